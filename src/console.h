@@ -1,0 +1,34 @@
+// The platform layer: the console, standard output's set-up and text-mode
+// reading of the score file. One source file per platform implements
+// clrscr and getch; the text-mode reading is the same everywhere.
+#pragma once
+
+#include <cstdio>
+
+// Sets standard output's buffering (none on a terminal), then clears the
+// screen and homes the cursor, straight on the console and never through
+// standard output. Does nothing to a screen where there is none.
+void clrscr();
+
+// Waits for one key: one byte, no echo, no Enter, no prompt; Ctrl-C is a key.
+// Reads one byte of standard input when that is no terminal and never waits
+// past its end. Returns the byte, or EOF.
+int getch();
+
+// An input file read in text mode, with the end-of-file and failure marks
+// that the reader's line read keeps.
+struct textin {
+	std::FILE *fp;
+	bool eof;   // the end has been reached; set once, it stays
+	bool fail;  // a read found nothing at all; set once, it stays
+};
+
+// Opens path for reading as it is given. False when it cannot be read,
+// a directory included.
+bool txtopen(textin &f, const char *path);
+
+// The next character in text mode: every carriage return is dropped and
+// Ctrl-Z ends the file. EOF at the end, which sets f.eof.
+int txtget(textin &f);
+
+void txtclose(textin &f);

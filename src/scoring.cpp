@@ -1,0 +1,86 @@
+// Frame scoring. A player's game stands in three packed ball rows: every
+// ball thrown has one cell in the row of its ball number, so a strike has
+// no second or third ball and a spare no third. One cursor per row walks
+// the game; bonus balls are read ahead where the next frames' balls stand
+// and are taken again by those frames. The tenth frame's bonus balls stand
+// in the first-ball row right behind its first ball. A negative cell is no
+// ball; every sum wraps at 16 bits.
+#include "scoring.h"
+
+static bool ball(std::int16_t cell) { return cell >= 0; }
+
+static std::int16_t add(std::int16_t a, std::int16_t b)
+{
+	return static_cast<std::int16_t>(a + b);
+}
+
+// Scores one game from its first-, second- and third-ball rows into pts.
+static void game(const std::int16_t *r1, const std::int16_t *r2, const std::int16_t *r3,
+	std::int16_t *pts)
+{
+	int c1 = 0, c2 = 0, c3 = 0;  // each frame moves each cursor by one at most
+
+	for (int f = 0; f < maxfrm - 1; f++) {
+		std::int16_t sco = 0;
+		if (r1[c1] == 10) {  // strike: the next two balls
+			sco = 10;
+			c1++;
+			if (ball(r1[c1])) {
+				sco = add(sco, r1[c1]);
+				// After a second strike the next ball is the first ball
+				// of the frame after; else the next frame's second ball.
+				std::int16_t next = r1[c1] == 10 ? r1[c1 + 1] : r2[c2];
+				if (ball(next))
+					sco = add(sco, next);
+			}
+		} else if (!ball(r1[c1])) {  // no first ball
+			c1++;
+		} else if (!ball(r2[c2])) {  // a first ball alone
+			sco = r1[c1++];
+			c2++;
+		} else if (add(r1[c1], r2[c2]) == 10) {  // spare: the next ball
+			sco = 10;
+			c1++;
+			c2++;
+			if (ball(r1[c1]))
+				sco = add(sco, r1[c1]);
+		} else {  // a ten or an open frame: its own balls, no bonus
+			sco = add(r1[c1++], r2[c2++]);
+			if (ball(r3[c3]))
+				sco = add(sco, r3[c3]);
+			c3++;
+		}
+		pts[f] = sco;
+	}
+
+	std::int16_t sco = 0;
+	if (r1[c1] == 10) {
+		sco = 10;
+		if (ball(r1[c1 + 1])) {
+			sco = add(sco, r1[c1 + 1]);
+			if (ball(r1[c1 + 2]))
+				sco = add(sco, r1[c1 + 2]);
+		}
+	} else if (add(r1[c1], r2[c2]) == 10) {
+		// The raw sum, empty cells with their negative values: a lone
+		// first ball is never made a spare by an empty second cell.
+		sco = 10;
+		if (ball(r1[c1 + 1]))
+			sco = add(sco, r1[c1 + 1]);
+	} else {
+		if (ball(r1[c1]))
+			sco = add(sco, r1[c1]);
+		if (ball(r2[c2]))
+			sco = add(sco, r2[c2]);
+		if (ball(r3[c3]))
+			sco = add(sco, r3[c3]);
+	}
+	pts[maxfrm - 1] = sco;
+}
+
+void tally(std::int16_t matsco[maxply][maxmat][maxfrm])
+{
+	for (int m = 0; m < maxmat; m++)
+		for (int p = 0; p < num; p++)
+			game(score[p][3 * m], score[p][3 * m + 1], score[p][3 * m + 2], matsco[p][m]);
+}

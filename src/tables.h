@@ -1,0 +1,17 @@
+// Program-wide tables and their sizes. num, name and score are written only
+// by the reader; main presets score before the reader runs.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int maxply = 4;   // players the tables hold
+inline constexpr int maxmat = 3;   // matches (games) per player
+inline constexpr int maxfrm = 10;  // frames per game
+inline constexpr int maxrow = 9;   // ball rows per player: 3 per match
+inline constexpr int maxcel = 12;  // cells per ball row
+inline constexpr int namlen = 15;  // bytes per name entry
+inline constexpr std::int16_t empty = -11;  // the preset of every score cell
+
+extern std::int16_t num;                            // player count
+extern char name[maxply][namlen];                   // zero-terminated names
+extern std::int16_t score[maxply][maxrow][maxcel];  // pins; negative = no ball
