@@ -1,0 +1,55 @@
+// Shared pieces of the unit tests: the tables as a run starts, a score file
+// made of given bytes, and standard output caught as a string.
+#pragma once
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "console.h"
+#include "tables.h"
+
+// Puts the program-wide tables back as main leaves them before the reader.
+inline void reset()
+{
+	num = 0;
+	std::memset(name, 0, sizeof name);
+	for (auto &rows : score)
+		for (auto &row : rows)
+			for (auto &cell : row)
+				cell = empty;
+}
+
+// An input file that holds exactly these bytes, read from the start.
+inline textin strin(std::string_view bytes)
+{
+	std::FILE *fp = std::tmpfile();
+	std::fwrite(bytes.data(), 1, bytes.size(), fp);
+	std::rewind(fp);
+	return {fp, false, false};
+}
+
+// The bytes that f writes to standard output.
+template <class F> std::string output(F f)
+{
+	std::fflush(stdout);
+	testing::internal::CaptureStdout();
+	f();
+	std::fflush(stdout);
+	return testing::internal::GetCapturedStdout();
+}
+
+// A fixture that starts every test with the tables as a run starts.
+class Tables : public testing::Test {
+protected:
+	void SetUp() override { reset(); }
+};
+
+// Names a table row by its name field in test names and failure messages.
+template <class Row> std::string rowname(const testing::TestParamInfo<Row> &i)
+{
+	return i.param.name;
+}
