@@ -136,6 +136,7 @@ def main():
         onfile(*case)
 
     example = os.path.join(tmp, 'two-players.txt')
+    before = os.stat(example)
     missing = os.path.join(tmp, 'does-not-exist.txt')
     check('no-argument', [], 255, USAGE)
     check('two-arguments', [example, example], 255, USAGE)
@@ -152,6 +153,12 @@ def main():
         # Standard output refuses every write: the run still ends, with 1.
         with open('/dev/full', 'wb') as full:
             check('stdout-full', [example], 1, b'', stdout=full)
+
+    # The usage error with a score file named: the file is not touched.
+    with open(example, 'rb') as f:
+        if f.read() != EXAMPLE or os.stat(example).st_mtime_ns != before.st_mtime_ns:
+            failed.append('two-arguments')
+            print('FAIL two-arguments: the score file changed')
 
     print('%d passed, %d failed' % (len(ran) - len(set(failed)), len(set(failed))))
     return 1 if failed else 0

@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""The format bounds every read, so a run costs the same whatever the size
+of the score file: a valid file followed by a gigabyte of text, a first
+name line of a gigabyte with no line feed, an endless file of zero bytes.
+
+Each huge file comes through a pipe, named by its /dev/fd path, from a
+writer that would go on for 1 GiB: the bytes the pipe took show how much
+the program read. Peak memory is compared with a run on the small example.
+
+usage: bounded.py PROGRAM
+"""
+import fcntl
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+with open(os.path.join(HERE, '..', 'examples', 'two-players.txt'), 'rb') as f:
+    EXAMPLE = f.read()
+with open(os.path.join(HERE, 'e2e', 'two-players.out'), 'rb') as f:
+    REPORT = f.read()
+PROG = sys.argv[1]
+TMP = tempfile.mkdtemp()
+GIB = 1 << 30
+# The most the format lets the reader take: the count field, four names,
+# and per match twelve score lines and a separator, each with its line feed.
+FORMAT = 2 + 4 * 10 + 3 * (12 * 46 + 10)
+
+failures = []
+
+
+def expect(what, ok):
+    print(('ok   ' if ok else 'FAIL ') + what)
+    if not ok:
+        failures.append(what)
+
+
+def run(argv, pass_fds=()):
+    """Runs the program; returns its status, output, seconds and peak KiB.
+
+    The peak comes from GNU time, a small process that forks the program
+    itself: a child of this script would count this script's memory too.
+    """
+    peak = os.path.join(TMP, 'peak')
+    start = time.monotonic()
+    with open(os.devnull, 'rb') as null:
+        p = subprocess.run(['/usr/bin/time', '-f', '%M', '-o', peak, PROG] + argv,
+                           stdin=null, stdout=subprocess.PIPE, pass_fds=pass_fds)
+    secs = time.monotonic() - start
+    with open(peak) as f:
+        kib = int(f.read().split()[-1])
+    return p.returncode, p.stdout, secs, kib
+
+
+def piped(name, head, fill):
+    """Runs the program on head followed by fill up to 1 GiB, through a pipe."""
+    r, w = os.pipe()
+    room = fcntl.fcntl(w, fcntl.F_GETPIPE_SZ) if hasattr(fcntl, 'F_GETPIPE_SZ') else 1 << 16
+    sent = [0]
+
+    def writer():
+        chunk = fill * ((1 << 16) // len(fill))
+        try:
+            os.write(w, head)
+            sent[0] = len(head)
+            while sent[0] < GIB:
+                sent[0] += os.write(w, chunk)
+        except OSError:  # the program is done and the pipe is closed
+            pass
+        os.close(w)
+
+    t = threading.Thread(target=writer)
+    t.start()
+    result = run(['/dev/fd/%d' % r], pass_fds=(r,))
+    os.close(r)
+    t.join(60)
+    # What the pipe took is what the program read plus what the pipe holds.
+    expect('%s: read at most what the format allows (%d bytes through the pipe)'
+           % (name, sent[0]), sent[0] <= len(head) + FORMAT + 8192 + room)
+    return result
+
+
+base = run([os.path.join(HERE, '..', 'examples', 'two-players.txt')])
+expect('small example: the report', base[:2] == (0, REPORT))
+
+rc, out, secs, kib = piped('text after the end', EXAMPLE, b'more text\n')
+expect('text after the end: the report (status %d)' % rc, (rc, out) == (0, REPORT))
+checks = [('text after the end', secs, kib)]
+
+rc, out, secs, kib = piped('endless first name', b'1\n', b'A')
+expect('endless first name: the parsing error after three line breaks',
+       (rc, out) == (255, b'\n\n\n\nParsing Error:Fatal !!'))
+checks.append(('endless first name', secs, kib))
+
+rc, out, secs, kib = run(['/dev/zero'])
+expect('/dev/zero: the parsing error', (rc, out) == (255, b'\nParsing Error:Fatal !!'))
+checks.append(('/dev/zero', secs, kib))
+
+for name, secs, kib in checks:
+    expect('%s: %.2f s, small example %.2f s' % (name, secs, base[2]), secs < base[2] + 2)
+    expect('%s: peak %d KiB, small example %d KiB' % (name, kib, base[3]),
+           kib <= base[3] * 1.1 + 256)
+
+print('%d passed, %d failed' % (2 * len(checks) + 5 - len(failures), len(failures)))
+sys.exit(1 if failures else 0)
