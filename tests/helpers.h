@@ -12,6 +12,13 @@
 #include "console.h"
 #include "tables.h"
 
+// The status that exit(-1) leaves: 255 where a status has 8 bits.
+#ifdef _WIN32
+inline constexpr int fatalstatus = -1;
+#else
+inline constexpr int fatalstatus = 255;
+#endif
+
 // Puts the program-wide tables back as main leaves them before the reader.
 inline void reset()
 {

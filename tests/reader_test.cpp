@@ -247,7 +247,7 @@ TEST_F(ReadscoresDeathTest, Ends)
 		SCOPED_TRACE(c);
 		reset();
 		textin f = strin(c);
-		EXPECT_EXIT(readscores(f), testing::ExitedWithCode(255), "");
+		EXPECT_EXIT(readscores(f), testing::ExitedWithCode(fatalstatus), "");
 		txtclose(f);
 	}
 }
