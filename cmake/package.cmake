@@ -19,6 +19,5 @@ set(CPACK_STRIP_FILES ON)
 include(CPack)
 
 # The package, unpacked into a scratch root, and the program in it run.
-enable_testing()
 add_test(NAME deb
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../tests/deb.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
