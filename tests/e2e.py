@@ -149,6 +149,12 @@ def main():
             f.write(EXAMPLE)
         os.chmod(locked, 0)
         check('unreadable-file', [locked], 255, OPEN)
+    if hasattr(os, 'pipe') and not emulator:
+        # A reader that went away: the same, not death by SIGPIPE.
+        r, w = os.pipe()
+        os.close(r)
+        check('stdout-closed-pipe', [example], 1, b'', stdout=w)
+        os.close(w)
     if os.path.exists('/dev/full') and not emulator:
         # Standard output refuses every write: the run still ends, with 1.
         with open('/dev/full', 'wb') as full:

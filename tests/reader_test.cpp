@@ -203,6 +203,47 @@ TEST_F(Readscores, SameTablesAsExample)
 	}
 }
 
+// Faults that put the reading out of step, in files built so that the
+// shifted lines still close every block: what lands in the tables.
+struct shiftcase {
+	const char *name;
+	const char *bytes;
+	int num;
+	const char *names[maxply];
+	int breaks;
+};
+void PrintTo(const shiftcase &c, std::ostream *os) { *os << c.name; }
+class Shifted : public testing::TestWithParam<shiftcase> {
+protected:
+	void SetUp() override { reset(); }
+};
+TEST_P(Shifted, ReadsOutOfStep)
+{
+	const shiftcase &c = GetParam();
+	textin f = strin(c.bytes);
+	EXPECT_EQ(output([&] { readscores(f); }), std::string(static_cast<std::size_t>(c.breaks), '\n'));
+	txtclose(f);
+	EXPECT_EQ(num, c.num);
+	for (int p = 0; p < maxply; p++)
+		EXPECT_STREQ(name[p], c.names[p]) << "name " << p;
+}
+#define BLOCK3 "\n\n\n#\n"
+#define BLOCK6 "\n\n\n\n\n\n#\n"
+#define BLOCK9 "\n\n\n\n\n\n\n\n\n#\n"
+const shiftcase shiftcases[] = {
+	// The count field is "03": the line break is the first name.
+	{"CountOfTwoCharacters", "03\nAlpha\nBravo\n" BLOCK9 BLOCK9 BLOCK9, 3, {"", "Alpha", "Bravo", ""}, 27},
+	{"BlankBeforeCount", " 2\nAlpha\n" BLOCK6 BLOCK6 BLOCK6, 2, {"", "Alpha", "", ""}, 18},
+	// Nine characters: the line break left over is the next name.
+	{"NameOfNine", "2\nAbcdefghi\n" BLOCK6 BLOCK6 BLOCK6, 2, {"Abcdefghi", "", "", ""}, 18},
+	{"NameOfTen", "2\nAbcdefghij\n" BLOCK6 BLOCK6 BLOCK6, 2, {"Abcdefghi", "j", "", ""}, 18},
+	{"NameKeepsBlanks", "1\n A  b \n" BLOCK3 BLOCK3 BLOCK3, 1, {" A  b ", "", "", ""}, 9},
+	// The count is taken from the first two characters, the rest is a name.
+	{"CountAndNameJoined", "1Ann\n" BLOCK3 BLOCK3 BLOCK3, 1, {"nn", "", "", ""}, 9},
+	{"CountCrLf", "1\r\nAnn\r\n" BLOCK3 BLOCK3 BLOCK3, 1, {"Ann", "", "", ""}, 9},
+};
+INSTANTIATE_TEST_SUITE_P(Table, Shifted, testing::ValuesIn(shiftcases), rowname<shiftcase>);
+
 TEST_F(Readscores, JoinedCountAndName)
 {
 	std::string joined(example);
@@ -223,7 +264,7 @@ TEST_F(Readscores, NoPlayers)
 
 TEST_F(Readscores, NameOfEightAndSeparatorOfEight)
 {
-	EXPECT_EQ(read("1\nAbcdefgh\n\n\n\n#234567\n\n\n\n#\n\n\n\n#\n"), std::string(9, '\n'));
+	EXPECT_EQ(read("1\nAbcdefgh\n\n\n\n#2345678\n\n\n\n#\n\n\n\n#\n"), std::string(9, '\n'));
 	EXPECT_STREQ(name[0], "Abcdefgh");
 }
 
