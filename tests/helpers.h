@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "console.h"
+#include "reset.h"
 #include "tables.h"
 
 // The status that exit(-1) leaves: 255 where a status has 8 bits.
@@ -18,17 +19,6 @@ inline constexpr int fatalstatus = -1;
 #else
 inline constexpr int fatalstatus = 255;
 #endif
-
-// Puts the program-wide tables back as main leaves them before the reader.
-inline void reset()
-{
-	num = 0;
-	std::memset(name, 0, sizeof name);
-	for (auto &rows : score)
-		for (auto &row : rows)
-			for (auto &cell : row)
-				cell = empty;
-}
 
 // An input file that holds exactly these bytes, read from the start.
 inline textin strin(std::string_view bytes)
@@ -51,6 +41,12 @@ template <class F> std::string output(F f)
 
 // A fixture that starts every test with the tables as a run starts.
 class Tables : public testing::Test {
+protected:
+	void SetUp() override { reset(); }
+};
+
+// A table whose every row starts with the tables as a run starts.
+template <class Row> class TableTest : public testing::TestWithParam<Row> {
 protected:
 	void SetUp() override { reset(); }
 };

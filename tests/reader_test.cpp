@@ -93,10 +93,7 @@ struct cvcase {
 	std::int16_t cells[maxcel + 1];  // ends at the first empty
 };
 void PrintTo(const cvcase &c, std::ostream *os) { *os << c.name; }
-class Convert : public testing::TestWithParam<cvcase> {
-protected:
-	void SetUp() override { reset(); }
-};
+class Convert : public TableTest<cvcase> {};
 TEST_P(Convert, FillsOneRow)
 {
 	const cvcase &c = GetParam();
@@ -213,10 +210,7 @@ struct shiftcase {
 	int breaks;
 };
 void PrintTo(const shiftcase &c, std::ostream *os) { *os << c.name; }
-class Shifted : public testing::TestWithParam<shiftcase> {
-protected:
-	void SetUp() override { reset(); }
-};
+class Shifted : public TableTest<shiftcase> {};
 TEST_P(Shifted, ReadsOutOfStep)
 {
 	const shiftcase &c = GetParam();

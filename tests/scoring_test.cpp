@@ -25,10 +25,7 @@ struct gamecase {
 };
 void PrintTo(const gamecase &c, std::ostream *os) { *os << c.name; }
 
-class Tally : public testing::TestWithParam<gamecase> {
-protected:
-	void SetUp() override { reset(); }
-};
+class Tally : public TableTest<gamecase> {};
 
 // Each game is scored as player 1's match 2, so that its neighbours in the
 // tables are other players' and other matches' rows.

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "console.h"
+#include "reset.h"
 #include "reader.h"
 #include "report.h"
 #include "scoring.h"
@@ -90,12 +91,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-	num = 0;
-	std::memset(name, 0, sizeof name);
-	for (auto &rows : score)
-		for (auto &row : rows)
-			for (auto &cell : row)
-				cell = empty;
+	reset();
 	std::int16_t matsco[maxply][maxmat][maxfrm];
 	std::memset(matsco, 0x5a, sizeof matsco);
 	const std::int16_t untouched = matsco[0][0][0];
