@@ -1,5 +1,14 @@
 # The Debian package: skorvel_<version>_amd64.deb, its dependencies worked
 # out by dpkg-shlibdeps from the binary itself.
+
+# Debian's policy wants manual pages compressed.
+find_program(GZIP gzip REQUIRED)
+add_custom_command(OUTPUT skorvel.1.gz
+  COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/man/skorvel.1 > skorvel.1.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/man/skorvel.1)
+add_custom_target(manpage ALL DEPENDS skorvel.1.gz)
+install(FILES ${PROJECT_BINARY_DIR}/skorvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME skorvel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -5,9 +5,10 @@
 
 #include <cstdio>
 
-// Sets standard output's buffering (none on a terminal), then clears the
-// screen and homes the cursor, straight on the console and never through
-// standard output. Does nothing to a screen where there is none.
+// Prepares standard output (unbuffered on a terminal, buffered otherwise;
+// a refused write never ends the process), then clears the screen and homes
+// the cursor, straight on the console and never through standard output.
+// Does nothing to a screen where there is none.
 void clrscr();
 
 // Waits for one key: one byte, no echo, no Enter, no prompt; Ctrl-C is a key.
