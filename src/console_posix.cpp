@@ -36,7 +36,7 @@ void clrscr()
 
 // A signal that ends the process during the wait first gives the terminal
 // back its settings, then ends the process the way the signal would have.
-extern "C" void restore(int sig)
+static void restore(int sig)
 {
 	tcsetattr(STDIN_FILENO, TCSANOW, &saved);
 	std::signal(sig, SIG_DFL);

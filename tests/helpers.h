@@ -29,7 +29,8 @@ inline textin strin(std::string_view bytes)
 	return {fp, false, false};
 }
 
-// The bytes that f writes to standard output.
+// The bytes that f writes to standard output, caught by GoogleTest's own
+// redirection of the descriptor, which works on every platform it runs on.
 template <class F> std::string output(F f)
 {
 	std::fflush(stdout);
