@@ -30,9 +30,12 @@ GIB = 1 << 30
 FORMAT = 2 + 4 * 10 + 3 * (12 * 46 + 10)
 
 failures = []
+count = 0
 
 
 def expect(what, ok):
+    global count
+    count += 1
     print(('ok   ' if ok else 'FAIL ') + what)
     if not ok:
         failures.append(what)
@@ -104,5 +107,5 @@ for name, secs, kib in checks:
     expect('%s: peak %d KiB, small example %d KiB' % (name, kib, base[3]),
            kib <= base[3] * 1.1 + 256)
 
-print('%d passed, %d failed' % (2 * len(checks) + 5 - len(failures), len(failures)))
+print('%d passed, %d failed' % (count - len(failures), len(failures)))
 sys.exit(1 if failures else 0)

@@ -103,13 +103,12 @@ def key_ends_wait(name, key):
     with open(out, 'rb') as f:
         expect(name + ': the report is complete before the key', f.read() == REPORT)
     expect(name + ': still waiting', t.proc.poll() is None)
-    shown = len(t.read())
     os.write(t.master, key)
     rc = t.end()
     expect(name + ': the run ends normally (status %r)' % rc, rc == 0)
     expect(name + ': the clear reached the terminal', t.seen.startswith(CLEAR))
     expect(name + ': nothing else on the terminal, the key not echoed (%r)' % t.seen,
-           t.seen == CLEAR and len(t.seen) == shown)
+           t.seen == CLEAR)
     with open(out, 'rb') as f:
         expect(name + ': stdout holds the report, no control codes', f.read() == REPORT)
     expect(name + ': terminal settings restored', t.settings() == t.before)

@@ -118,19 +118,22 @@ def main():
         else:
             print('ok   %s' % name)
 
-    def onfile(name, data, status, want):
+    def unchanged(name, path, data, before):
+        """Fails name if the score file's bytes or modification time changed."""
+        with open(path, 'rb') as f:
+            if f.read() != data or os.stat(path).st_mtime_ns != before.st_mtime_ns:
+                failed.append(name)
+                print('FAIL %s: the score file changed' % name)
+
+    def onfile(name, data, status, want, filename=None):
         """Runs the program on a score file of these bytes, which must not change."""
-        path = os.path.join(tmp, name + '.txt')
+        path = os.path.join(tmp, filename or name + '.txt')
         with open(path, 'wb') as f:
             f.write(data)
         os.chmod(path, 0o444)  # a read-only file reads like any other
         before = os.stat(path)
         check(name, [path], status, want)
-        after = os.stat(path)
-        with open(path, 'rb') as f:
-            if f.read() != data or after.st_mtime_ns != before.st_mtime_ns:
-                failed.append(name)
-                print('FAIL %s: the score file changed' % name)
+        unchanged(name, path, data, before)
 
     for case in FILES:
         onfile(*case)
@@ -142,7 +145,8 @@ def main():
     check('two-arguments', [example, example], 255, USAGE)
     check('missing-file', [missing], 255, OPEN)
     check('directory', [tmp], 255, OPEN)
-    check('name-with-blank', [os.path.join(tmp, 'two players.txt')], 255, OPEN)
+    # The path is used as given: a blank in it is part of the one argument.
+    onfile('name-with-blank', EXAMPLE, 0, REPORT, filename='two players.txt')
     if hasattr(os, 'geteuid') and os.geteuid() != 0:  # root reads any file
         locked = os.path.join(tmp, 'locked.txt')
         with open(locked, 'wb') as f:
@@ -161,10 +165,7 @@ def main():
             check('stdout-full', [example], 1, b'', stdout=full)
 
     # The usage error with a score file named: the file is not touched.
-    with open(example, 'rb') as f:
-        if f.read() != EXAMPLE or os.stat(example).st_mtime_ns != before.st_mtime_ns:
-            failed.append('two-arguments')
-            print('FAIL two-arguments: the score file changed')
+    unchanged('two-arguments', example, EXAMPLE, before)
 
     print('%d passed, %d failed' % (len(ran) - len(set(failed)), len(set(failed))))
     return 1 if failed else 0
