@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "console.h"
-#include "reset.h"
 #include "tables.h"
 
 // The status that exit(-1) leaves: 255 where a status has 8 bits.
@@ -43,13 +42,13 @@ template <class F> std::string output(F f)
 // A fixture that starts every test with the tables as a run starts.
 class Tables : public testing::Test {
 protected:
-	void SetUp() override { reset(); }
+	void SetUp() override { preset(); }
 };
 
 // A table whose every row starts with the tables as a run starts.
 template <class Row> class TableTest : public testing::TestWithParam<Row> {
 protected:
-	void SetUp() override { reset(); }
+	void SetUp() override { preset(); }
 };
 
 // Names a table row by its name field in test names and failure messages.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "helpers.h"
+#include "lines.h"
 #include "reader.h"
 
 // The leading-integer rule.
@@ -191,7 +192,7 @@ TEST_F(Readscores, SameTablesAsExample)
 	};
 	for (const std::string &v : variants) {
 		SCOPED_TRACE(v);
-		reset();
+		preset();
 		EXPECT_EQ(read(v), std::string(18, '\n'));
 		EXPECT_EQ(num, 2);
 		EXPECT_STREQ(name[0], "Alpha");
@@ -280,7 +281,7 @@ TEST_F(ReadscoresDeathTest, Ends)
 	};
 	for (const std::string &c : cases) {
 		SCOPED_TRACE(c);
-		reset();
+		preset();
 		textin f = strin(c);
 		EXPECT_EXIT(readscores(f), testing::ExitedWithCode(fatalstatus), "");
 		txtclose(f);

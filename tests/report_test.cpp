@@ -6,6 +6,7 @@
 
 #include "helpers.h"
 #include "report.h"
+#include "winners.h"
 
 struct maxcase {
 	const char *name;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "helpers.h"
+#include "lines.h"
 #include "reader.h"
 #include "scoring.h"
 
@@ -119,3 +120,46 @@ TEST_F(TallyFile, ExampleTotals)
 			EXPECT_EQ(tot, want[p][m]) << "player " << p << " match " << m;
 		}
 }
+
+// The cells each frame was scored from: "row.cell" per own ball, frames
+// separated by bars. Bonus balls read ahead are the later frames' own.
+struct tookcase {
+	const char *name;
+	const char *r1, *r2, *r3;
+	const char *own;
+};
+void PrintTo(const tookcase &c, std::ostream *os) { *os << c.name; }
+class Took : public TableTest<tookcase> {};
+TEST_P(Took, NotesOwnBalls)
+{
+	const tookcase &c = GetParam();
+	num = 2;
+	fill(score[1][6], c.r1);
+	fill(score[1][7], c.r2);
+	fill(score[1][8], c.r3);
+	std::int16_t matsco[maxply][maxmat][maxfrm];
+	tally(matsco);
+	std::string got;
+	for (int f = 0; f < maxfrm; f++) {
+		if (f > 0)
+			got += '|';
+		for (int k = 0; k < maxbal && took[1][2][f][k] >= 0; k++)
+			got += (k > 0 ? " " : "") + std::to_string(took[1][2][f][k] / maxcel) + "." +
+				std::to_string(took[1][2][f][k] % maxcel);
+	}
+	EXPECT_EQ(got, c.own);
+}
+const tookcase tookcases[] = {
+	{"WorkedExample", "10 7 5 10 10 6 0 9 10 10 7 2", "3 3 2 10 0", "2 1 0",
+		"0.0|0.1 1.0|0.2 1.1 2.0|0.3|0.4|0.5 1.2 2.1|0.6 1.3|0.7 1.4 2.2|0.8|0.9 0.10 0.11"},
+	{"TenthSpare", OPEN8 " 3 7 4", FOUR8 " 4 3", TWO8 " 2",
+		"0.0 1.0 2.0|0.1 1.1 2.1|0.2 1.2 2.2|0.3 1.3 2.3|0.4 1.4 2.4|0.5 1.5 2.5|0.6 1.6 2.6|"
+		"0.7 1.7 2.7|0.8 1.8 2.8|0.9 1.9 0.10"},
+	{"NoBalls", "", "", "", "|||||||||"},
+	{"NegativeIsNoBall", "3 -1 3", "4 4", "2 2", "0.0 1.0 2.0||0.2 1.1 2.1|||||||"},
+	{"FirstBallAlone", "7", "", "", "0.0|||||||||"},
+	{"TenthSpareWithEmptyCell", OPEN8 " 3 21", FOUR8 " 4", TWO8 " 2",
+		"0.0 1.0 2.0|0.1 1.1 2.1|0.2 1.2 2.2|0.3 1.3 2.3|0.4 1.4 2.4|0.5 1.5 2.5|0.6 1.6 2.6|"
+		"0.7 1.7 2.7|0.8 1.8 2.8|0.9"},
+};
+INSTANTIATE_TEST_SUITE_P(Table, Took, testing::ValuesIn(tookcases), rowname<tookcase>);

@@ -13,9 +13,10 @@
 #include <unistd.h>
 
 #include "console.h"
-#include "reset.h"
+#include "lines.h"
 #include "reader.h"
 #include "report.h"
+#include "winners.h"
 #include "scoring.h"
 #include "skorvel.h"
 #include "tables.h"
@@ -91,7 +92,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-	reset();
+	preset();
 	std::int16_t matsco[maxply][maxmat][maxfrm];
 	std::memset(matsco, 0x5a, sizeof matsco);
 	const std::int16_t untouched = matsco[0][0][0];

@@ -6,5 +6,6 @@
 #include "tables.h"
 
 // Fills matsco[p][m][f] with the points of frame f, bonus included, for
-// every player below num and every match, from score. Writes nothing else.
+// every player below num and every match, from score, and took with the
+// cells each frame was scored from. Writes nothing else.
 void tally(std::int16_t matsco[maxply][maxmat][maxfrm]);

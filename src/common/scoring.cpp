@@ -5,6 +5,8 @@
 // and are taken again by those frames. The tenth frame's bonus balls stand
 // in the first-ball row right behind its first ball. A negative cell is no
 // ball; every sum wraps at 16 bits.
+#include <cstring>
+
 #include "scoring.h"
 
 static bool ball(std::int16_t cell) { return cell >= 0; }
@@ -14,15 +16,22 @@ static std::int16_t add(std::int16_t a, std::int16_t b)
 	return static_cast<std::int16_t>(a + b);
 }
 
-// Scores one game from its first-, second- and third-ball rows into pts.
+// Cell c of ball row b, as took names it.
+static std::int8_t at(int b, int c) { return static_cast<std::int8_t>(b * maxcel + c); }
+
+// Scores one game from its first-, second- and third-ball rows into pts,
+// and notes the cells of each frame's own balls in own.
 static void game(const std::int16_t *r1, const std::int16_t *r2, const std::int16_t *r3,
-	std::int16_t *pts)
+	std::int16_t *pts, std::int8_t (*own)[maxbal])
 {
 	int c1 = 0, c2 = 0, c3 = 0;  // each frame moves each cursor by one at most
+
+	std::memset(own, -1, maxfrm * maxbal);
 
 	for (int f = 0; f < maxfrm - 1; f++) {
 		std::int16_t sco = 0;
 		if (r1[c1] == 10) {  // strike: the next two balls
+			own[f][0] = at(0, c1);
 			sco = 10;
 			c1++;
 			if (ball(r1[c1])) {
@@ -36,44 +45,65 @@ static void game(const std::int16_t *r1, const std::int16_t *r2, const std::int1
 		} else if (!ball(r1[c1])) {  // no first ball
 			c1++;
 		} else if (!ball(r2[c2])) {  // a first ball alone
+			own[f][0] = at(0, c1);
 			sco = r1[c1++];
 			c2++;
 		} else if (add(r1[c1], r2[c2]) == 10) {  // spare: the next ball
+			own[f][0] = at(0, c1);
+			own[f][1] = at(1, c2);
 			sco = 10;
 			c1++;
 			c2++;
 			if (ball(r1[c1]))
 				sco = add(sco, r1[c1]);
 		} else {  // a ten or an open frame: its own balls, no bonus
+			own[f][0] = at(0, c1);
+			own[f][1] = at(1, c2);
 			sco = add(r1[c1++], r2[c2++]);
-			if (ball(r3[c3]))
+			if (ball(r3[c3])) {
+				own[f][2] = at(2, c3);
 				sco = add(sco, r3[c3]);
+			}
 			c3++;
 		}
 		pts[f] = sco;
 	}
 
+	// The tenth frame scores what it finds from the three cursors on.
+	std::int8_t *ten = own[maxfrm - 1];
+	int k = 0;  // its own balls so far
 	std::int16_t sco = 0;
 	if (r1[c1] == 10) {
+		ten[k++] = at(0, c1);
 		sco = 10;
 		if (ball(r1[c1 + 1])) {
+			ten[k++] = at(0, c1 + 1);
 			sco = add(sco, r1[c1 + 1]);
-			if (ball(r1[c1 + 2]))
+			if (ball(r1[c1 + 2])) {
+				ten[k++] = at(0, c1 + 2);
 				sco = add(sco, r1[c1 + 2]);
+			}
 		}
 	} else if (add(r1[c1], r2[c2]) == 10) {
 		// The raw sum, empty cells with their negative values: a lone
 		// first ball is never made a spare by an empty second cell.
-		sco = 10;
-		if (ball(r1[c1 + 1]))
-			sco = add(sco, r1[c1 + 1]);
-	} else {
 		if (ball(r1[c1]))
-			sco = add(sco, r1[c1]);
+			ten[k++] = at(0, c1);
 		if (ball(r2[c2]))
-			sco = add(sco, r2[c2]);
-		if (ball(r3[c3]))
-			sco = add(sco, r3[c3]);
+			ten[k++] = at(1, c2);
+		sco = 10;
+		if (ball(r1[c1 + 1])) {
+			ten[k++] = at(0, c1 + 1);
+			sco = add(sco, r1[c1 + 1]);
+		}
+	} else {
+		const std::int16_t *rows[] = {r1, r2, r3};
+		const int cur[] = {c1, c2, c3};
+		for (int b = 0; b < 3; b++)
+			if (ball(rows[b][cur[b]])) {
+				ten[k++] = at(b, cur[b]);
+				sco = add(sco, rows[b][cur[b]]);
+			}
 	}
 	pts[maxfrm - 1] = sco;
 }
@@ -82,5 +112,6 @@ void tally(std::int16_t matsco[maxply][maxmat][maxfrm])
 {
 	for (int m = 0; m < maxmat; m++)
 		for (int p = 0; p < num; p++)
-			game(score[p][3 * m], score[p][3 * m + 1], score[p][3 * m + 2], matsco[p][m]);
+			game(score[p][3 * m], score[p][3 * m + 1], score[p][3 * m + 2], matsco[p][m],
+				took[p][m]);
 }

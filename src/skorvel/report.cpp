@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "report.h"
+#include "winners.h"
 
 static void out(const char *s) { std::fputs(s, stdout); }
 
@@ -44,20 +45,17 @@ static void endline()
 
 void report(const std::int16_t matsco[maxply][maxmat][maxfrm])
 {
-	std::int16_t tmpsco[maxply];   // game totals of the match being written
-	std::int16_t tot[maxply] = {};  // the three game totals added up
+	std::int16_t tmpsco[maxply];  // game totals of the match being written
+	std::int16_t tot[maxply];     // total pinfall
 
 	for (int m = 0; m < maxmat; m++) {
 		for (int p = 0; p < num; p++) {
 			endline();
 			outname(name[p]);
-			tmpsco[p] = 0;
-			for (int f = 0; f < maxfrm; f++) {
+			for (int f = 0; f < maxfrm; f++)
 				outnum(matsco[p][m][f], 4);
-				tmpsco[p] = static_cast<std::int16_t>(tmpsco[p] + matsco[p][m][f]);
-			}
 			endline();
-			tot[p] = static_cast<std::int16_t>(tot[p] + tmpsco[p]);
+			tmpsco[p] = total(matsco[p][m]);
 		}
 		std::int16_t ret = max(tmpsco, num);
 		out("\nWinner for match ");
@@ -67,20 +65,10 @@ void report(const std::int16_t matsco[maxply][maxmat][maxfrm])
 		endline();
 	}
 
-	// The tournament goes to the highest total pinfall of the three games.
+	for (int p = 0; p < num; p++)
+		tot[p] = pinfall(matsco[p]);
 	std::int16_t ret = max(tot, num);
 	out("\n\nTournament Winner is : ");
 	out(name[ret]);
 	endline();
-}
-
-std::int16_t max(const std::int16_t *arr, std::int16_t len)
-{
-	std::int16_t high = -1, ind = 0;
-	for (std::int16_t i = 0; i < len; i++)
-		if (arr[i] > high) {
-			high = arr[i];
-			ind = i;
-		}
-	return ind;
 }

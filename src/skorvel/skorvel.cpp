@@ -2,9 +2,7 @@
 // Reads the score file named on the command line, scores every frame of
 // every game, prints one table per match with its winner and then the
 // tournament winner, and waits for one key.
-#include <algorithm>
 #include <cstdio>
-#include <iterator>
 
 #include "console.h"
 #include "reader.h"
@@ -19,9 +17,7 @@ int main(int argc, char *argv[])
 	std::int16_t matsco[maxply][maxmat][maxfrm];  // frame points, filled by tally
 
 	clrscr();
-	for (auto &rows : score)
-		for (auto &row : rows)
-			std::fill(std::begin(row), std::end(row), empty);
+	preset();
 
 	if (argc != 2) {
 		std::fputs("\nParameter missing: Fatal!!", stdout);
