@@ -16,6 +16,12 @@ void clrscr();
 // past its end. Returns the byte, or EOF.
 int getch();
 
+// Whether the stream is a terminal (a console).
+bool istty(std::FILE *f);
+
+// Puts the stream into binary mode, so that its bytes leave as written.
+void binary(std::FILE *f);
+
 // An input file read in text mode, with the end-of-file and failure marks
 // that the reader's line read keeps.
 struct textin {

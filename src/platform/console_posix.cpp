@@ -81,3 +81,7 @@ int getch()
 		sigaction(ends[s], &old[s], nullptr);
 	return n == 1 ? c : EOF;
 }
+
+bool istty(std::FILE *f) { return isatty(fileno(f)) == 1; }
+
+void binary(std::FILE *) {}  // POSIX streams have no text mode

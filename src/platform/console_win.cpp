@@ -59,3 +59,11 @@ int getch()
 	SetConsoleMode(in, mode);
 	return c;
 }
+
+bool istty(std::FILE *f)
+{
+	DWORD mode;  // _isatty says yes to the NUL device too; only a console has a mode
+	return GetConsoleMode(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f))), &mode) != 0;
+}
+
+void binary(std::FILE *f) { _setmode(_fileno(f), _O_BINARY); }

@@ -1,0 +1,114 @@
+// skorvel-check: checks score files before skorvel scores them. Reads each
+// FILE exactly as skorvel does, checks every ball against the rules of
+// three-ball bowling, names every mistake by line and column with what
+// skorvel will make of it, and shows the games as score sheets, as JSON or
+// as CSV.
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "check.h"
+#include "console.h"
+
+enum { plain, sheets, jsonl, csvs };
+
+static const char usage[] = "usage: skorvel-check [--sheet | --json | --csv] FILE...\n";
+static const char help[] =
+	"Checks each score FILE against the rules of three-ball bowling, reading it\n"
+	"exactly as skorvel does, and names every mistake by line and column with\n"
+	"what skorvel will make of it.\n"
+	"\n"
+	"  --sheet    after the diagnostics, the games as score sheets and the standings\n"
+	"  --json     one JSON object per FILE, one a line, the diagnostics inside\n"
+	"  --csv      the frame points as CSV; the diagnostics go to standard error\n"
+	"  --help     show this help and end\n"
+	"  --version  show the version and end\n"
+	"\n"
+	"Exit status: 0 when no FILE has an error (warnings allowed), 1 when one has,\n"
+	"2 when the command line is wrong or a FILE cannot be read.\n";
+
+// Ends the run on a wrong command line.
+[[noreturn]] static void wrong(const char *what, const char *arg)
+{
+	std::fprintf(stderr, "skorvel-check: %s%s\n%s", what, arg, usage);
+	std::exit(2);
+}
+
+int main(int argc, char *argv[])
+{
+	int mode = plain, files = 0;
+	bool options = true;
+	static const char *const modes[] = {"--sheet", "--json", "--csv"};
+	for (int i = 1; i < argc; i++) {
+		const char *a = argv[i];
+		if (!options || a[0] != '-' || a[1] == '\0') {
+			files++;
+			continue;
+		}
+		if (std::strcmp(a, "--") == 0) {
+			options = false;
+		} else if (std::strcmp(a, "--help") == 0) {
+			std::printf("%s%s", usage, help);
+			return 0;
+		} else if (std::strcmp(a, "--version") == 0) {
+			std::printf("skorvel-check " SKORVEL_VERSION "\n");
+			return 0;
+		} else {
+			int m = 0;
+			while (m < 3 && std::strcmp(a, modes[m]) != 0)
+				m++;
+			if (m == 3)
+				wrong("unknown option: ", a);
+			if (mode != plain && mode != m + 1)
+				wrong("one output format at a time: ", a);
+			mode = m + 1;
+		}
+	}
+	if (files == 0)
+		wrong("no FILE given", "");
+
+	bool carets = mode != jsonl && mode != csvs && istty(stdout);
+	if (mode == jsonl || mode == csvs)
+		binary(stdout);  // the format's own line ends, on every platform
+	if (mode == csvs)
+		csvhead();
+	int status = 0;
+	options = true;
+	for (int i = 1; i < argc; i++) {
+		const char *a = argv[i];
+		if (options && a[0] == '-' && a[1] != '\0') {
+			options = std::strcmp(a, "--") != 0;
+			continue;
+		}
+		if (!load(a)) {
+			const char *why = std::strerror(errno);
+			std::fprintf(stderr, "skorvel-check: %s: %s\n", a, why);
+			if (mode == jsonl)
+				json(why);
+			status = 2;
+			continue;
+		}
+		layout();
+		games();
+		ties();
+		sortdiags();
+		if (nerror > 0 && status == 0)
+			status = 1;
+		if (mode == jsonl) {
+			json(nullptr);
+		} else if (mode == csvs) {
+			printdiags(stderr, false);
+			csv();
+		} else {
+			printdiags(stdout, carets);
+			summary();
+			if (mode == sheets)
+				sheet();
+		}
+	}
+	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+		std::fprintf(stderr, "skorvel-check: standard output: %s\n", std::strerror(errno));
+		status = 2;
+	}
+	return status;
+}

@@ -1,0 +1,286 @@
+// The layout: the count field, the name lines, the length of every line and
+// the separator lines, where skorvel's reading of the file by position goes
+// out of step, and the place where it stops. Once a fault has put the
+// reading out of step, later lines are not checked: they are not what
+// skorvel takes them for.
+#include <cstring>
+
+#include "check.h"
+#include "rules.h"
+
+static bool good[maxmat];  // match m's lines stand where skorvel reads them
+
+bool instep(int m) { return good[m]; }
+
+static const char *quoted(const item &it) { return shown(it.text, it.len); }
+
+// The count field's own faults. True when it is one digit and the line end.
+static bool count()
+{
+	const item &c = items[0];
+	const char *x = c.text;
+	bool digit = x[0] >= '0' && x[0] <= '9';
+	if (c.len == 0 || (digit && (c.len == 1 || x[1] == '\n')))
+		return c.len == 2;
+	if (x[0] == '\xef' && x[1] == '\xbb')
+		say(1, 1, true,
+			"the file begins with a UTF-8 byte-order mark: skorvel reads its first two bytes as the "
+			"count, 0 players, and stops at the first separator line; save the file as UTF-8 without "
+			"a byte-order mark (\"without BOM\")");
+	else if (x[1] == '\n')
+		say(1, 1, true, "the count \"%s\" is no number of players: skorvel reads it as %d",
+			shown(x, 1), num);
+	else
+		say(1, 1, true,
+			"the count must be one digit alone on the first line: skorvel reads the first two "
+			"characters, \"%s\", as the count %d, and the rest of the line, even if it is only the "
+			"line end, as %s, so every later line is read one item late",
+			shown(x, 2), num, num > 0 ? "player 1's name" : "the first separator line");
+	return false;
+}
+
+// The names, once each: too long, empty, or the same as another.
+static bool names()
+{
+	for (int p = 0; p < num; p++) {
+		const item &it = items[1 + p];
+		if (it.end == eeof && it.len == 0)
+			return false;  // the file ends here
+		if (it.end == efull) {
+			bool wide = false;
+			for (int k = 0; k < it.len; k++)
+				wide = wide || static_cast<unsigned char>(it.text[k]) >= 0x80;
+			say(it.line, it.col + namlim - 2, true,
+				"player %d's name is longer than 8 bytes, the most that skorvel's name holds%s: it "
+				"takes \"%s\" as the name and reads the rest of the line as the next line, so every "
+				"later line is read one item late",
+				p + 1, wide ? " (a name counts bytes, not letters, and in UTF-8 a letter such as \xc3\xbc takes two)" : "",
+				quoted(it));
+			return false;
+		}
+		if (it.len == 0)
+			say(it.line, 0, false, "player %d has no name: the report shows an empty name", p + 1);
+		for (int q = 0; q < p && it.len > 0; q++)
+			if (std::strcmp(name[q], name[p]) == 0) {
+				say(it.line, 0, false,
+					"player %d has the same name as player %d, \"%s\": the report cannot tell them apart",
+					p + 1, q + 1, who(p));
+				break;
+			}
+	}
+	return true;
+}
+
+// Whether two places give the same lines: an empty line put in at a or at
+// b when every line between is empty, or line a or b left out when every
+// line from a to b is the same.
+static bool same(char (*text)[2 * linlim], int a, int b, bool add)
+{
+	for (int i = a; i < (add ? b : b + 1); i++)
+		if (std::strcmp(text[i], add ? "" : text[a]) != 0)
+			return false;
+	return true;
+}
+
+// For a match of k lines where want belong, one more or one less: how many
+// different places make every game whole, with an empty line put in there
+// or the line there left out; first is the first of them.
+static int alone(char (*text)[2 * linlim], int k, int want, int &first)
+{
+	// An empty line put in at every place, or each line left out in turn.
+	bool add = k < want;
+	int prev = -1, places = 0;
+	first = -1;
+	for (int j = 0; j < (add ? k + 1 : k); j++) {
+		const char *lines[24];
+		int c = 0;
+		for (int i = 0; i < k; i++) {
+			if (i == j && add)
+				lines[c++] = "";
+			if (i != j || add)
+				lines[c++] = text[i];
+		}
+		if (j == k)
+			lines[c++] = "";
+		if (wholegames(lines, num) < num)
+			continue;
+		if (prev < 0 || !same(text, prev, j, add))
+			places++;
+		if (first < 0)
+			first = j;
+		prev = j;
+	}
+	return places;
+}
+
+// The lines of match m from its first score line on, as far as the first
+// that begins with #, read on past skorvel's stop where need be. Finds
+// which line is one too many or which is missing when that makes every
+// game of the match whole. Returns the number of lines before the #, or -1.
+static int block(int m)
+{
+	static char text[24][2 * linlim];
+	int at[24], n = 0;
+	int want = 3 * num;
+	for (int i = num > 0 ? rowitem[0][3 * m] : sepitem[m]; n < 24; i++) {
+		if (i >= nitem && (i = more(linlim)) < 0)
+			break;
+		const item &it = items[i];
+		if (it.col > 1 && n > 0 && it.line == at[n - 1]) {  // the rest of a line read in two
+			std::size_t len = std::strlen(text[n - 1]);
+			std::snprintf(text[n - 1] + len, sizeof text[0] - len, "%s", it.text);
+		} else {
+			std::memcpy(text[n], it.text, static_cast<std::size_t>(it.len) + 1);
+			at[n++] = it.line;
+			if (it.text[0] == '#')
+				break;
+		}
+		if (it.end == eeof || n > want + 2)
+			break;
+	}
+	int k = 0;
+	while (k < n && text[k][0] != '#')
+		k++;
+	if (k == n || k == want)
+		return -1;
+	int first = -1, places = k == want - 1 || k == want + 1 ? alone(text, k, want, first) : 0;
+	if (places == 1 && k < want)
+		say(at[first], 0, true,
+			"match %d has a line too few: %s's %s line is missing before this line (with an empty "
+			"line there, as a game without an open frame has, every game of the match is whole), so "
+			"skorvel reads the separator line %d as %s's %s line",
+			m, who(first / 3), ballname[first % 3], at[k], who(k / 3), ballname[k % 3]);
+	else if (k < want)
+		say(at[k], 0, true,
+			"match %d has %d line%s too few: skorvel reads this separator line as %s's %s line, and "
+			"a later line as the separator",
+			m, want - k, want - k == 1 ? "" : "s", who(k / 3), ballname[k % 3]);
+	if (places == 1 && k > want)
+		say(at[first], 0, true,
+			"match %d: this line is one too many: without it every game of the match is whole", m);
+	return k;
+}
+
+// The first item that the file's end left empty.
+static int missing()
+{
+	for (int i = 1; i < nitem; i++)
+		if (items[i].end == eeof && items[i].len == 0)
+			return i;
+	return -1;
+}
+
+// Names an item as the layout means it.
+static const char *what(int i)
+{
+	static char buf[128];
+	const item &it = items[i];
+	if (it.kind == iname) {
+		std::snprintf(buf, sizeof buf, "player %d's name", i);
+		return buf;
+	}
+	for (int m = 0; m < maxmat; m++) {
+		if (sepitem[m] == i) {
+			std::snprintf(buf, sizeof buf, "the separator line of match %d", m);
+			return buf;
+		}
+		for (int p = 0; p < num; p++)
+			for (int b = 0; b < 3; b++)
+				if (rowitem[p][3 * m + b] == i) {
+					std::snprintf(buf, sizeof buf, "%s's %s line of match %d", who(p), ballname[b], m);
+					return buf;
+				}
+	}
+	return "the next line";
+}
+
+// Where and why skorvel stops with the parsing error.
+static void stop(int toomany)
+{
+	const item &sep = items[sepitem[stopm]];
+	int gone = missing();
+	if (gone >= 0 && gone <= sepitem[stopm]) {
+		say(endline, endcol, true,
+			"%s: skorvel reads the missing lines as empty, from %s on, and stops with \"Parsing "
+			"Error:Fatal !!\" where the separator line of match %d belongs",
+			ctrlz ? "a Ctrl-Z here ends the file for skorvel, and it reads nothing after it"
+			      : "the file ends here",
+			what(gone), stopm);
+		return;
+	}
+	char lead[96] = "";
+	if (toomany > 0)
+		std::snprintf(lead, sizeof lead, "match %d has %d line%s too many: ", stopm, toomany,
+			toomany == 1 ? "" : "s");
+	say(sep.line, sep.col > 1 ? sep.col : 0, true,
+		"%sskorvel stops here with \"Parsing Error:Fatal !!\": it reads %s%s%s as the separator "
+		"line that closes match %d, and a separator line begins with #",
+		lead, sep.len > 0 ? "this line, \"" : "this empty line", sep.len > 0 ? quoted(sep) : "",
+		sep.len > 0 ? "\"," : "", stopm);
+}
+
+void layout()
+{
+	std::memset(good, 0, sizeof good);
+	if (fate == otoomany) {
+		say(1, 1, true,
+			"the count %d is above 4, the most players that skorvel's tables hold: it stops with "
+			"\"Too Many Players:Fatal !!\" and reads nothing else",
+			num);
+		return;
+	}
+	if (items[0].len == 0) {
+		say(1, 0, true,
+			"the file is empty: skorvel reads no players and stops with \"Parsing Error:Fatal !!\"");
+		return;
+	}
+	bool step = count();
+	if (step && num == 0)
+		say(1, 0, false, "the count is 0: the report has no players and names nobody as a winner");
+	step = step && names();
+
+	int toomany = 0;
+	for (int m = 0; m < maxmat && step; m++) {
+		int fault = 0;  // 1 a line too long or the file's end, 2 a separator line too early
+		for (int i = 0; i < 3 * num && fault == 0; i++) {
+			const item &it = items[rowitem[i / 3][3 * m + i % 3]];
+			if (it.end == efull) {
+				say(it.line, it.col + linlim - 2, true,
+					"this score line is longer than 44 characters, the most that skorvel reads as one "
+					"line: it reads the rest of the line as the next line, so every later line is read "
+					"one item late");
+				fault = 1;
+			} else if (it.end == eeof && it.len == 0) {
+				fault = 1;
+			} else if (it.text[0] == '#') {
+				fault = 2;
+			}
+		}
+		if (fault == 2 || (fault == 0 && m == stopm)) {
+			int k = block(m);
+			toomany = k > 3 * num ? k - 3 * num : 0;
+		}
+		if (fault != 0 || m == stopm)
+			break;
+		good[m] = true;
+		const item &sep = items[sepitem[m]];
+		if (sep.end == efull && m < maxmat - 1) {
+			say(sep.line, sep.col + namlim - 2, true,
+				"this separator line is longer than 8 characters, the most that skorvel reads as one: "
+				"it reads the rest as the first line of match %d, so every later line is read one item "
+				"late",
+				m + 1);
+			step = false;
+		}
+	}
+	if (fate == oparse)
+		stop(toomany);
+	if (fate == oreport) {
+		int line = 0, col = 0;
+		int kind = after(line, col);
+		if (kind == 1)
+			say(line, col, false, "text after the third separator line: skorvel reads nothing after it");
+		if (kind == 2)
+			say(line, col, false, "text after a Ctrl-Z: skorvel reads nothing after the Ctrl-Z here");
+	}
+}

@@ -1,0 +1,146 @@
+// Reading a score file as skorvel reads it, item by item, with the place
+// where each item starts. The reads are skorvel's own (readcount, readln,
+// split) with its limits, so the text that the checker calls line 7 is the
+// text that skorvel takes as that item, and the points are tally's.
+#include <cstring>
+
+#include "check.h"
+#include "scoring.h"
+
+const char *path;
+item items[maxitem];
+int nitem;
+int rowitem[maxply][maxrow];
+int ntok[maxply][maxrow];
+int sepitem[maxmat];
+int fate, stopm, endline, endcol;
+bool ctrlz;
+std::int16_t pts[maxply][maxmat][maxfrm];
+
+static textin f;
+static int line, col;  // where the next byte stands
+
+// Moves the place past one byte read.
+static void pass(int c)
+{
+	if (c == '\n') {
+		line++;
+		col = 1;
+	} else {
+		col++;
+	}
+}
+
+// Notes where the file ended, the first time a read reaches its end.
+static void ended()
+{
+	if (f.eof && endline == 0) {
+		endline = line;
+		endcol = col;
+		// The text filter stops at a Ctrl-Z before the stream's own end.
+		ctrlz = !std::feof(f.fp) && !std::ferror(f.fp);
+	}
+}
+
+// Reads one item with the line read of limit n; returns its index.
+static int take(int kind, int n)
+{
+	item &it = items[nitem];
+	it.line = line;
+	it.col = col;
+	it.kind = kind;
+	it.len = readln(f, it.text, n);
+	it.end = it.len == n - 1 ? efull : f.eof ? eeof : elf;
+	col += it.len;
+	if (it.end == elf)
+		pass('\n');
+	ended();
+	return nitem++;
+}
+
+bool load(const char *file)
+{
+	path = file;
+	ndiag = nerror = nwarn = nlost = 0;
+	preset();
+	nitem = 0;
+	std::memset(rowitem, -1, sizeof rowitem);
+	std::memset(ntok, 0, sizeof ntok);
+	std::memset(sepitem, -1, sizeof sepitem);
+	fate = oreport;
+	stopm = -1;
+	endline = endcol = 0;
+	ctrlz = false;
+	line = col = 1;
+	txtclose(f);
+	if (!txtopen(f, file))
+		return false;
+
+	item &c = items[nitem++];
+	c = {1, 1, 0, icount, eeof, {}};
+	c.len = readcount(f, c.text);
+	for (int k = 0; k < c.len; k++)
+		pass(c.text[k]);
+	if (c.len == 2)
+		c.end = c.text[1] == '\n' ? elf : efull;
+	ended();
+	num = toint(c.text);
+	if (num > maxply) {
+		fate = otoomany;
+		return true;
+	}
+
+	for (int p = 0; p < num; p++) {
+		item &it = items[take(iname, namlim)];
+		std::memcpy(name[p], it.text, static_cast<std::size_t>(it.len) + 1);
+	}
+	for (int m = 0; m < maxmat && fate == oreport; m++) {
+		for (int p = 0; p < num; p++)
+			for (int b = 0; b < 3; b++) {
+				int r = 3 * m + b;
+				rowitem[p][r] = take(iline, linlim);
+				ntok[p][r] = split(items[rowitem[p][r]].text, score[p][r]);
+			}
+		sepitem[m] = take(isep, namlim);
+		if (items[sepitem[m]].text[0] != '#') {
+			fate = oparse;
+			stopm = m;
+		}
+	}
+	if (fate == oreport)
+		tally(pts);
+	return true;
+}
+
+int more(int n)
+{
+	return nitem < maxitem ? take(imore, n) : -1;
+}
+
+int after(int &at, int &atcol)
+{
+	// A look that ends after a few pages: a file of a gigabyte of blank
+	// lines costs no more than a small one.
+	const item &sep = items[sepitem[maxmat - 1]];
+	bool rest = sep.end == efull;  // the rest of a long last separator line is its own
+	for (int budget = 4096; budget > 0; budget--) {
+		int c = txtget(f);
+		if (c == EOF)
+			break;
+		if (rest) {
+			rest = c != '\n';
+		} else if (c != ' ' && c != '\t' && c != '\n') {
+			at = line;
+			atcol = col;
+			return 1;
+		}
+		pass(c);
+	}
+	ended();
+	if (ctrlz && std::getc(f.fp) != EOF) {
+		at = endline;
+		atcol = endcol;
+		return 2;
+	}
+	return 0;
+}

@@ -1,0 +1,331 @@
+// The three-ball rules, read ball by ball with one cursor per line, and the
+// search for the one change that makes a faulty game whole. Every game has
+// at most 12 numbers a line, so every search here is small and bounded.
+#include <cstring>
+
+#include "lines.h"
+#include "rules.h"
+
+// Takes the next number of line r as ball b of frame f. False when the
+// line has none left; the verdict then names that place.
+static bool take(const game3 &g, verdict &v, int *c, int r, int f, int b, int &pins)
+{
+	if (c[r] == g.n[r]) {
+		v.frame = f;
+		v.ball = b;
+		v.row = r;
+		v.idx = c[r];
+		return false;
+	}
+	pins = g.v[r][c[r]];
+	v.frm[r][c[r]] = f;
+	v.bal[r][c[r]] = b;
+	v.lrow = r;
+	v.lidx = c[r]++;
+	return true;
+}
+
+// The first number not read, line by line. False when every one was read.
+static bool left(const game3 &g, const int *c, verdict &v)
+{
+	for (int r = 0; r < 3; r++)
+		if (c[r] < g.n[r]) {
+			v.row = r;
+			v.idx = c[r];
+			return true;
+		}
+	return false;
+}
+
+// The game ran out of a line where it needed a ball. Unfinished if every
+// number was read; otherwise a number left over, where the first-ball line
+// ended, or the place where another line ran short.
+static void ran(const game3 &g, const int *c, verdict &v)
+{
+	int r = v.row, i = v.idx;
+	if (!left(g, c, v)) {
+		v.kind = unfinished;
+		v.row = r;
+		v.idx = i;
+		return;
+	}
+	v.kind = bad;
+	v.fault = r == 0 ? fover : fshort;
+	if (r != 0) {
+		v.row = r;
+		v.idx = i;
+	}
+}
+
+// More pins than stand: at ball b of frame f, number i of line r.
+static void pins(verdict &v, int f, int b, int r, int i)
+{
+	v.kind = bad;
+	v.fault = fpins;
+	v.frame = f;
+	v.ball = b;
+	v.row = r;
+	v.idx = i;
+}
+
+void walk(const game3 &g, verdict &v)
+{
+	int c[3] = {};
+	v.kind = whole;
+	v.fault = fnone;
+	v.frame = v.ball = v.row = v.idx = 0;
+	v.lrow = v.lidx = -1;
+	std::memset(v.frm, -1, sizeof v.frm);
+	std::memset(v.bal, -1, sizeof v.bal);
+	int a, b, t;
+	for (int f = 0; f < maxfrm - 1; f++) {
+		if (!take(g, v, c, 0, f, bfirst, a))
+			return ran(g, c, v);
+		if (a == 10)
+			continue;
+		if (!take(g, v, c, 1, f, bsecond, b))
+			return ran(g, c, v);
+		if (a + b > 10)
+			return pins(v, f, bsecond, 1, c[1] - 1);
+		if (a + b == 10)
+			continue;
+		if (!take(g, v, c, 2, f, bthird, t))
+			return ran(g, c, v);
+		if (a + b + t > 10)
+			return pins(v, f, bthird, 2, c[2] - 1);
+	}
+
+	const int f = maxfrm - 1;
+	if (!take(g, v, c, 0, f, bfirst, a))
+		return ran(g, c, v);
+	if (a == 10) {
+		if (!take(g, v, c, 0, f, bbonus1, b) || !take(g, v, c, 0, f, bbonus2, t))
+			return ran(g, c, v);
+		if (b != 10 && b + t > 10)
+			return pins(v, f, bbonus2, 0, c[0] - 1);
+	} else {
+		if (!take(g, v, c, 1, f, bsecond, b))
+			return ran(g, c, v);
+		if (a + b > 10)
+			return pins(v, f, bsecond, 1, c[1] - 1);
+		if (a + b == 10 ? !take(g, v, c, 0, f, bbonus, t) : !take(g, v, c, 2, f, bthird, t))
+			return ran(g, c, v);
+		if (a + b < 10 && a + b + t > 10)
+			return pins(v, f, bthird, 2, c[2] - 1);
+	}
+	if (left(g, c, v)) {
+		v.kind = bad;
+		v.fault = fover;
+		v.frame = maxfrm;  // past the tenth frame
+	}
+}
+
+// The game with number i of line r left out.
+static void drop(const game3 &g, int r, int i, game3 &h)
+{
+	h = g;
+	std::memmove(&h.v[r][i], &h.v[r][i + 1], sizeof h.v[r][0] * static_cast<std::size_t>(g.n[r] - i - 1));
+	h.n[r]--;
+}
+
+// The game with the number pins put in before number i of line r.
+static void put(const game3 &g, int r, int i, int pins, game3 &h)
+{
+	h = g;
+	std::memmove(&h.v[r][i + 1], &h.v[r][i], sizeof h.v[r][0] * static_cast<std::size_t>(g.n[r] - i));
+	h.v[r][i] = static_cast<std::int16_t>(pins);
+	h.n[r]++;
+}
+
+static bool tries(const game3 &h, verdict &v)
+{
+	walk(h, v);
+	return v.kind == whole;
+}
+
+// The tenth frame's bonus balls written at the end of the second- or the
+// third-ball line, one or two of them, or one in each.
+static bool moved(const game3 &g, mendment &x)
+{
+	static const int from[][2] = {{1, 0}, {2, 0}, {0, 1}, {0, 2}, {1, 1}};
+	for (const auto &k : from) {
+		if (g.n[1] < k[0] || g.n[2] < k[1] || g.n[0] + k[0] + k[1] > maxcel)
+			continue;
+		game3 &h = x.g;
+		h = g;
+		std::memset(x.gone, 0, sizeof x.gone);
+		for (int r = 1; r < 3; r++)
+			for (int i = g.n[r] - k[r - 1]; i < g.n[r]; i++) {
+				h.v[0][h.n[0]++] = g.v[r][i];
+				x.gone[r][i] = true;
+				h.n[r]--;
+			}
+		if (tries(h, x.v)) {
+			x.kind = xmove;
+			x.row = k[0] > 0 ? 1 : 2;
+			x.idx = g.n[x.row] - k[x.row - 1];
+			x.exact = true;
+			return true;
+		}
+	}
+	return false;
+}
+
+// A number in every box: the second- and third-ball lines hold one number
+// for each frame, a 0 where the frame had no such ball.
+static bool zeros(const game3 &g, mendment &x)
+{
+	if (g.n[1] < maxfrm - 1 || g.n[2] < maxfrm - 1)
+		return false;
+	std::memset(x.gone, 0, sizeof x.gone);
+	int count = 0;
+	for (int f = 0; f < maxfrm && f < g.n[0]; f++) {
+		bool strike = g.v[0][f] == 10;
+		bool spare = !strike && f < g.n[1] && g.v[0][f] + g.v[1][f] == 10;
+		for (int r = 1; r < 3; r++)
+			if ((strike || (spare && r == 2)) && f < g.n[r]) {
+				if (g.v[r][f] != 0)
+					return false;
+				x.gone[r][f] = true;
+				count++;
+			}
+	}
+	if (count < 2)
+		return false;
+	game3 &h = x.g;
+	h = g;
+	for (int r = 1; r < 3; r++) {
+		h.n[r] = 0;
+		for (int i = 0; i < g.n[r]; i++)
+			if (!x.gone[r][i])
+				h.v[r][h.n[r]++] = g.v[r][i];
+	}
+	if (!tries(h, x.v))
+		return false;
+	x.kind = xzeros;
+	x.row = 0;
+	for (int r = 2; r > 0; r--)
+		for (int i = g.n[r] - 1; i >= 0; i--)
+			if (x.gone[r][i] && (x.row == 0 || r <= x.row)) {
+				x.row = r;
+				x.idx = i;
+			}
+	x.exact = true;
+	return true;
+}
+
+// For a 0 left out of line r before number i of the mended game: the frame
+// between the numbers around it that has no ball in that line, or -1.
+static int unthrown(const verdict &v, const game3 &h, int r, int i)
+{
+	int before = i > 0 ? v.frm[r][i - 1] : -1;
+	int next = i < h.n[r] ? v.frm[r][i] : maxfrm;
+	return before + 1 < next ? before + 1 : -1;
+}
+
+// Whether two games have the same lines.
+static bool eq(const game3 &a, const game3 &b)
+{
+	for (int r = 0; r < 3; r++)
+		if (a.n[r] != b.n[r] || std::memcmp(a.v[r], b.v[r], sizeof a.v[r][0] * static_cast<std::size_t>(a.n[r])) != 0)
+			return false;
+	return true;
+}
+
+// Notes a change found in x, the first time.
+static void found(mendment &x, int r, int i, int f, const game3 &h, const verdict &v)
+{
+	x.row = r;
+	x.idx = i;
+	x.frame = f;
+	x.g = h;
+	x.v = v;
+}
+
+// One number left out, or one put in, that makes the game whole. Several
+// places name the number exactly only when they all give the same lines,
+// or when just one of them is a 0 that stands for a ball not thrown;
+// several places in one line name the line.
+static bool single(const game3 &g, mendment &x, bool add)
+{
+	mendment first, zero;
+	int places = 0, zeros = 0;
+	bool same = true, oneline = true;
+	game3 h;
+	verdict v;
+	for (int r = 0; r < 3; r++)
+		for (int i = 0; i < g.n[r] + add && (!add || g.n[r] < maxcel); i++) {
+			// A third ball of 0 fits any open frame; a first or second
+			// ball may make a strike or a spare, so every count is tried.
+			bool fits = false;
+			for (int pins = 0; pins <= (add && r < 2 ? 10 : 0) && !fits; pins++) {
+				if (add)
+					put(g, r, i, pins, h);
+				else
+					drop(g, r, i, h);
+				fits = tries(h, v);
+			}
+			if (!fits)
+				continue;
+			int f = !add && r > 0 && g.v[r][i] == 0 ? unthrown(v, h, r, i) : -1;
+			if (places++ == 0)
+				found(first, r, i, f, h, v);
+			else {
+				same = same && eq(h, first.g);
+				oneline = oneline && r == first.row;
+			}
+			if (f >= 0 && zeros++ == 0)
+				found(zero, r, i, f, h, v);
+		}
+	if (places == 0 || (!same && zeros != 1 && !oneline))
+		return false;
+	x = !same && zeros == 1 ? zero : first;
+	x.kind = add ? xadd : xdrop;
+	x.exact = same || zeros == 1;
+	std::memset(x.gone, 0, sizeof x.gone);
+	if (!add)
+		x.gone[x.row][x.idx] = true;
+	return true;
+}
+
+void mend(const game3 &g, mendment &x)
+{
+	// A 0 for a ball not thrown is the likeliest slip, then a ball left
+	// out, then any other number too many.
+	x.kind = xnone;
+	x.frame = -1;
+	if (moved(g, x) || zeros(g, x))
+		return;
+	mendment add;
+	bool dropped = single(g, x, false);
+	if (dropped && x.exact && x.frame >= 0)
+		return;
+	if (single(g, add, true))
+		x = add;
+	else if (!dropped)
+		x.kind = xnone;
+}
+
+int wholegames(const char *const *lines, int players)
+{
+	int count = 0;
+	for (int p = 0; p < players; p++) {
+		game3 g;
+		bool fine = true;
+		for (int r = 0; r < 3; r++) {
+			std::int16_t row[maxcel];
+			g.n[r] = split(lines[3 * p + r], row);
+			fine = fine && g.n[r] <= maxcel;
+			for (int i = 0; fine && i < g.n[r]; i++) {
+				fine = row[i] >= 0 && row[i] <= 10;
+				g.v[r][i] = row[i];
+			}
+		}
+		verdict v;
+		if (fine) {
+			walk(g, v);
+			count += v.kind == whole;
+		}
+	}
+	return count;
+}

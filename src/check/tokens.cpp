@@ -1,0 +1,169 @@
+// The numbers of a score line, one by one, as skorvel splits them: each
+// that it reads as another number than the one written, or that is no
+// number of pins, is an error; one that it reads as written but that is
+// not plain digits, a warning.
+#include <cstring>
+
+#include "check.h"
+
+int tokcol[maxply][maxrow][maxcel];
+
+static char where[160];  // "match 0, Alpha's first-ball line"
+
+// A run of n empty numbers from blanks, the first empty one at index at.
+static void blanks(int line, int at, int n, bool end)
+{
+	if (at == 0 && end)
+		say(line, 1, true,
+			"%s: a line of blanks: skorvel reads %d ball%s of 0 pins here, where an empty line has none",
+			where, n, n == 1 ? "" : "s");
+	else if (at == 0)
+		say(line, 1, true,
+			"%s: %s at the start of the line: skorvel reads %s before the first number",
+			where, n == 1 ? "a blank" : "blanks", n == 1 ? "a 0, a ball that took no pins," : "0s");
+	else
+		say(line, at, true, "%s: %d blanks in a row%s: skorvel reads %s %s", where, n + 1,
+			end ? " at the end of the line" : "",
+			n == 1 ? "a 0, a ball that took no pins," : "a 0 for each blank but one,",
+			end ? "after the last number" : "between the numbers");
+}
+
+// A number that skorvel cut after 6 characters: the values it reads.
+static void cutoff(int line, const char *t, int at, int end, const std::int16_t *vals, int n)
+{
+	char list[128] = "";
+	for (int i = 0; i < n; i++) {
+		std::size_t len = std::strlen(list);
+		std::snprintf(list + len, sizeof list - len, "%s%d", i == 0 ? "" : i == n - 1 ? " and " : ", ",
+			vals[i]);
+	}
+	say(line, at + 1, true,
+		"%s: \"%s\" has %d characters: skorvel reads a number of 6 at most and drops the 7th, so it "
+		"reads %s here",
+		where, shown(t + at, end - at), end - at, list);
+}
+
+// One number of 1 to 6 characters, w[0] to w[n - 1], that skorvel reads as v.
+static bool number(int line, int col, const char *w, int n, std::int16_t v)
+{
+	int i = 0;
+	while (i < n && (w[i] == '\t' || w[i] == '\v' || w[i] == '\f'))
+		i++;
+	bool lead = i > 0, sign = i < n && (w[i] == '+' || w[i] == '-'), neg = sign && w[i] == '-';
+	i += sign;
+	int d = i;
+	long written = 0;
+	for (; i < n && w[i] >= '0' && w[i] <= '9'; i++)
+		written = written * 10 + (w[i] - '0');
+	bool rest = false;  // other characters after the digits
+	for (int k = i; k < n; k++)
+		rest = rest || !(w[k] == '\t' || w[k] == '\v' || w[k] == '\f');
+	const char *q = shown(w, n);
+
+	if (i == d) {
+		const char *hint = "";
+		if (n == 1 && (w[0] == 'X' || w[0] == 'x'))
+			hint = "; write a strike as 10";
+		else if (n == 1 && w[0] == '/')
+			hint = "; write a spare's second ball as the pins it took";
+		else if (n == 1 && w[0] == '-')
+			hint = "; write a ball that took no pins as 0";
+		else if (n == 1 && (w[0] == 'O' || w[0] == 'o'))
+			hint = "; that is the letter O, and a ball that took no pins is the digit 0";
+		say(line, col, true, "%s: \"%s\" is no number of pins: skorvel reads it as 0, a ball that took no pins%s",
+			where, q, hint);
+		return false;
+	}
+	if (rest) {
+		bool tab = i < n && (w[i] == '\t' || w[i] == '\v' || w[i] == '\f');
+		say(line, col, true, "%s: %sskorvel reads \"%s\" as %d and drops the rest%s", where,
+			tab ? "a tab between two numbers: " : "", q, v, tab ? "; separate numbers with single blanks" : "");
+		return false;
+	}
+	if (neg && written > 0) {
+		say(line, col, true, "%s: \"%s\" is a negative number: skorvel takes it as no ball at all", where, q);
+		return false;
+	}
+	if (written > 10) {
+		if (written == v)
+			say(line, col, true, "%s: %s is more pins than stand: a ball takes 0 to 10 pins, and skorvel scores it as %d",
+				where, q, v);
+		else
+			say(line, col, true, "%s: %s is more pins than stand: skorvel reads it as %d%s", where, q, v,
+				v < 0 ? ", which it takes as no ball at all" : "");
+		return false;
+	}
+	if (lead || sign || (i - d > 1 && w[d] == '0') || i < n)
+		say(line, col, false, "%s: skorvel reads \"%s\" as %d; write it as plain digits, %d", where, q, v, v);
+	return true;
+}
+
+bool tokens(int p, int r)
+{
+	const item &it = items[rowitem[p][r]];
+	const char *t = it.text;
+	int len = static_cast<int>(std::strlen(t));
+	std::snprintf(where, sizeof where, "match %d, %s's %s line", r / 3, who(p), ballname[r % 3]);
+	bool fine = true;
+	if (len < it.len) {
+		say(it.line, len + 1, true, "%s: a NUL byte: skorvel reads nothing of the line after it", where);
+		fine = false;
+	}
+
+	char tmp[toklen + 1];
+	std::int16_t vals[linlim];
+	int run = 0, runat = 0;     // empty numbers in a row, from blanks
+	int word = -1, wordend = 0;  // a number longer than 6 characters
+	int nvals = 0, k = 0, last = 0;
+	for (int l = 0; l < len; k++, l++) {
+		int start = l;
+		l = cut(t, len, l, tmp);
+		std::int16_t v = toint(tmp);
+		if (k < maxcel)
+			tokcol[p][r][k] = start + 1;
+		if (k == maxcel) {
+			say(it.line, start + 1, true,
+				"%s: a 13th number: a score line holds 12, and skorvel drops this one and every one after it",
+				where);
+			fine = false;
+		}
+		if (word >= 0 && start <= wordend) {  // the rest of a long number
+			vals[nvals++] = v;
+			continue;
+		}
+		if (word >= 0) {
+			cutoff(it.line, t, word, wordend, vals, nvals);
+			word = -1;
+		}
+		if (start == l) {  // a blank where a number belongs
+			if (run++ == 0)
+				runat = start;
+			continue;
+		}
+		if (run > 0) {
+			blanks(it.line, runat, run, false);
+			run = 0;
+			fine = false;
+		}
+		last = l;
+		if (l - start == toklen && l < len && t[l] != ' ') {
+			word = start;
+			for (wordend = l; wordend < len && t[wordend] != ' ';)
+				wordend++;
+			vals[0] = v;
+			nvals = 1;
+			fine = false;
+			continue;
+		}
+		fine = number(it.line, start + 1, t + start, l - start, v) && fine;
+	}
+	if (word >= 0)
+		cutoff(it.line, t, word, wordend, vals, nvals);
+	if (run > 0) {
+		blanks(it.line, runat, run, true);
+		fine = false;
+	}
+	if (len >= 2 && t[len - 1] == ' ' && t[len - 2] != ' ' && last == len - 1)
+		say(it.line, len, false, "%s: a blank at the end of the line: skorvel ignores it", where);
+	return fine;
+}
