@@ -10,8 +10,6 @@
 #include "check.h"
 #include "console.h"
 
-enum { plain, sheets, jsonl, csvs };
-
 static const char usage[] = "usage: skorvel-check [--sheet | --json | --csv] FILE...\n";
 static const char help[] =
 	"Checks each score FILE against the rules of three-ball bowling, reading it\n"
@@ -36,7 +34,7 @@ static const char help[] =
 
 int main(int argc, char *argv[])
 {
-	int mode = plain, files = 0;
+	int mode = mplain, files = 0;
 	bool options = true;
 	static const char *const modes[] = {"--sheet", "--json", "--csv"};
 	for (int i = 1; i < argc; i++) {
@@ -59,7 +57,7 @@ int main(int argc, char *argv[])
 				m++;
 			if (m == 3)
 				wrong("unknown option: ", a);
-			if (mode != plain && mode != m + 1)
+			if (mode != mplain && mode != m + 1)
 				wrong("one output format at a time: ", a);
 			mode = m + 1;
 		}
@@ -67,10 +65,10 @@ int main(int argc, char *argv[])
 	if (files == 0)
 		wrong("no FILE given", "");
 
-	bool carets = mode != jsonl && mode != csvs && istty(stdout);
-	if (mode == jsonl || mode == csvs)
+	bool carets = mode != mjson && mode != mcsv && istty(stdout);
+	if (mode == mjson || mode == mcsv)
 		binary(stdout);  // the format's own line ends, on every platform
-	if (mode == csvs)
+	if (mode == mcsv)
 		csvhead();
 	int status = 0;
 	options = true;
@@ -80,31 +78,17 @@ int main(int argc, char *argv[])
 			options = std::strcmp(a, "--") != 0;
 			continue;
 		}
-		if (!load(a)) {
+		if (!check(a)) {
 			const char *why = std::strerror(errno);
 			std::fprintf(stderr, "skorvel-check: %s: %s\n", a, why);
-			if (mode == jsonl)
+			if (mode == mjson)
 				json(why);
 			status = 2;
 			continue;
 		}
-		layout();
-		games();
-		ties();
-		sortdiags();
 		if (nerror > 0 && status == 0)
 			status = 1;
-		if (mode == jsonl) {
-			json(nullptr);
-		} else if (mode == csvs) {
-			printdiags(stderr, false);
-			csv();
-		} else {
-			printdiags(stdout, carets);
-			summary();
-			if (mode == sheets)
-				sheet();
-		}
+		show(mode, carets);
 	}
 	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
 		std::fprintf(stderr, "skorvel-check: standard output: %s\n", std::strerror(errno));

@@ -9,6 +9,11 @@
 #include "lines.h"
 #include "tables.h"
 
+// run.cpp: one file from its reading to its output.
+enum { mplain, msheet, mjson, mcsv };  // the output formats
+bool check(const char *file);        // reads and checks the file; false when it cannot be read
+void show(int mode, bool carets);    // writes what check found in one format
+
 // load.cpp: the file read item by item, exactly as skorvel reads it.
 inline constexpr int maxitem = 64;  // the count field, 4 names, 3 x 13 lines, and a look past a stop
 enum itemkind { icount, iname, iline, isep, imore };

@@ -2,16 +2,21 @@
 // scorer and report, in process. Checks what must hold for every input:
 // num in range after the reader, no cell of a player beyond num written,
 // and standard output exactly the reader's line breaks followed by either
-// one fatal message or the report the tables call for.
+// one fatal message or the report the tables call for. Then the checker
+// on the same bytes: its JSON parses, its outcome and every number in it
+// are skorvel's, and where it finds no error every game scores as bowled.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "check.h"
 #include "console.h"
 #include "lines.h"
 #include "reader.h"
@@ -80,21 +85,164 @@ static std::string want(const std::int16_t matsco[maxply][maxmat][maxfrm])
 	return s;
 }
 
+// The points of a game as bowled: its balls in the order of play, read
+// from the three lines by the three-ball rules, then each frame scored
+// with the balls that follow it. Balls not recorded count nothing.
+static void bowled(const std::int16_t *row[3], const int n[3], int got[maxfrm])
+{
+	int seq[3 * maxfrm + 3], frame[3 * maxfrm + 3], nb = 0, c[3] = {};
+	auto ball = [&](int r, int f) {
+		if (c[r] >= n[r])
+			return -1;
+		seq[nb] = row[r][c[r]++];
+		frame[nb] = f;
+		return seq[nb++];
+	};
+	for (int f = 0; f < maxfrm; f++) {
+		int a = ball(0, f);
+		if (a < 0)
+			break;
+		if (a == 10) {
+			if (f == maxfrm - 1 && ball(0, f) >= 0)
+				ball(0, f);
+			continue;
+		}
+		int b = ball(1, f);
+		if (b < 0)
+			break;
+		if (a + b == 10) {
+			if (f == maxfrm - 1)
+				ball(0, f);
+			continue;
+		}
+		if (ball(2, f) < 0)
+			break;
+	}
+	auto at = [&](int i) { return i < nb ? seq[i] : 0; };
+	for (int f = 0, i = 0; f < maxfrm; f++) {
+		int first = i, sum = 0;
+		while (i < nb && frame[i] == f)
+			sum += seq[i++];
+		if (f < maxfrm - 1 && i - first == 1 && seq[first] == 10)
+			sum += at(i) + at(i + 1);
+		else if (f < maxfrm - 1 && i - first == 2 && sum == 10)
+			sum += at(i);
+		got[f] = sum;
+	}
+}
+
 static int out;  // the memory file that standard output writes into
+static int in;   // the memory file that the checker reads
+static char inpath[64];
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
 	out = memfd_create("stdout", 0);
 	dup2(out, STDOUT_FILENO);
 	std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+	in = memfd_create("score", 0);
+	std::snprintf(inpath, sizeof inpath, "/proc/self/fd/%d", in);
 	return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+// Everything written to standard output since the last call.
+static std::string written()
+{
+	std::fflush(stdout);
+	std::string got(static_cast<std::size_t>(lseek(out, 0, SEEK_END)), '\0');
+	check(pread(out, got.data(), got.size(), 0) == static_cast<ssize_t>(got.size()), "read back");
+	ftruncate(out, 0);
+	lseek(STDOUT_FILENO, 0, SEEK_SET);
+	return got;
+}
+
+// Whether a name is printable ASCII, which JSON keeps as it is.
+static bool plain(const char *s)
+{
+	for (; *s; s++)
+		if (*s < ' ' || *s >= 127 || *s == '"' || *s == '\\')
+			return false;
+	return true;
+}
+
+// The checker on the same bytes, held against what skorvel did with them.
+static void checker(const std::uint8_t *data, std::size_t size, bool died,
+	const std::int16_t matsco[maxply][maxmat][maxfrm])
+{
+	const std::int16_t players = num;
+	char names[maxply][namlen];
+	std::int16_t sco[maxply][maxmat][maxfrm], cells[maxply][maxrow][maxcel];
+	std::memcpy(names, name, sizeof names);
+	std::memcpy(sco, matsco, sizeof sco);
+	std::memcpy(cells, score, sizeof cells);
+
+	ftruncate(in, 0);
+	check(pwrite(in, data, size, 0) == static_cast<ssize_t>(size), "write input");
+	written();
+	check(::check(inpath), "the checker reads the file");
+	json(nullptr);
+	std::string line = written();
+	sheet();
+	csv();
+	printdiags(stdout, true);
+	summary();
+	written();
+
+	nlohmann::json j;
+	try {
+		j = nlohmann::json::parse(line);
+	} catch (nlohmann::json::exception &e) {
+		std::fprintf(stderr, "%s\n%s\n", e.what(), line.c_str());
+		check(false, "the JSON parses");
+	}
+	check(line.back() == '\n' && line.find('\n') == line.size() - 1, "one JSON line");
+	check(num == players, "the same count");
+	const char *want = !died ? "report" : players > maxply ? "Too Many Players:Fatal !!" : "Parsing Error:Fatal !!";
+	check(j["outcome"] == want, "the same outcome");
+	check(j["errors"].get<int>() == nerror && j["diagnostics"].size() == static_cast<std::size_t>(ndiag), "counts");
+	if (died)
+		return;
+	check(nerror > 0 || (ndiag == 0 || nth(0).line > 0), "diagnostics have lines");
+	check(j["players"].size() == static_cast<std::size_t>(players > 0 ? players : 0), "the same players");
+	std::int16_t games[maxmat][maxply], tot[maxply] = {};
+	for (int p = 0; p < players; p++) {
+		const auto &jp = j["players"][static_cast<std::size_t>(p)];
+		check(!plain(names[p]) || jp["name"] == names[p], "the same name");
+		for (int m = 0; m < maxmat; m++) {
+			const auto &jg = jp["games"][static_cast<std::size_t>(m)];
+			std::int16_t sum = 0;
+			for (int f = 0; f < maxfrm; f++) {
+				check(jg["frames"][static_cast<std::size_t>(f)]["points"] == sco[p][m][f], "the same points");
+				sum = static_cast<std::int16_t>(sum + sco[p][m][f]);
+			}
+			check(jg["total"] == sum, "the game total wraps as skorvel's");
+			games[m][p] = sum;
+			tot[p] = static_cast<std::int16_t>(tot[p] + sum);
+			if (nerror == 0) {
+				const std::int16_t *rows[3] = {cells[p][3 * m], cells[p][3 * m + 1], cells[p][3 * m + 2]};
+				int n[3], bow[maxfrm];
+				for (int r = 0; r < 3; r++)
+					n[r] = ntok[p][3 * m + r];
+				bowled(rows, n, bow);
+				for (int f = 0; f < maxfrm; f++)
+					check(bow[f] == sco[p][m][f], "no error: skorvel scores the game as bowled");
+			}
+		}
+		check(jp["total"] == tot[p], "total pinfall");
+	}
+	for (int m = 0; m < maxmat; m++)
+		check(!plain(names[max(games[m], players)]) ||
+				j["winners"][static_cast<std::size_t>(m)] == names[max(games[m], players)],
+			"the match winner");
+	check(!plain(names[max(tot, players)]) || j["tournament_winner"] == names[max(tot, players)],
+		"the tournament winner");
+}
+
+// skorvel's own run on the bytes; true when it ended on a fatal condition.
+static bool skorvel(const std::uint8_t *data, std::size_t size, std::int16_t matsco[maxply][maxmat][maxfrm])
 {
 	preset();
-	std::int16_t matsco[maxply][maxmat][maxfrm];
-	std::memset(matsco, 0x5a, sizeof matsco);
+	std::memset(matsco, 0x5a, sizeof(std::int16_t) * maxply * maxmat * maxfrm);
 	const std::int16_t untouched = matsco[0][0][0];
 
 	std::fflush(stdout);
@@ -122,7 +270,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
 	if (died && num > maxply) {
 		check(got == toomany, "too many players: the message alone");
-		return 0;
+		return true;
 	}
 	check(num <= maxply, "num in range");
 	std::size_t players = num > 0 ? static_cast<std::size_t>(num) : 0;
@@ -146,5 +294,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	} else {
 		check(got == std::string(9 * players, '\n') + want(matsco), "the report");
 	}
+	return died;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+	std::int16_t matsco[maxply][maxmat][maxfrm];
+	bool died = skorvel(data, size, matsco);
+	checker(data, size, died, matsco);
 	return 0;
 }

@@ -1,0 +1,256 @@
+#!/usr/bin/env python3
+"""Runs the built skorvel-check on whole score files: the diagnostics each
+mistake gives (read from its JSON with Python's own parser), exact bytes of
+its text output, its status, and its JSON and CSV held against skorvel's
+own report of the same file.
+
+usage: check.py [--crlf] CHECKER SKORVEL [EMULATOR ...]
+
+--crlf expects every line feed of the text output as a carriage return and
+a line feed, as on a platform whose text files end their lines so; JSON and
+CSV keep their own line ends everywhere. Standard input is the null device.
+"""
+import csv
+import io
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def read(*path):
+    with open(os.path.join(HERE, *path), 'rb') as f:
+        return f.read()
+
+
+EXAMPLE = read('..', 'examples', 'two-players.txt')
+
+
+def swap(old, new, data=EXAMPLE):
+    assert old in data, old
+    return data.replace(old, new, 1)
+
+
+def upto(n):
+    """The example up to and including its n-th separator line."""
+    end = -1
+    for _ in range(n):
+        end = EXAMPLE.index(b'#\n', end + 1)
+    return EXAMPLE[:end + 2]
+
+
+ALPHA0 = b'10 7 5 9 6 10 10 8 4 10 7 2\n3 2 0 4 1 3\n1 1 0 2\n'
+E, W = 'error', 'warning'
+
+# name, file bytes, status, diagnostics as (line, column or None, severity).
+# Every slip lands on the line at fault, and on the number where one is.
+CASES = [
+    # The typing slips that skorvel scores without a word.
+    ('zero-after-strike', swap(b'3 2 0 4 1 3\n', b'0 3 2 0 4 1 3\n'), 1, [(5, 1, E)]),
+    ('zero-after-spare', swap(b'1 1 0 2\n', b'0 1 1 0 2\n'), 1, [(6, 1, E)]),
+    ('zero-in-every-box', swap(ALPHA0, b'10 7 5 9 6 10 10 8 4 10 7 2\n0 3 2 0 4 0 0 1 3\n0 0 1 1 0 0 0 0 2\n'),
+     1, [(5, 1, E), (6, 1, E)]),
+    ('forgotten-bonus-ball', swap(b'10 8 4 10 7 2\n', b'10 8 4 10 7\n'), 0, [(4, 26, W)]),
+    ('tab-between-numbers', swap(b'10 7 5 9 6 10', b'10\t7 5 9 6 10'), 1, [(4, 1, E)]),
+    ('bonus-in-second-line', swap(b'6 10 5 6 8\n2 3 5 1 1 2 4 4\n', b'6 10 5 6\n2 3 5 1 1 2 4 4 8\n'), 1, [(8, 17, E)]),
+    ('bonuses-in-second-third', swap(b'10 8 4 10 7 2\n3 2 0 4 1 3\n1 1 0 2\n',
+                                     b'10 8 4 10\n3 2 0 4 1 3 7\n1 1 0 2 2\n'), 1, [(5, 13, E)]),
+    ('third-ball-left-out', swap(b'1 1 0 2\n', b'1 0 2\n'), 1, [(6, None, E)]),
+    ('frame-of-13-pins', swap(b'3 2 0 4 1 3\n', b'3 2 0 4 5 3\n'), 1, [(5, 9, E)]),
+    ('bonus-over-ten', swap(b'10 8 4 10 7 2\n', b'10 8 4 10 7 5\n'), 1, [(4, 27, E)]),
+    ('number-left-over', swap(b'1 1 0 2\n', b'1 1 0 2 0\n'), 1, [(6, 9, E)]),
+    # Numbers that skorvel reads as another number, or that are no pins.
+    ('X-for-strike', swap(b'10 7 5 9', b'X 7 5 9'), 1, [(4, 1, E)]),
+    ('slash-for-spare', swap(b'\n2 3 5 1 1', b'\n/ 3 5 1 1'), 1, [(8, 1, E)]),
+    ('dash-for-zero', swap(b'3 2 0 4 1 3\n', b'3 2 - 4 1 3\n'), 1, [(5, 5, E)]),
+    ('letter-O', swap(b'3 2 0 4 1 3\n', b'3 2 O 4 1 3\n'), 1, [(5, 5, E)]),
+    ('digits-and-letter', swap(b'3 2 0 4 1 3\n', b'3 2 0 4x 1 3\n'), 1, [(5, 7, E)]),
+    ('negative', swap(b'3 2 0 4 1 3\n', b'3 2 0 -4 1 3\n'), 1, [(5, 7, E)]),
+    ('eleven', swap(b'3 2 0 4 1 3\n', b'3 2 0 11 1 3\n'), 1, [(5, 7, E)]),
+    ('wraps-16-bits', swap(b'3 2 0 4 1 3\n', b'3 2 0 65540 1 3\n'), 1, [(5, 7, E)]),
+    ('seven-characters', swap(b'3 2 0 4 1 3\n', b'3 2 0 4444444 1 3\n'), 1, [(5, 7, E)]),
+    ('two-blanks', swap(b'3 2 0 4 1 3\n', b'3 2  0 4 1 3\n'), 1, [(5, 4, E)]),
+    ('leading-blank', swap(b'3 2 0 4 1 3\n', b' 3 2 0 4 1 3\n'), 1, [(5, 1, E)]),
+    ('two-trailing-blanks', swap(b'3 2 0 4 1 3\n', b'3 2 0 4 1 3  \n'), 1, [(5, 12, E)]),
+    ('thirteen-numbers', swap(b'10 10 7 10 9 10 10 8\n', b'10 10 7 10 9 10 10 8 4\n'), 1, [(14, 32, E)]),
+    ('nul-byte', swap(b'3 2 0 4 1 3\n', b'3 2 0 4\x001 3\n'), 1, [(5, 8, E)]),
+    # Numbers that skorvel reads as written, but not as plain digits.
+    ('plus-sign', swap(b'3 2 0 4 1 3\n', b'3 2 0 +4 1 3\n'), 0, [(5, 7, W)]),
+    ('leading-zero', swap(b'3 2 0 4 1 3\n', b'3 2 0 04 1 3\n'), 0, [(5, 7, W)]),
+    ('tab-before-number', swap(b'3 2 0 4 1 3\n', b'\t3 2 0 4 1 3\n'), 0, [(5, 1, W)]),
+    ('one-trailing-blank', swap(b'3 2 0 4 1 3\n', b'3 2 0 4 1 3 \n'), 0, [(5, 12, W)]),
+    # The layout: what puts skorvel out of step, and where it stops.
+    ('line-left-out', swap(b'1 2 3 1\n\n#\n', b'1 2 3 1\n#\n'), 1, [(16, None, E), (17, None, E)]),
+    ('blank-before-separator', swap(b'1 1 2 0\n#\n', b'1 1 2 0\n\n#\n'), 1, [(24, None, E), (24, None, E)]),
+    ('name-of-9', swap(b'Alpha\n', b'Alphabets\n'), 1, [(2, 9, E), (9, None, E)]),
+    ('name-of-9-bytes-utf8', swap(b'Alpha\n', 'Jürgen K\n'.encode()), 1, [(2, 9, E), (9, None, E)]),
+    ('count-02', swap(b'2\n', b'02\n'), 1, [(1, 1, E), (9, None, E)]),
+    ('count-blank-2', swap(b'2\n', b' 2\n'), 1, [(1, 1, E), (9, None, E)]),
+    ('count-2-blank', swap(b'2\n', b'2 \n'), 1, [(1, 1, E), (9, None, E)]),
+    ('count-5', swap(b'2\n', b'5\n'), 1, [(1, 1, E)]),
+    ('byte-order-mark', b'\xef\xbb\xbf' + EXAMPLE, 1, [(1, 1, E), (1, 3, E)]),
+    ('blank-before-hash', swap(b'#\n', b' #\n'), 1, [(10, None, E)]),
+    ('separator-of-10', swap(b'#\n', b'#---------\n'), 1, [(10, 9, E), (16, None, E)]),
+    ('score-line-of-45', swap(b'3 2 0 4 1 3\n', b'3 2 0 4 1 3' + b' ' * 34 + b'\n'), 1, [(5, 45, E), (9, None, E)]),
+    ('cut-after-match-1', upto(2), 1, [(18, 1, E)]),
+    ('ctrl-z-in-match-2', swap(b'5 10 7 6', b'\x1a5 10 7 6'), 1, [(18, 1, E)]),
+    ('empty-file', b'', 1, [(1, None, E)]),
+    ('count-alone', b'2', 1, [(1, 2, E)]),
+    # Warnings where skorvel scores what is there.
+    ('no-players', b'0\n#\n#\n#\n', 0, [(1, None, W)]),
+    ('same-name-twice', swap(b'Bravo\n', b'Alpha\n'), 0, [(3, None, W)]),
+    ('empty-name', swap(b'Bravo\n', b'\n'), 0, [(3, None, W)]),
+    ('text-after-end', EXAMPLE + b'\nmore\n', 0, [(26, 1, W)]),
+    ('text-after-ctrl-z', EXAMPLE + b'\x1amore\n', 0, [(25, 1, W)]),
+    ('crlf-and-ctrl-z', EXAMPLE.replace(b'\n', b'\r\n') + b'\x1a', 0, []),
+    ('unfinished-game', swap(ALPHA0, b'10 7 5 9 6 10\n3 2 0 4\n1 1\n'), 0, [(4, 14, W)]),
+    ('game-without-balls', swap(ALPHA0, b'\n\n\n'), 0, [(4, None, W)]),
+    ('shipped-four-players-tie', read('..', 'examples', 'four-players.txt'), 0, [(18, None, W)]),
+    ('shipped-one-player', read('..', 'examples', 'one-player.txt'), 0, []),
+    ('shipped-two-players', EXAMPLE, 0, []),
+    ('shipped-mistakes', read('..', 'examples', 'mistakes.txt'), 1, [(5, 1, E), (13, 5, E), (14, 1, E), (21, 22, W)]),
+]
+
+OUTCOMES = {b'Parsing Error:Fatal !!': 'Parsing Error:Fatal !!',
+            b'Too Many Players:Fatal !!': 'Too Many Players:Fatal !!'}
+
+
+def skorvel_says(out):
+    """skorvel's outcome, and its frame points as rows of (name, points)."""
+    for msg, outcome in OUTCOMES.items():
+        if out.endswith(b'\n' + msg):
+            return outcome, []
+    rows = [(line[:10].rstrip(b' '), [int(line[10 + 4 * k:14 + 4 * k]) for k in range(10)])
+            for line in out.split(b'\n') if len(line) >= 50 and not line.startswith(b'Winner')]
+    return 'report', rows
+
+
+def main():
+    args = sys.argv[1:]
+    crlf = args[:1] == ['--crlf']
+    if crlf:
+        args = args[1:]
+    checker, skorvel, emulator = [os.path.abspath(args[0])], os.path.abspath(args[1]), args[2:]
+    tmp = tempfile.mkdtemp()
+    failed, ran = [], []
+    null = open(os.devnull, 'rb')
+
+    def run(argv, prog=None):
+        p = subprocess.run(emulator + (prog or checker) + argv, cwd=tmp, stdin=null,
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+        return p.returncode, p.stdout, p.stderr
+
+    def expect(name, ok, detail=''):
+        ran.append(name)
+        if ok:
+            print('ok   %s' % name)
+        else:
+            failed.append(name)
+            print('FAIL %s %s' % (name, detail))
+
+    def text(s):
+        return s.replace(b'\n', b'\r\n') if crlf else s
+
+    def put(name, data):
+        with open(os.path.join(tmp, name), 'wb') as f:
+            f.write(data)
+
+    # Every case: its diagnostics and status, and skorvel's own numbers.
+    for name, data, status, want in CASES:
+        put(name + '.txt', data)
+        rc, out, err = run(['--json', name + '.txt'])
+        try:
+            obj = json.loads(out)
+        except ValueError as e:
+            expect(name, False, 'no JSON: %s %r' % (e, out[:200]))
+            continue
+        got = [(d['line'], d['column'], d['severity']) for d in obj['diagnostics']]
+        expect(name, rc == status and got == want, 'status %d, want %d\n  want %r\n  got  %r\n  %s' % (
+            rc, status, want, got, '\n  '.join(d['message'] for d in obj['diagnostics'])))
+        rc2, report, _ = run([name + '.txt'], prog=[skorvel])
+        outcome, rows = skorvel_says(report.replace(b'\r\n', b'\n'))
+        mine = [[f['points'] for f in p['games'][m]['frames']] for m in range(3) for p in obj['players']
+                if outcome == 'report']
+        expect(name + ' as skorvel', obj['outcome'] == outcome and mine == [pts for _, pts in rows],
+               '%s %s\n  %r\n  %r' % (obj['outcome'], outcome, mine, rows))
+
+    # Exact bytes: the text output and the sheets of the shipped file with mistakes.
+    put('mistakes.txt', read('..', 'examples', 'mistakes.txt'))
+    for name, argv in (('check-mistakes', ['mistakes.txt']), ('check-sheet', ['--sheet', 'mistakes.txt'])):
+        rc, out, err = run(argv)
+        want = text(read('e2e', name + '.out'))
+        expect(name, rc == 1 and out == want and err == b'', 'status %d\n%s' % (rc, out.decode('utf-8', 'replace')))
+
+    # The command line: usage errors, help and version.
+    put('two.txt', EXAMPLE)
+    rc, out, err = run([])
+    expect('no-file', rc == 2 and out == b'' and b'no FILE given' in err and b'usage:' in err)
+    rc, out, err = run(['--frobnicate', 'two.txt'])
+    expect('unknown-option', rc == 2 and out == b'' and b'unknown option: --frobnicate' in err)
+    rc, out, err = run(['--json', '--csv', 'two.txt'])
+    expect('two-formats', rc == 2 and out == b'')
+    rc, out, err = run(['--help'])
+    expect('help', rc == 0 and out.startswith(text(b'usage: skorvel-check [--sheet | --json | --csv] FILE...\n')))
+    rc, out, err = run(['--version'])
+    expect('version', rc == 0 and re.fullmatch(rb'skorvel-check \d+\.\d+\.\d+\r?\n', out) is not None)
+    put('-dash.txt', EXAMPLE)
+    rc, out, err = run(['--', '-dash.txt'])
+    expect('double-dash', rc == 0 and out.startswith(b'-dash.txt: 0 errors'))
+
+    # Status: 2 for a file that cannot be read, before 1, and the rest still checked.
+    put('bad.txt', swap(b'10 7 5 9', b'X 7 5 9'))
+    os.mkdir(os.path.join(tmp, 'folder'))
+    rc, out, err = run(['missing.txt', 'bad.txt', 'folder', 'two.txt'])
+    expect('status-2-first', rc == 2 and b'missing.txt: ' in err and b'folder: ' in err and
+           b'bad.txt: 1 error' in out and b'two.txt: 0 errors' in out, '%d %r %r' % (rc, out, err))
+    rc, out, err = run(['bad.txt', 'two.txt'])
+    expect('status-1', rc == 1)
+    rc, out, err = run(['--json', 'missing.txt', 'two.txt'])
+    objs = [json.loads(l) for l in out.splitlines()]
+    expect('json-lines', rc == 2 and len(objs) == 2 and objs[0]['outcome'] == 'File Init Error:Fatal !!' and
+           objs[1]['tournament_winner'] == 'Bravo' and [p['total'] for p in objs[1]['players']] == [418, 487])
+
+    # Names made of hostile bytes: JSON keeps every byte, CSV opens as text.
+    hostile = [b'=1+2', b'"a,b"', b'\xff\xfeX', 'Jörg'.encode(), b'@x\tz']
+    names = b''.join(n + b'\n' for n in hostile[:4])
+    put('hostile.txt', b'4\n' + names + (b'\n' * 12 + b'#\n') * 3)
+    rc, out, err = run(['--json', 'hostile.txt'])
+    got = [p['name'] for p in json.loads(out)['players']]
+    want = ['=1+2', '"a,b"', '\xff\xfeX', 'Jörg']
+    expect('json-names', got == want, '%r' % got)
+    rc, out, err = run(['--csv', 'hostile.txt', 'two.txt'])
+    rows = list(csv.reader(io.StringIO(out.decode('utf-8'), newline='')))
+    expect('csv', rows[0][:4] == ['file', 'match', 'player', 'frame 1'] and len(rows) == 1 + 12 + 6 and
+           [r[2] for r in rows[1:5]] == ["'=1+2", '"a,b"', '\xff\xfeX', 'Jörg'] and
+           rows[13] == ['two.txt', '0', 'Alpha', '20', '15', '8', '10', '20', '28', '19', '9', '9', '19', '157'] and
+           out.count(b'\r\n') == 19 and err.count(b'no balls at all') == 12, '%r %r' % (rows[:6], err))
+
+    # On a terminal each diagnostic is followed by its line and a caret.
+    if hasattr(os, 'openpty') and not emulator:
+        master, slave = os.openpty()
+        p = subprocess.run(checker + ['mistakes.txt'], cwd=tmp, stdin=null, stdout=slave, timeout=60)
+        os.close(slave)
+        shown = b''
+        while True:
+            try:
+                chunk = os.read(master, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            shown += chunk
+        os.close(master)
+        expect('carets-on-a-terminal', p.returncode == 1 and
+               b'\r\n   14 | X 9 10 8 10 10 7 10 9 10 10 8\r\n      | ^\r\n' in shown and
+               b'   13 | 1 0 0 1 0 1\r\n      |     ^\r\n' in shown, repr(shown))
+
+    print('%d passed, %d failed' % (len(ran) - len(failed), len(failed)))
+    return 1 if failed else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
