@@ -3,11 +3,14 @@
 
 # Debian's policy wants manual pages compressed.
 find_program(GZIP gzip REQUIRED)
-add_custom_command(OUTPUT skorvel.1.gz
-  COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/man/skorvel.1 > skorvel.1.gz
-  DEPENDS ${PROJECT_SOURCE_DIR}/man/skorvel.1)
-add_custom_target(manpage ALL DEPENDS skorvel.1.gz)
-install(FILES ${PROJECT_BINARY_DIR}/skorvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(page skorvel skorvel-check)
+  add_custom_command(OUTPUT ${page}.1.gz
+    COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/man/${page}.1 > ${page}.1.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/man/${page}.1)
+  list(APPEND pages ${PROJECT_BINARY_DIR}/${page}.1.gz)
+endforeach()
+add_custom_target(manpages ALL DEPENDS ${pages})
+install(FILES ${pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME skorvel)
@@ -19,7 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "score a three-ball bowling tournament
  up to four players and three matches, played under three-ball rules (ten
  pins, ten frames, up to three balls a frame), scores every frame with its
  strike and spare bonuses, and prints one table per match with its winner
- and then the tournament winner.")
+ and then the tournament winner. skorvel-check checks a score file against
+ the rules, names every mistake by line and column, and shows the games as
+ score sheets, JSON or CSV.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -7,7 +7,10 @@ Each huge file comes through a pipe, named by its /dev/fd path, from a
 writer that would go on for 1 GiB: the bytes the pipe took show how much
 the program read. Peak memory is compared with a run on the small example.
 
-usage: bounded.py PROGRAM
+The same for the checker, when it is given: its look past the end of what
+skorvel reads is bounded too.
+
+usage: bounded.py PROGRAM [CHECKER]
 """
 import fcntl
 import os
@@ -23,6 +26,7 @@ with open(os.path.join(HERE, '..', 'examples', 'two-players.txt'), 'rb') as f:
 with open(os.path.join(HERE, 'e2e', 'two-players.out'), 'rb') as f:
     REPORT = f.read()
 PROG = sys.argv[1]
+CHECKER = sys.argv[2] if len(sys.argv) > 2 else None
 TMP = tempfile.mkdtemp()
 GIB = 1 << 30
 # The most the format lets the reader take: the count field, four names,
@@ -41,7 +45,7 @@ def expect(what, ok):
         failures.append(what)
 
 
-def run(argv, pass_fds=()):
+def run(argv, pass_fds=(), prog=PROG):
     """Runs the program; returns its status, output, seconds and peak KiB.
 
     The peak comes from GNU time, a small process that forks the program
@@ -50,7 +54,7 @@ def run(argv, pass_fds=()):
     peak = os.path.join(TMP, 'peak')
     start = time.monotonic()
     with open(os.devnull, 'rb') as null:
-        p = subprocess.run(['/usr/bin/time', '-f', '%M', '-o', peak, PROG] + argv,
+        p = subprocess.run(['/usr/bin/time', '-f', '%M', '-o', peak, prog] + argv,
                            stdin=null, stdout=subprocess.PIPE, pass_fds=pass_fds)
     secs = time.monotonic() - start
     with open(peak) as f:
@@ -58,8 +62,9 @@ def run(argv, pass_fds=()):
     return p.returncode, p.stdout, secs, kib
 
 
-def piped(name, head, fill):
-    """Runs the program on head followed by fill up to 1 GiB, through a pipe."""
+def piped(name, head, fill, prog=PROG, args=(), more=0):
+    """Runs the program on head followed by fill up to 1 GiB, through a pipe;
+    it may read more bytes than the format's own."""
     r, w = os.pipe()
     room = fcntl.fcntl(w, fcntl.F_GETPIPE_SZ) if hasattr(fcntl, 'F_GETPIPE_SZ') else 1 << 16
     sent = [0]
@@ -77,12 +82,12 @@ def piped(name, head, fill):
 
     t = threading.Thread(target=writer)
     t.start()
-    result = run(['/dev/fd/%d' % r], pass_fds=(r,))
+    result = run(list(args) + ['/dev/fd/%d' % r], pass_fds=(r,), prog=prog)
     os.close(r)
     t.join(60)
     # What the pipe took is what the program read plus what the pipe holds.
     expect('%s: read at most what the format allows (%d bytes through the pipe)'
-           % (name, sent[0]), sent[0] <= len(head) + FORMAT + 8192 + room)
+           % (name, sent[0]), sent[0] <= len(head) + FORMAT + more + 8192 + room)
     return result
 
 
@@ -102,10 +107,36 @@ rc, out, secs, kib = run(['/dev/zero'])
 expect('/dev/zero: the parsing error', (rc, out) == (255, b'\nParsing Error:Fatal !!'))
 checks.append(('/dev/zero', secs, kib))
 
-for name, secs, kib in checks:
-    expect('%s: %.2f s, small example %.2f s' % (name, secs, base[2]), secs < base[2] + 2)
-    expect('%s: peak %d KiB, small example %d KiB' % (name, kib, base[3]),
-           kib <= base[3] * 1.1 + 256)
+
+def bounded(checks, base):
+    for name, secs, kib in checks:
+        expect('%s: %.2f s, small example %.2f s' % (name, secs, base[2]), secs < base[2] + 2)
+        expect('%s: peak %d KiB, small example %d KiB' % (name, kib, base[3]),
+               kib <= base[3] * 1.1 + 256)
+
+
+bounded(checks, base)
+
+if CHECKER:
+    # The checker looks a few pages past the third separator line for text,
+    # and a few lines past skorvel's stop for the separator it expected.
+    MORE = 4096 + 24 * 46
+    sheet = ['--sheet']
+    base = run(sheet + [os.path.join(HERE, '..', 'examples', 'two-players.txt')], prog=CHECKER)
+    expect('checker, small example: no error', base[0] == 0 and b'0 errors' in base[1])
+    checks = []
+    for name, head, fill, status, says in (
+            ('checker, text after the end', EXAMPLE, b'more text\n', 0, b'text after the third separator'),
+            ('checker, blank lines after the end', EXAMPLE, b'\n', 0, b'0 warnings'),
+            ('checker, endless first name', b'1\n', b'A', 1, b'longer than 8 bytes'),
+            ('checker, endless score line', b'1\nAnn\n', b'1 ', 1, b'longer than 44 characters')):
+        rc, out, secs, kib = piped(name, head, fill, prog=CHECKER, args=sheet, more=MORE)
+        expect('%s: status %d' % (name, rc), rc == status and says in out)
+        checks.append((name, secs, kib))
+    rc, out, secs, kib = run(sheet + ['/dev/zero'], prog=CHECKER)
+    expect('checker, /dev/zero: status %d' % rc, rc == 1)
+    checks.append(('checker, /dev/zero', secs, kib))
+    bounded(checks, base)
 
 print('%d passed, %d failed' % (count - len(failures), len(failures)))
 sys.exit(1 if failures else 0)

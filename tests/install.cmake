@@ -1,6 +1,6 @@
 # cmake --install into a prefix, and with DESTDIR: the program and its
 # manual page land where GNUInstallDirs puts them.
-# usage: cmake -DBUILD=<build dir> -DOUT=<scratch dir> -DEXE=<file name> -P install.cmake
+# usage: cmake -DBUILD=<build dir> -DOUT=<scratch dir> -DEXE=<file name> -DCHECK=<file name> -P install.cmake
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${OUT}/prefix
   RESULT_VARIABLE rc OUTPUT_QUIET)
@@ -9,8 +9,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${OUT}/dest
 if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc} ${rc2}")
 endif()
-foreach(f prefix/bin/${EXE} prefix/share/man/man1/skorvel.1
-          dest/opt/skorvel/bin/${EXE} dest/opt/skorvel/share/man/man1/skorvel.1)
+foreach(f prefix/bin/${EXE} prefix/bin/${CHECK} prefix/share/man/man1/skorvel.1
+          prefix/share/man/man1/skorvel-check.1 dest/opt/skorvel/bin/${EXE} dest/opt/skorvel/bin/${CHECK}
+          dest/opt/skorvel/share/man/man1/skorvel.1 dest/opt/skorvel/share/man/man1/skorvel-check.1)
   if(NOT EXISTS ${OUT}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()

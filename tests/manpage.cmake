@@ -1,5 +1,5 @@
 # The manual page renders with no warning from groff, and with man -l.
-# usage: cmake -DPAGE=<page> -DGROFF=<groff> [-DMAN=<man>] -P manpage.cmake
+# usage: cmake -DPAGE=<page> -DGROFF=<groff> [-DMAN=<man>] -DSECTIONS=<a;b;...> -P manpage.cmake
 execute_process(COMMAND ${GROFF} -man -Tutf8 -ww -z ${PAGE}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
@@ -11,7 +11,7 @@ if(MAN)
   if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
     message(FATAL_ERROR "man -l (${rc}): ${err}")
   endif()
-  foreach(section NAME SYNOPSIS DESCRIPTION "SCORE FILE" OUTPUT "EXIT STATUS" DIAGNOSTICS EXAMPLES FILES)
+  foreach(section IN LISTS SECTIONS)
     string(FIND "${out}" "\n${section}\n" at)
     if(at LESS 0)
       message(FATAL_ERROR "man -l shows no ${section} section")

@@ -196,9 +196,11 @@ void games()
 				g.n[r] = ntok[gp][3 * gm + r];
 				std::memcpy(g.v[r], score[gp][3 * gm + r], sizeof g.v[r][0] * static_cast<std::size_t>(g.n[r]));
 			}
-			std::snprintf(whose, sizeof whose, "match %d, %s", gm, who(gp));
 			verdict v;
 			walk(g, v);
+			if (v.kind == whole)
+				continue;
+			std::snprintf(whose, sizeof whose, "match %d, %s", gm, who(gp));
 			if (v.kind == unfinished)
 				unfinish(g, v);
 			if (v.kind != bad)

@@ -38,22 +38,64 @@ void marks(int p, int m, int f, char *buf)
 	buf[n] = '\0';
 }
 
+// A line of the sheet, built in place and written at once.
+static char row[96];
+static int len;
+
+// Adds s, and blanks after it to make w columns.
+static void add(const char *s, int w)
+{
+	while (*s && len < static_cast<int>(sizeof row) - 1)
+		row[len++] = *s++;
+	while (w-- > 0 && len < static_cast<int>(sizeof row) - 1)
+		row[len++] = ' ';
+}
+
+// Adds v right-justified in w columns.
+static void decimal(int v, int w)
+{
+	char buf[8], *s = buf + sizeof buf - 1;
+	unsigned u = v < 0 ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+	*s = '\0';
+	do
+		*--s = static_cast<char>('0' + u % 10);
+	while ((u /= 10) != 0);
+	if (v < 0)
+		*--s = '-';
+	add("", w - static_cast<int>(buf + sizeof buf - 1 - s));
+	add(s, 0);
+}
+
+// Writes the line and starts the next.
+static void put()
+{
+	row[len] = '\0';
+	std::puts(row);
+	len = 0;
+}
+
 // The player's name and, below it, the boxes of one game.
 static void game(int p, int m)
 {
 	char box[8];
-	std::printf("%s\n|", who(p));
+	std::puts(who(p));
+	add("|", 0);
 	for (int f = 0; f < maxfrm; f++) {
 		marks(p, m, f, box);
-		std::printf(" %-5s|", box);
+		add(" ", 0);
+		add(box, 5 - static_cast<int>(std::strlen(box)));
+		add("|", 0);
 	}
-	std::printf("\n|");
+	put();
+	add("|", 0);
 	std::int16_t run = 0;
 	for (int f = 0; f < maxfrm; f++) {
 		run = static_cast<std::int16_t>(run + pts[p][m][f]);
-		std::printf("%6d|", run);
+		decimal(run, 6);
+		add("|", 0);
 	}
-	std::printf("%7d\n", total(pts[p][m]));
+	decimal(total(pts[p][m]), 7);
+	put();
 }
 
 // "Alpha" or "Alpha (a tie at 107 with Bravo; skorvel names the first)"

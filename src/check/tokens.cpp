@@ -8,7 +8,15 @@
 
 int tokcol[maxply][maxrow][maxcel];
 
-static char where[160];  // "match 0, Alpha's first-ball line"
+static int tp, tr;  // the line being checked: player and ball row
+
+// "match 0, Alpha's first-ball line", made only when a diagnostic needs it.
+static const char *where()
+{
+	static char buf[160];
+	std::snprintf(buf, sizeof buf, "match %d, %s's %s line", tr / 3, who(tp), ballname[tr % 3]);
+	return buf;
+}
 
 // A run of n empty numbers from blanks, the first empty one at index at.
 static void blanks(int line, int at, int n, bool end)
@@ -16,13 +24,13 @@ static void blanks(int line, int at, int n, bool end)
 	if (at == 0 && end)
 		say(line, 1, true,
 			"%s: a line of blanks: skorvel reads %d ball%s of 0 pins here, where an empty line has none",
-			where, n, n == 1 ? "" : "s");
+			where(), n, n == 1 ? "" : "s");
 	else if (at == 0)
 		say(line, 1, true,
 			"%s: %s at the start of the line: skorvel reads %s before the first number",
-			where, n == 1 ? "a blank" : "blanks", n == 1 ? "a 0, a ball that took no pins," : "0s");
+			where(), n == 1 ? "a blank" : "blanks", n == 1 ? "a 0, a ball that took no pins," : "0s");
 	else
-		say(line, at, true, "%s: %d blanks in a row%s: skorvel reads %s %s", where, n + 1,
+		say(line, at, true, "%s: %d blanks in a row%s: skorvel reads %s %s", where(), n + 1,
 			end ? " at the end of the line" : "",
 			n == 1 ? "a 0, a ball that took no pins," : "a 0 for each blank but one,",
 			end ? "after the last number" : "between the numbers");
@@ -40,7 +48,7 @@ static void cutoff(int line, const char *t, int at, int end, const std::int16_t 
 	say(line, at + 1, true,
 		"%s: \"%s\" has %d characters: skorvel reads a number of 6 at most and drops the 7th, so it "
 		"reads %s here",
-		where, shown(t + at, end - at), end - at, list);
+		where(), shown(t + at, end - at), end - at, list);
 }
 
 // One number of 1 to 6 characters, w[0] to w[n - 1], that skorvel reads as v.
@@ -58,7 +66,6 @@ static bool number(int line, int col, const char *w, int n, std::int16_t v)
 	bool rest = false;  // other characters after the digits
 	for (int k = i; k < n; k++)
 		rest = rest || !(w[k] == '\t' || w[k] == '\v' || w[k] == '\f');
-	const char *q = shown(w, n);
 
 	if (i == d) {
 		const char *hint = "";
@@ -71,30 +78,30 @@ static bool number(int line, int col, const char *w, int n, std::int16_t v)
 		else if (n == 1 && (w[0] == 'O' || w[0] == 'o'))
 			hint = "; that is the letter O, and a ball that took no pins is the digit 0";
 		say(line, col, true, "%s: \"%s\" is no number of pins: skorvel reads it as 0, a ball that took no pins%s",
-			where, q, hint);
+			where(), shown(w, n), hint);
 		return false;
 	}
 	if (rest) {
 		bool tab = i < n && (w[i] == '\t' || w[i] == '\v' || w[i] == '\f');
-		say(line, col, true, "%s: %sskorvel reads \"%s\" as %d and drops the rest%s", where,
-			tab ? "a tab between two numbers: " : "", q, v, tab ? "; separate numbers with single blanks" : "");
+		say(line, col, true, "%s: %sskorvel reads \"%s\" as %d and drops the rest%s", where(),
+			tab ? "a tab between two numbers: " : "", shown(w, n), v, tab ? "; separate numbers with single blanks" : "");
 		return false;
 	}
 	if (neg && written > 0) {
-		say(line, col, true, "%s: \"%s\" is a negative number: skorvel takes it as no ball at all", where, q);
+		say(line, col, true, "%s: \"%s\" is a negative number: skorvel takes it as no ball at all", where(), shown(w, n));
 		return false;
 	}
 	if (written > 10) {
 		if (written == v)
 			say(line, col, true, "%s: %s is more pins than stand: a ball takes 0 to 10 pins, and skorvel scores it as %d",
-				where, q, v);
+				where(), shown(w, n), v);
 		else
-			say(line, col, true, "%s: %s is more pins than stand: skorvel reads it as %d%s", where, q, v,
+			say(line, col, true, "%s: %s is more pins than stand: skorvel reads it as %d%s", where(), shown(w, n), v,
 				v < 0 ? ", which it takes as no ball at all" : "");
 		return false;
 	}
 	if (lead || sign || (i - d > 1 && w[d] == '0') || i < n)
-		say(line, col, false, "%s: skorvel reads \"%s\" as %d; write it as plain digits, %d", where, q, v, v);
+		say(line, col, false, "%s: skorvel reads \"%s\" as %d; write it as plain digits, %d", where(), shown(w, n), v, v);
 	return true;
 }
 
@@ -103,10 +110,11 @@ bool tokens(int p, int r)
 	const item &it = items[rowitem[p][r]];
 	const char *t = it.text;
 	int len = static_cast<int>(std::strlen(t));
-	std::snprintf(where, sizeof where, "match %d, %s's %s line", r / 3, who(p), ballname[r % 3]);
+	tp = p;
+	tr = r;
 	bool fine = true;
 	if (len < it.len) {
-		say(it.line, len + 1, true, "%s: a NUL byte: skorvel reads nothing of the line after it", where);
+		say(it.line, len + 1, true, "%s: a NUL byte: skorvel reads nothing of the line after it", where());
 		fine = false;
 	}
 
@@ -124,7 +132,7 @@ bool tokens(int p, int r)
 		if (k == maxcel) {
 			say(it.line, start + 1, true,
 				"%s: a 13th number: a score line holds 12, and skorvel drops this one and every one after it",
-				where);
+				where());
 			fine = false;
 		}
 		if (word >= 0 && start <= wordend) {  // the rest of a long number
@@ -164,6 +172,6 @@ bool tokens(int p, int r)
 		fine = false;
 	}
 	if (len >= 2 && t[len - 1] == ' ' && t[len - 2] != ' ' && last == len - 1)
-		say(it.line, len, false, "%s: a blank at the end of the line: skorvel ignores it", where);
+		say(it.line, len, false, "%s: a blank at the end of the line: skorvel ignores it", where());
 	return fine;
 }
