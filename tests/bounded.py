@@ -20,6 +20,8 @@ import tempfile
 import threading
 import time
 
+from fixtures import done, expect
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(HERE, '..', 'examples', 'two-players.txt'), 'rb') as f:
     EXAMPLE = f.read()
@@ -33,16 +35,6 @@ GIB = 1 << 30
 # and per match twelve score lines and a separator, each with its line feed.
 FORMAT = 2 + 4 * 10 + 3 * (12 * 46 + 10)
 
-failures = []
-count = 0
-
-
-def expect(what, ok):
-    global count
-    count += 1
-    print(('ok   ' if ok else 'FAIL ') + what)
-    if not ok:
-        failures.append(what)
 
 
 def run(argv, pass_fds=(), prog=PROG):
@@ -138,5 +130,4 @@ if CHECKER:
     checks.append(('checker, /dev/zero', secs, kib))
     bounded(checks, base)
 
-print('%d passed, %d failed' % (count - len(failures), len(failures)))
-sys.exit(1 if failures else 0)
+sys.exit(done())

@@ -19,28 +19,7 @@ import subprocess
 import sys
 import tempfile
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def read(*path):
-    with open(os.path.join(HERE, *path), 'rb') as f:
-        return f.read()
-
-
-EXAMPLE = read('..', 'examples', 'two-players.txt')
-
-
-def swap(old, new, data=EXAMPLE):
-    assert old in data, old
-    return data.replace(old, new, 1)
-
-
-def upto(n):
-    """The example up to and including its n-th separator line."""
-    end = -1
-    for _ in range(n):
-        end = EXAMPLE.index(b'#\n', end + 1)
-    return EXAMPLE[:end + 2]
+from fixtures import EXAMPLE, read, swap, upto
 
 
 ALPHA0 = b'10 7 5 9 6 10 10 8 4 10 7 2\n3 2 0 4 1 3\n1 1 0 2\n'

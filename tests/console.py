@@ -16,6 +16,8 @@ import tempfile
 import termios
 import time
 
+from fixtures import done, expect
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 EXAMPLE = os.path.join(HERE, '..', 'examples', 'two-players.txt')
 with open(os.path.join(HERE, 'e2e', 'two-players.out'), 'rb') as f:
@@ -81,16 +83,6 @@ class Term:
         return rc
 
 
-failures = []
-count = 0
-
-
-def expect(what, ok):
-    global count
-    count += 1
-    print(('ok   ' if ok else 'FAIL ') + what)
-    if not ok:
-        failures.append(what)
 
 
 def key_ends_wait(name, key):
@@ -160,5 +152,4 @@ expect('usage: status 255, no wait', rc == 255)
 expect('usage: the message in the file, the clear on the terminal',
        usage == b'\nParameter missing: Fatal!!\nUsage : SKORVEL filename' and t.seen == CLEAR)
 
-print('%d passed, %d failed' % (count - len(failures), len(failures)))
-sys.exit(1 if failures else 0)
+sys.exit(done())

@@ -15,15 +15,8 @@ import subprocess
 import sys
 import tempfile
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+from fixtures import EXAMPLE, read, swap, upto
 
-
-def read(*path):
-    with open(os.path.join(HERE, *path), 'rb') as f:
-        return f.read()
-
-
-EXAMPLE = read('..', 'examples', 'two-players.txt')
 REPORT = read('e2e', 'two-players.out')
 PARSE = b'\nParsing Error:Fatal !!'
 USAGE = b'\nParameter missing: Fatal!!\nUsage : SKORVEL filename'
@@ -35,20 +28,6 @@ NOBODY = (b'\nWinner for match 0  : \n\nWinner for match 1  : \n'
 
 def lines(n):
     return b'\n' * n
-
-
-def swap(old, new):
-    """The example with its first old replaced by new."""
-    assert old in EXAMPLE
-    return EXAMPLE.replace(old, new, 1)
-
-
-def upto(n):
-    """The example up to and including its n-th separator line."""
-    end = -1
-    for _ in range(n):
-        end = EXAMPLE.index(b'#\n', end + 1)
-    return EXAMPLE[:end + 2]
 
 
 # name, input file bytes, exit status, standard output

@@ -28,21 +28,26 @@ void PrintTo(const gamecase &c, std::ostream *os) { *os << c.name; }
 
 class Tally : public TableTest<gamecase> {};
 
-// Each game is scored as player 1's match 2, so that its neighbours in the
+// Scores a game as player 1's match 2, so that its neighbours in the
 // tables are other players' and other matches' rows.
+static void tally12(const char *r1, const char *r2, const char *r3, std::int16_t matsco[maxply][maxmat][maxfrm])
+{
+	num = 2;
+	fill(score[1][6], r1);
+	fill(score[1][7], r2);
+	fill(score[1][8], r3);
+	for (int p = 0; p < maxply; p++)
+		for (int m = 0; m < maxmat; m++)
+			for (int f = 0; f < maxfrm; f++)
+				matsco[p][m][f] = 12345;
+	tally(matsco);
+}
+
 TEST_P(Tally, ScoresEveryFrame)
 {
 	const gamecase &c = GetParam();
-	num = 2;
-	fill(score[1][6], c.r1);
-	fill(score[1][7], c.r2);
-	fill(score[1][8], c.r3);
 	std::int16_t matsco[maxply][maxmat][maxfrm];
-	for (auto &p : matsco)
-		for (auto &m : p)
-			for (auto &f : m)
-				f = 12345;
-	tally(matsco);
+	tally12(c.r1, c.r2, c.r3, matsco);
 	for (int f = 0; f < maxfrm; f++) {
 		EXPECT_EQ(matsco[1][2][f], c.pts[f]) << "frame " << f + 1;
 		EXPECT_EQ(matsco[0][2][f], 0);       // player 0's empty game
@@ -133,12 +138,8 @@ class Took : public TableTest<tookcase> {};
 TEST_P(Took, NotesOwnBalls)
 {
 	const tookcase &c = GetParam();
-	num = 2;
-	fill(score[1][6], c.r1);
-	fill(score[1][7], c.r2);
-	fill(score[1][8], c.r3);
 	std::int16_t matsco[maxply][maxmat][maxfrm];
-	tally(matsco);
+	tally12(c.r1, c.r2, c.r3, matsco);
 	std::string got;
 	for (int f = 0; f < maxfrm; f++) {
 		if (f > 0)

@@ -54,7 +54,7 @@ static bool names()
 				"player %d's name is longer than 8 bytes, the most that skorvel's name holds%s: it "
 				"takes \"%s\" as the name and reads the rest of the line as the next line, so every "
 				"later line is read one item late",
-				p + 1, wide ? " (a name counts bytes, not letters, and in UTF-8 a letter such as \xc3\xbc takes two)" : "",
+				p + 1, wide ? " (a name counts bytes, not letters, and in UTF-8 a letter with an accent takes two)" : "",
 				quoted(it));
 			return false;
 		}
