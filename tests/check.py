@@ -186,7 +186,7 @@ def main():
     rc, out, err = run(['--json', '--csv', 'two.txt'])
     expect('two-formats', rc == 2 and out == b'')
     rc, out, err = run(['--help'])
-    expect('help', rc == 0 and out.startswith(text(b'usage: skorvel-check [--sheet | --json | --csv] FILE...\n')))
+    expect('help', rc == 0 and out.startswith(text(b'usage: skorvel-check [--sheet | --json | --csv | --html] FILE...\n')))
     rc, out, err = run(['--version'])
     expect('version', rc == 0 and re.fullmatch(rb'skorvel-check \d+\.\d+\.\d+\r?\n', out) is not None)
     put('-dash.txt', EXAMPLE)
@@ -201,6 +201,11 @@ def main():
            b'bad.txt: 1 error' in out and b'two.txt: 0 errors' in out, '%d %r %r' % (rc, out, err))
     rc, out, err = run(['bad.txt', 'two.txt'])
     expect('status-1', rc == 1)
+    rc, out, err = run(['--html', 'missing.txt', 'two.txt', 'bad.txt'])
+    expect('html', rc == 2 and out.startswith(b'<!DOCTYPE html>\n') and out.endswith(b'</html>\n') and
+           out.count(b'<section') == 3 and b'missing.txt</h2>\n<p class="error">This file cannot be read' in out and
+           b'<title>Results: missing.txt and 2 more</title>' in out and b'missing.txt: ' in err and
+           out.count(b'<html') == 1, '%d %r' % (rc, err))
     rc, out, err = run(['--json', 'missing.txt', 'two.txt'])
     objs = [json.loads(l) for l in out.splitlines()]
     expect('json-lines', rc == 2 and len(objs) == 2 and objs[0]['outcome'] == 'File Init Error:Fatal !!' and

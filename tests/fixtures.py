@@ -31,9 +31,9 @@ failures = []
 passed = []
 
 
-def expect(what, ok):
-    """One check: ok or not, said on a line of its own."""
-    print(('ok   ' if ok else 'FAIL ') + what)
+def expect(what, ok, detail=''):
+    """One check: ok or not, said on a line of its own, with detail if not."""
+    print(('ok   ' if ok else 'FAIL ') + what + ('' if ok or not detail else '\n  ' + detail))
     (passed if ok else failures).append(what)
 
 

@@ -10,7 +10,7 @@
 #include "check.h"
 #include "console.h"
 
-static const char usage[] = "usage: skorvel-check [--sheet | --json | --csv] FILE...\n";
+static const char usage[] = "usage: skorvel-check [--sheet | --json | --csv | --html] FILE...\n";
 static const char help[] =
 	"Checks each score FILE against the rules of three-ball bowling, reading it\n"
 	"exactly as skorvel does, and names every mistake by line and column with\n"
@@ -19,6 +19,8 @@ static const char help[] =
 	"  --sheet    after the diagnostics, the games as score sheets and the standings\n"
 	"  --json     one JSON object per FILE, one a line, the diagnostics inside\n"
 	"  --csv      the frame points as CSV; the diagnostics go to standard error\n"
+	"  --html     one page of score sheets and standings for every FILE, to post\n"
+	"             and to print, the diagnostics beside the games they concern\n"
 	"  --help     show this help and end\n"
 	"  --version  show the version and end\n"
 	"\n"
@@ -35,12 +37,13 @@ static const char help[] =
 int main(int argc, char *argv[])
 {
 	int mode = mplain, files = 0;
+	const char *first = nullptr;
 	bool options = true;
-	static const char *const modes[] = {"--sheet", "--json", "--csv"};
+	static const char *const modes[] = {"--sheet", "--json", "--csv", "--html"};
 	for (int i = 1; i < argc; i++) {
 		const char *a = argv[i];
 		if (!options || a[0] != '-' || a[1] == '\0') {
-			files++;
+			first = files++ == 0 ? a : first;
 			continue;
 		}
 		if (std::strcmp(a, "--") == 0) {
@@ -53,9 +56,9 @@ int main(int argc, char *argv[])
 			return 0;
 		} else {
 			int m = 0;
-			while (m < 3 && std::strcmp(a, modes[m]) != 0)
+			while (m < 4 && std::strcmp(a, modes[m]) != 0)
 				m++;
-			if (m == 3)
+			if (m == 4)
 				wrong("unknown option: ", a);
 			if (mode != mplain && mode != m + 1)
 				wrong("one output format at a time: ", a);
@@ -65,11 +68,13 @@ int main(int argc, char *argv[])
 	if (files == 0)
 		wrong("no FILE given", "");
 
-	bool carets = mode != mjson && mode != mcsv && istty(stdout);
-	if (mode == mjson || mode == mcsv)
+	bool carets = (mode == mplain || mode == msheet) && istty(stdout);
+	if (mode == mjson || mode == mcsv || mode == mhtml)
 		binary(stdout);  // the format's own line ends, on every platform
 	if (mode == mcsv)
 		csvhead();
+	if (mode == mhtml)
+		htmlhead(first, files);
 	int status = 0;
 	options = true;
 	for (int i = 1; i < argc; i++) {
@@ -83,6 +88,8 @@ int main(int argc, char *argv[])
 			std::fprintf(stderr, "skorvel-check: %s: %s\n", a, why);
 			if (mode == mjson)
 				json(why);
+			if (mode == mhtml)
+				html(why);
 			status = 2;
 			continue;
 		}
@@ -90,6 +97,8 @@ int main(int argc, char *argv[])
 			status = 1;
 		show(mode, carets);
 	}
+	if (mode == mhtml)
+		htmltail();
 	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
 		std::fprintf(stderr, "skorvel-check: standard output: %s\n", std::strerror(errno));
 		status = 2;

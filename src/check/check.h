@@ -10,7 +10,7 @@
 #include "tables.h"
 
 // run.cpp: one file from its reading to its output.
-enum { mplain, msheet, mjson, mcsv };  // the output formats
+enum { mplain, msheet, mjson, mcsv, mhtml };  // the output formats
 bool check(const char *file);        // reads and checks the file; false when it cannot be read
 void show(int mode, bool carets);    // writes what check found in one format
 
@@ -81,11 +81,15 @@ void games();
 void ties();
 int shared(const std::int16_t *vals);             // how many players share the highest, as max picks it
 
-// sheet.cpp, json.cpp, csv.cpp: the output formats.
+// sheet.cpp, json.cpp, csv.cpp, html.cpp: the output formats. json and
+// html take the reason why a file cannot be read, or nullptr.
 void sheet();
 void json(const char *reason);
 void csvhead();
 void csv();
+void htmlhead(const char *first, int files);
+void html(const char *reason);
+void htmltail();
 
 // The marks of one frame's balls as the sheets show them, e.g. "X 7 /".
 void marks(int p, int m, int f, char *buf);

@@ -17,6 +17,8 @@ void show(int mode, bool carets)
 {
 	if (mode == mjson) {
 		json(nullptr);
+	} else if (mode == mhtml) {
+		html(nullptr);
 	} else if (mode == mcsv) {
 		printdiags(stderr, false);
 		csv();

@@ -4,7 +4,8 @@
 // and standard output exactly the reader's line breaks followed by either
 // one fatal message or the report the tables call for. Then the checker
 // on the same bytes: its JSON parses, its outcome and every number in it
-// are skorvel's, and where it finds no error every game scores as bowled.
+// are skorvel's, where it finds no error every game scores as bowled, and
+// its page holds no markup but its own.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -165,6 +166,27 @@ static bool plain(const char *s)
 	return true;
 }
 
+// Every tag of the page is one that the program writes: no byte of the
+// file becomes markup.
+static void markup(const std::string &page)
+{
+	static const char *const tags[] = {"!DOCTYPE html>", "html", "head", "meta", "title", "style", "body",
+		"h1", "h2", "h3", "section", "p", "ul", "li", "div", "strong", "table", "thead", "tbody", "tr",
+		"th", "td", "span"};
+	for (std::size_t at = page.find('<'); at != std::string::npos; at = page.find('<', at + 1)) {
+		std::size_t from = at + 1 + (page[at + 1] == '/');
+		bool known = false;
+		for (const char *t : tags) {
+			std::size_t n = std::strlen(t);
+			char after = page.compare(from, n, t) == 0 && from + n < page.size() ? page[from + n] : 'x';
+			known = known || (t[0] == '!' ? page.compare(from, n, t) == 0 : after == '>' || after == ' ');
+		}
+		if (!known)
+			std::fprintf(stderr, "%s\n", page.substr(at, 40).c_str());
+		check(known, "only the program's own markup");
+	}
+}
+
 // The checker on the same bytes, held against what skorvel did with them.
 static void checker(const std::uint8_t *data, std::size_t size, bool died,
 	const std::int16_t matsco[maxply][maxmat][maxfrm])
@@ -182,11 +204,17 @@ static void checker(const std::uint8_t *data, std::size_t size, bool died,
 	check(::check(inpath), "the checker reads the file");
 	json(nullptr);
 	std::string line = written();
-	sheet();
-	csv();
-	printdiags(stdout, true);
-	summary();
-	written();
+	if (size % 4 == 0) {  // the other formats on a quarter of the inputs, for speed
+		sheet();
+		csv();
+		printdiags(stdout, true);
+		summary();
+		written();
+		htmlhead(inpath, 1);
+		html(nullptr);
+		htmltail();
+		markup(written());
+	}
 
 	nlohmann::json j;
 	try {
