@@ -1,5 +1,5 @@
-# cmake --install into a prefix, and with DESTDIR: the program and its
-# manual page land where GNUInstallDirs puts them.
+# cmake --install into a prefix, and with DESTDIR: the programs, their
+# manual pages, the guide and the examples land where GNUInstallDirs puts them.
 # usage: cmake -DBUILD=<build dir> -DOUT=<scratch dir> -DEXE=<file name> -DCHECK=<file name> -P install.cmake
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${OUT}/prefix
@@ -11,7 +11,9 @@ if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0)
 endif()
 foreach(f prefix/bin/${EXE} prefix/bin/${CHECK} prefix/share/man/man1/skorvel.1
           prefix/share/man/man1/skorvel-check.1 dest/opt/skorvel/bin/${EXE} dest/opt/skorvel/bin/${CHECK}
-          dest/opt/skorvel/share/man/man1/skorvel.1 dest/opt/skorvel/share/man/man1/skorvel-check.1)
+          dest/opt/skorvel/share/man/man1/skorvel.1 dest/opt/skorvel/share/man/man1/skorvel-check.1
+          prefix/share/doc/skorvel/score-file.md prefix/share/doc/skorvel/README.md
+          prefix/share/doc/skorvel/examples/mistakes.txt dest/opt/skorvel/share/doc/skorvel/examples/two-players.txt)
   if(NOT EXISTS ${OUT}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()

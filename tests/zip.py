@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""The Windows zip: unpacked, it holds both programs, the licence, the README
+and the guide with CR LF line ends, and the examples; the programs run from
+it on the examples it ships, under the emulator where there is one.
+
+usage: zip.py ZIP [EMULATOR ...]
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import zipfile
+
+from fixtures import done, expect, read
+
+ZIP, EMULATOR = sys.argv[1], sys.argv[2:]
+top = os.path.splitext(os.path.basename(ZIP))[0]
+out = tempfile.mkdtemp()
+with zipfile.ZipFile(ZIP) as z:
+    names = sorted(n[len(top) + 1:] for n in z.namelist() if not n.endswith('/'))
+    z.extractall(out)
+here = os.path.join(out, top)
+want = ['LICENSE.txt', 'README.txt', 'examples/four-players.txt', 'examples/mistakes.txt',
+        'examples/one-player.txt', 'examples/two-players.txt', 'score-file.txt', 'skorvel-check.exe',
+        'skorvel.exe']
+expect('the zip holds %s' % ', '.join(names), names == want, 'want %r' % want)
+for text, source in (('LICENSE.txt', 'LICENSE'), ('README.txt', 'README.md'), ('score-file.txt', 'docs/score-file.md'),
+                     ('examples/two-players.txt', 'examples/two-players.txt')):
+    with open(os.path.join(here, text), 'rb') as f:
+        data = f.read()
+    expect('%s: CR LF line ends, the text of %s' % (text, source),
+           data == read('..', source).replace(b'\n', b'\r\n'))
+
+
+def run(argv):
+    with open(os.devnull, 'rb') as null:
+        p = subprocess.run(EMULATOR + argv, cwd=os.path.join(here, 'examples'), stdin=null,
+                           stdout=subprocess.PIPE, timeout=120)
+    return p.returncode, p.stdout
+
+
+rc, report = run([os.path.join(here, 'skorvel.exe'), 'two-players.txt'])
+expect('skorvel.exe from the zip: the report, status %d' % rc,
+       rc == 0 and report == read('e2e', 'two-players.out').replace(b'\n', b'\r\n'))
+rc, found = run([os.path.join(here, 'skorvel-check.exe'), 'mistakes.txt'])
+expect('skorvel-check.exe from the zip: the mistakes, status %d' % rc,
+       rc == 1 and found == read('e2e', 'check-mistakes.out').replace(b'\n', b'\r\n'))
+sys.exit(done())
