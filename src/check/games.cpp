@@ -76,22 +76,18 @@ static void mended(const game3 &g, const mendment &x)
 			readas(x.row, x.idx));
 	} else if (x.kind == xzeros) {
 		for (int r = 1; r < 3; r++) {
-			int first = -1, count = 0, frame = -1;
+			int first = -1, count = 0;  // with a number in every box, number f is frame f's
 			for (int i = 0; i < g.n[r]; i++)
-				if (x.gone[r][i]) {
-					if (count++ == 0)
-						first = i;
-				}
+				if (x.gone[r][i] && count++ == 0)
+					first = i;
 			if (count == 0)
 				continue;
-			frame = first;
 			place(r, first, line, col);
-			bool strike = g.v[0][frame] == 10;
 			say(line, col, true,
 				"%s: a 0 for a ball that was not thrown: frame %d is a %s and has no %s, yet the %s line "
 				"has a number for every frame, %d of them 0s for balls not thrown; %s, and every later "
 				"ball of the line one frame early. A ball that was not thrown gets no number",
-				whose, frame + 1, strike ? "strike" : "spare", balls[r], ballname[r], count,
+				whose, first + 1, g.v[0][first] == 10 ? "strike" : "spare", balls[r], ballname[r], count,
 				readas(r, first));
 		}
 	} else if (x.kind == xdrop && x.exact && x.frame >= 0) {

@@ -35,7 +35,7 @@ static bool count()
 			"the count must be one digit alone on the first line: skorvel reads the first two "
 			"characters, \"%s\", as the count %d, and the rest of the line, even if it is only the "
 			"line end, as %s, so every later line is read one item late",
-			shown(x, 2), num, num > 0 ? "player 1's name" : "the first separator line");
+			shown(x, c.len), num, num > 0 ? "player 1's name" : "the first separator line");
 	return false;
 }
 

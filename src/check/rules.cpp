@@ -203,10 +203,10 @@ static bool zeros(const game3 &g, mendment &x)
 	if (!tries(h, x.v))
 		return false;
 	x.kind = xzeros;
-	x.row = 0;
-	for (int r = 2; r > 0; r--)
-		for (int i = g.n[r] - 1; i >= 0; i--)
-			if (x.gone[r][i] && (x.row == 0 || r <= x.row)) {
+	x.row = -1;
+	for (int r = 1; r < 3 && x.row < 0; r++)  // the first 0 left out
+		for (int i = 0; i < g.n[r] && x.row < 0; i++)
+			if (x.gone[r][i]) {
 				x.row = r;
 				x.idx = i;
 			}

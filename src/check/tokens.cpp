@@ -25,10 +25,16 @@ static void blanks(int line, int at, int n, bool end)
 		say(line, 1, true,
 			"%s: a line of blanks: skorvel reads %d ball%s of 0 pins here, where an empty line has none",
 			where(), n, n == 1 ? "" : "s");
+	else if (at == 0 && n == 1)
+		say(line, 1, true,
+			"%s: a blank at the start of the line: skorvel reads a 0, a ball that took no pins, before "
+			"the first number",
+			where());
 	else if (at == 0)
 		say(line, 1, true,
-			"%s: %s at the start of the line: skorvel reads %s before the first number",
-			where(), n == 1 ? "a blank" : "blanks", n == 1 ? "a 0, a ball that took no pins," : "0s");
+			"%s: %d blanks at the start of the line: skorvel reads %d balls of 0 pins before the first "
+			"number",
+			where(), n, n);
 	else
 		say(line, at, true, "%s: %d blanks in a row%s: skorvel reads %s %s", where(), n + 1,
 			end ? " at the end of the line" : "",
