@@ -80,6 +80,8 @@ bool tokens(int p, int r);                        // false when a number of the 
 void games();
 void ties();
 int shared(const std::int16_t *vals);             // how many players share the highest, as max picks it
+// Each player's game totals, match by match, and total pinfall, as skorvel adds them up.
+void totals(std::int16_t games[maxmat][maxply], std::int16_t tot[maxply]);
 
 // sheet.cpp, json.cpp, csv.cpp, html.cpp: the output formats. json and
 // html take the reason why a file cannot be read, or nullptr.

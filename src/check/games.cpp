@@ -210,6 +210,15 @@ void games()
 		}
 }
 
+void totals(std::int16_t games[maxmat][maxply], std::int16_t tot[maxply])
+{
+	for (int p = 0; p < num; p++) {
+		for (int m = 0; m < maxmat; m++)
+			games[m][p] = total(pts[p][m]);
+		tot[p] = pinfall(pts[p]);
+	}
+}
+
 int shared(const std::int16_t *vals)
 {
 	int w = max(vals, num), n = 0;
@@ -244,15 +253,12 @@ void ties()
 {
 	if (fate != oreport)
 		return;
-	std::int16_t tot[maxply];
+	std::int16_t games[maxmat][maxply], tot[maxply];
 	char what[32];
+	totals(games, tot);
 	for (int m = 0; m < maxmat; m++) {
-		for (int p = 0; p < num; p++)
-			tot[p] = total(pts[p][m]);
 		std::snprintf(what, sizeof what, "match %d", m);
-		tie(tot, items[sepitem[m]].line, what);
+		tie(games[m], items[sepitem[m]].line, what);
 	}
-	for (int p = 0; p < num; p++)
-		tot[p] = pinfall(pts[p]);
 	tie(tot, items[sepitem[maxmat - 1]].line, "the tournament");
 }

@@ -193,22 +193,20 @@ static void standings()
 	std::printf("<div class=\"standing\"><h3>Standings</h3>\n<div class=\"scroll\"><table class=\"standings\">\n"
 		    "<thead><tr><th scope=\"col\">Player</th><th scope=\"col\">Match 0</th><th scope=\"col\">Match 1</th>"
 		    "<th scope=\"col\">Match 2</th><th scope=\"col\">Pinfall</th><th scope=\"col\">Average</th></tr></thead>\n<tbody>\n");
-	std::int16_t tot[maxply], games[maxply];
+	std::int16_t games[maxmat][maxply], tot[maxply];
+	totals(games, tot);
 	for (int p = 0; p < num; p++) {
-		tot[p] = pinfall(pts[p]);
 		std::printf("<tr><th scope=\"row\">");
 		player(p);
 		std::printf("</th>");
 		for (int m = 0; m < maxmat; m++)
-			std::printf("<td>%d</td>", total(pts[p][m]));
-		std::printf("<td>%d</td><td>%d</td></tr>\n", tot[p], tot[p] / 3);
+			std::printf("<td>%d</td>", games[m][p]);
+		std::printf("<td>%d</td><td>%d</td></tr>\n", tot[p], tot[p] / 3);  // the average truncated
 	}
 	std::printf("</tbody></table></div>\n<ul>\n");
 	for (int m = 0; m < maxmat; m++) {
-		for (int p = 0; p < num; p++)
-			games[p] = total(pts[p][m]);
 		std::printf("<li>Winner of match %d: ", m);
-		winner(games);
+		winner(games[m]);
 		std::printf("</li>\n");
 	}
 	std::printf("<li><strong>Tournament winner: ");

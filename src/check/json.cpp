@@ -76,18 +76,15 @@ void json(const char *reason)
 	}
 	std::printf("]");
 	if (fate == oreport) {
-		std::int16_t vals[maxply];
+		std::int16_t games[maxmat][maxply], tot[maxply];
+		totals(games, tot);
 		std::printf(",\"winners\":[");
 		for (int m = 0; m < maxmat; m++) {
-			for (int p = 0; p < num; p++)
-				vals[p] = total(pts[p][m]);
 			std::printf("%s", m ? "," : "");
-			str(name[max(vals, num)]);
+			str(name[max(games[m], num)]);
 		}
-		for (int p = 0; p < num; p++)
-			vals[p] = pinfall(pts[p]);
 		std::printf("],\"tournament_winner\":");
-		str(name[max(vals, num)]);
+		str(name[max(tot, num)]);
 	}
 	std::printf(",\"errors\":%d,\"warnings\":%d,\"diagnostics\":[", nerror, nwarn);
 	for (int i = 0; i < ndiag; i++) {

@@ -137,20 +137,18 @@ void sheet()
 
 	std::printf("\n%-12s %8s %8s %8s %8s %8s\n", "standings", "match 0", "match 1", "match 2", "pinfall",
 		"average");
-	std::int16_t tot[maxply], game[maxply];
+	std::int16_t games[maxmat][maxply], tot[maxply];
+	totals(games, tot);
 	for (int p = 0; p < num; p++) {
-		tot[p] = pinfall(pts[p]);
 		padded(who(p), 12);
 		for (int m = 0; m < maxmat; m++)
-			std::printf(" %8d", total(pts[p][m]));
+			std::printf(" %8d", games[m][p]);
 		std::printf(" %8d %8d\n", tot[p], tot[p] / 3);  // the average truncated, as leagues do
 	}
 	std::printf("\n");
 	for (int m = 0; m < maxmat; m++) {
-		for (int p = 0; p < num; p++)
-			game[p] = total(pts[p][m]);
 		std::printf("winner of match %d: ", m);
-		winner(game);
+		winner(games[m]);
 	}
 	std::printf("tournament winner: ");
 	winner(tot);
