@@ -177,6 +177,15 @@ def main():
         want = text(read('e2e', name + '.out'))
         expect(name, rc == 1 and out == want and err == b'', 'status %d\n%s' % (rc, out.decode('utf-8', 'replace')))
 
+    # The sheets fit in 80 columns, whatever the names and the points.
+    put('wide.txt', b'4\n\x1b\x1b\x1b\x1b\x1b\x1b\x1b\x1b\n\xff\xff\xff\xff\xff\xff\xff\xff\nAbcdefgh\n\n' +
+        (b'32767 32767 32767 32767 32767 32767 32767\n' + b'32767 32767\n' * 2 +
+         b'10 10 10 10 10 10 10 10 10 10 10 10\n\n\n' + b'\n' * 6 + b'#\n') * 3)
+    rc, out, err = run(['--sheet', 'wide.txt'])
+    sheets = out.split(b'\nmatch 0\n', 1)[-1].decode('utf-8').splitlines()
+    expect('sheets in 80 columns', rc == 1 and len(sheets) > 40 and max(len(l) for l in sheets) < 80,
+           '%r' % [l for l in sheets if len(l) >= 80])
+
     # The command line: usage errors, help and version.
     put('two.txt', EXAMPLE)
     rc, out, err = run([])

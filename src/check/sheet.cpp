@@ -133,7 +133,7 @@ void sheet()
 		for (int p = 0; p < num; p++)
 			game(p, m);
 	}
-	std::printf("\nX strike, / spare, T ten (three balls take all ten pins), - no pins, ? more than 10\n");
+	std::printf("\nX strike, / spare, T ten (three balls take all ten pins), - no pins, ? over 10\n");
 
 	std::printf("\n%-12s %8s %8s %8s %8s %8s\n", "standings", "match 0", "match 1", "match 2", "pinfall",
 		"average");
