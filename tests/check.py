@@ -182,7 +182,7 @@ def main():
         (b'32767 32767 32767 32767 32767 32767 32767\n' + b'32767 32767\n' * 2 +
          b'10 10 10 10 10 10 10 10 10 10 10 10\n\n\n' + b'\n' * 6 + b'#\n') * 3)
     rc, out, err = run(['--sheet', 'wide.txt'])
-    sheets = out.split(b'\nmatch 0\n', 1)[-1].decode('utf-8').splitlines()
+    sheets = out.replace(b'\r\n', b'\n').split(b'\nmatch 0\n', 1)[-1].decode('utf-8').splitlines()
     expect('sheets in 80 columns', rc == 1 and len(sheets) > 40 and max(len(l) for l in sheets) < 80,
            '%r' % [l for l in sheets if len(l) >= 80])
 
