@@ -1,6 +1,7 @@
-// The platform layer: the console, standard output's set-up and text-mode
-// reading of the score file. One source file per platform implements
-// clrscr and getch; the text-mode reading is the same everywhere.
+// The platform layer: the console, standard output's set-up, what a stream
+// is (a terminal, a binary stream) and text-mode reading of the score file.
+// One source file per platform implements the console and the streams; the
+// text-mode reading is the same everywhere.
 #pragma once
 
 #include <cstdio>
