@@ -23,6 +23,7 @@ import html.parser
 import json
 import os
 import re
+import select
 import subprocess
 import sys
 import tempfile
@@ -69,6 +70,8 @@ class Browser:
 
     def message(self):
         while b'\0' not in self.buf:
+            if not select.select([self.recv], [], [], 60)[0]:
+                raise RuntimeError('the browser said nothing for a minute')
             chunk = os.read(self.recv, 1 << 20)
             if not chunk:
                 raise RuntimeError('the browser went away')
