@@ -186,6 +186,12 @@ def main():
     expect('sheets in 80 columns', rc == 1 and len(sheets) > 40 and max(len(l) for l in sheets) < 80,
            '%r' % [l for l in sheets if len(l) >= 80])
 
+    # No players: nobody wins, as skorvel names an empty name.
+    put('nobody.txt', b'0\n#\n#\n#\n')
+    rc, out, err = run(['--sheet', 'nobody.txt'])
+    expect('no players: nobody wins', rc == 0 and text(
+        b'tournament winner: nobody: there are no players, and skorvel names an empty name\n') in out)
+
     # The command line: usage errors, help and version.
     put('two.txt', EXAMPLE)
     rc, out, err = run([])

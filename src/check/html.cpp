@@ -175,6 +175,10 @@ static void game(int p, int m)
 // "Alpha" or "Alpha, a tie at 107 with Bravo: skorvel names the first"
 static void winner(const std::int16_t *vals)
 {
+	if (num <= 0) {
+		std::printf("nobody: there are no players, and skorvel names an empty name");
+		return;
+	}
 	int w = max(vals, num);
 	player(w);
 	if (shared(vals) > 1) {
