@@ -166,8 +166,12 @@ def main():
         expect(name + ' as skorvel', obj['outcome'] == outcome and mine == [pts for _, pts in rows],
                '%s %s\n  %r\n  %r' % (obj['outcome'], outcome, mine, rows))
     expect('json-status', rc == 1 and err == b'', '%d %r' % (rc, err))
+    # The status of each file on its own; under an emulator, where a run is
+    # slow, only the files without an error (the run of all of them gives 1).
     for name, data, status, want in CASES:
-        rc, out, err = run([name + '.txt']) if not emulator or status == 0 else (status, b'', b'')
+        if emulator and status != 0:
+            continue
+        rc, out, err = run([name + '.txt'])
         expect(name + ' status', rc == status, '%d' % rc)
 
     # Exact bytes: the text output and the sheets of the shipped file with mistakes.
