@@ -205,7 +205,7 @@ def main():
     rc, out, err = run(['--json', '--csv', 'two.txt'])
     expect('two-formats', rc == 2 and out == b'')
     rc, out, err = run(['--help'])
-    expect('help', rc == 0 and out.startswith(text(b'usage: skorvel-check [--sheet | --json | --csv | --html] FILE...\n')))
+    expect('help', rc == 0 and out.startswith(text(b'usage: skorvel-check [--strict] [--sheet | --json | --csv | --html] FILE...\n')))
     rc, out, err = run(['--version'])
     expect('version', rc == 0 and re.fullmatch(rb'skorvel-check \d+\.\d+\.\d+\r?\n', out) is not None)
     put('-dash.txt', EXAMPLE)

@@ -1,6 +1,7 @@
-// The three-ball rules: what they make of a game's three lines, the change
-// that mends a faulty one, and many games played by the rules, whole and
-// unfinished, which the rules must take and skorvel must score as bowled.
+// The three-ball rules: what they make of a game's three lines, the marks
+// of a frame, the change that mends a faulty game, and many games played by
+// the rules, whole and unfinished, which the rules must take, lay into the
+// lines that the guide gives, and skorvel must score as bowled.
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -9,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules.h"
+#include "mend.h"
 #include "scoring.h"
 
 // A game from three lines of numbers separated by blanks.
@@ -70,6 +71,48 @@ const walkcase walkcases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, Walk, testing::ValuesIn(walkcases),
 	[](const testing::TestParamInfo<walkcase> &i) { return std::string(i.param.name); });
 
+// The marks of one frame, as a score sheet shows them.
+struct markcase {
+	const char *name;
+	int f, balls[maxbal], n;
+	const char *want;
+	bool fits;
+};
+void PrintTo(const markcase &c, std::ostream *os) { *os << c.name; }
+class Marks : public testing::TestWithParam<markcase> {};
+TEST_P(Marks, AsTheSheetShowsThem)
+{
+	const markcase &c = GetParam();
+	char out[maxbal + 1];
+	EXPECT_EQ(marks(c.f, c.balls, c.n, out), c.fits);
+	EXPECT_STREQ(out, c.want);
+}
+const markcase markcases[] = {
+	{"Strike", 0, {10}, 1, "X", true},
+	{"Spare", 3, {7, 3}, 2, "7/", true},
+	{"SpareFromNothing", 3, {0, 10}, 2, "-/", true},
+	{"Ten", 3, {5, 3, 2}, 3, "53T", true},
+	{"TenFromNothing", 3, {0, 0, 10}, 3, "--T", true},
+	{"Open", 3, {8, 0, 1}, 3, "8-1", true},
+	{"NoBalls", 3, {}, 0, "", true},
+	{"TenthThreeStrikes", 9, {10, 10, 10}, 3, "XXX", true},
+	{"TenthStrikesThenEight", 9, {10, 10, 8}, 3, "XX8", true},
+	{"TenthStrikeThenSpare", 9, {10, 7, 3}, 3, "X7/", true},
+	{"TenthStrikeThenOpen", 9, {10, 7, 2}, 3, "X72", true},
+	{"TenthSpareThenStrike", 9, {6, 4, 10}, 3, "6/X", true},
+	{"TenthSpareThenEight", 9, {6, 4, 8}, 3, "6/8", true},
+	{"TenthTen", 9, {5, 3, 2}, 3, "53T", true},
+	{"TenthStrikeAlone", 9, {10, 7}, 2, "X7", true},
+	// More pins than stand: no frame, and never a strike, spare or ten.
+	{"ThirteenPins", 3, {8, 5, 0}, 3, "85-", false},
+	{"TenAfterThree", 3, {3, 10}, 2, "3?", false},
+	{"BallAfterStrike", 3, {10, 5}, 2, "X5", false},
+	{"TenthBonusOverTen", 9, {10, 7, 5}, 3, "X75", false},
+	{"Eleven", 0, {11}, 1, "?", false},
+};
+INSTANTIATE_TEST_SUITE_P(Table, Marks, testing::ValuesIn(markcases),
+	[](const testing::TestParamInfo<markcase> &i) { return std::string(i.param.name); });
+
 struct mendcase {
 	const char *name;
 	const char *r1, *r2, *r3;
@@ -119,6 +162,7 @@ TEST(Played, ScoredAsBowled)
 	auto pins = [&](int most) { return static_cast<int>(rng() % static_cast<unsigned>(most + 1)); };
 	for (int game = 0; game < 5000; game++) {
 		int seq[3 * maxfrm], row[3 * maxfrm], frm[3 * maxfrm], n = 0;  // three balls a frame at most
+		int byframe[maxfrm][maxbal] = {}, nf[maxfrm] = {};
 		for (int f = 0; f < maxfrm; f++) {
 			auto ball = [&](int v, int r) {
 				seq[n] = v;
@@ -158,11 +202,16 @@ TEST(Played, ScoredAsBowled)
 
 		preset();
 		num = 1;
-		game3 g = {};
+		game3 g = {}, laid = {};
 		for (int i = 0; i < cut; i++) {
 			score[0][row[i]][g.n[row[i]]] = static_cast<std::int16_t>(seq[i]);
 			g.v[row[i]][g.n[row[i]]++] = static_cast<std::int16_t>(seq[i]);
+			byframe[frm[i]][nf[frm[i]]++] = seq[i];
 		}
+		lay(byframe, nf, laid);
+		char out[maxbal + 1];
+		for (int f = 0; f < maxfrm; f++)
+			ASSERT_TRUE(marks(f, byframe[f], nf[f], out)) << "frame " << f + 1;
 		std::int16_t matsco[maxply][maxmat][maxfrm];
 		tally(matsco);
 		verdict v;
@@ -172,5 +221,10 @@ TEST(Played, ScoredAsBowled)
 			<< testing::PrintToString(std::vector<int>(seq, seq + n));
 		for (int f = 0; f < maxfrm; f++)
 			ASSERT_EQ(matsco[0][0][f], want[f]) << "frame " << f + 1;
+		for (int r = 0; r < 3; r++) {
+			ASSERT_EQ(laid.n[r], g.n[r]) << "line " << r + 1;
+			for (int i = 0; i < g.n[r]; i++)
+				ASSERT_EQ(laid.v[r][i], g.v[r][i]) << "line " << r + 1 << ", number " << i + 1;
+		}
 	}
 }

@@ -1,8 +1,8 @@
 // skorvel-check: checks score files before skorvel scores them. Reads each
 // FILE exactly as skorvel does, checks every ball against the rules of
 // three-ball bowling, names every mistake by line and column with what
-// skorvel will make of it, and shows the games as score sheets, as JSON or
-// as CSV.
+// skorvel will make of it, and shows the games as score sheets, as JSON,
+// as CSV or as a page.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -10,17 +10,20 @@
 #include "check.h"
 #include "console.h"
 
-static const char usage[] = "usage: skorvel-check [--sheet | --json | --csv | --html] FILE...\n";
+static const char usage[] =
+	"usage: skorvel-check [--strict] [--sheet | --json | --csv | --html] FILE...\n";
 static const char help[] =
 	"Checks each score FILE against the rules of three-ball bowling, reading it\n"
 	"exactly as skorvel does, and names every mistake by line and column with\n"
 	"what skorvel will make of it.\n"
 	"\n"
+	"  --strict   warnings count as errors for the exit status: a file passes\n"
+	"             only when nothing in it needs a look\n"
 	"  --sheet    after the diagnostics, the games as score sheets and the standings\n"
 	"  --json     one JSON object per FILE, one a line, the diagnostics inside\n"
 	"  --csv      the frame points as CSV; the diagnostics go to standard error\n"
-	"  --html     one page of score sheets and standings for every FILE, to post\n"
-	"             and to print, the diagnostics beside the games they concern\n"
+	"  --html     one page of score sheets and standings, a section for each FILE,\n"
+	"             to post and to print, the diagnostics beside the games they concern\n"
 	"  --help     show this help and end\n"
 	"  --version  show the version and end\n"
 	"\n"
@@ -34,71 +37,76 @@ static const char help[] =
 	std::exit(2);
 }
 
-int main(int argc, char *argv[])
+// Reads the options; the FILEs stay in argv. Returns how many FILEs there are.
+static int parse(int argc, char *argv[], options &o)
 {
-	int mode = mplain, files = 0;
-	const char *first = nullptr;
-	bool options = true;
-	static const char *const modes[] = {"--sheet", "--json", "--csv", "--html"};
+	static const char *const formats[] = {"--sheet", "--json", "--csv", "--html"};
+	bool more = true;  // options may follow until --
+	o = {fplain, false, false, nullptr, nullptr, 0};
 	for (int i = 1; i < argc; i++) {
 		const char *a = argv[i];
-		if (!options || a[0] != '-' || a[1] == '\0') {
-			first = files++ == 0 ? a : first;
-			continue;
-		}
-		if (std::strcmp(a, "--") == 0) {
-			options = false;
+		if (!more || a[0] != '-' || a[1] == '\0') {
+			o.first = o.files++ == 0 ? a : o.first;
+		} else if (std::strcmp(a, "--") == 0) {
+			more = false;
 		} else if (std::strcmp(a, "--help") == 0) {
 			std::printf("%s%s", usage, help);
-			return 0;
+			std::exit(0);
 		} else if (std::strcmp(a, "--version") == 0) {
 			std::printf("skorvel-check " SKORVEL_VERSION "\n");
-			return 0;
+			std::exit(0);
+		} else if (std::strcmp(a, "--strict") == 0) {
+			o.strict = true;
 		} else {
-			int m = 0;
-			while (m < 4 && std::strcmp(a, modes[m]) != 0)
-				m++;
-			if (m == 4)
+			int f = 0;
+			while (f < 4 && std::strcmp(a, formats[f]) != 0)
+				f++;
+			if (f == 4)
 				wrong("unknown option: ", a);
-			if (mode != mplain && mode != m + 1)
+			if (o.fmt != fplain && o.fmt != f + 1)
 				wrong("one output format at a time: ", a);
-			mode = m + 1;
+			o.fmt = static_cast<format>(f + 1);
 		}
 	}
-	if (files == 0)
-		wrong("no FILE given", "");
+	return o.files;
+}
 
-	bool carets = (mode == mplain || mode == msheet) && istty(stdout);
-	if (mode == mjson || mode == mcsv || mode == mhtml)
+// Whether argument i is a FILE: after --, or no option.
+static bool isfile(char *argv[], int i, bool &more)
+{
+	const char *a = argv[i];
+	if (more && a[0] == '-' && a[1] != '\0') {
+		more = std::strcmp(a, "--") != 0;
+		return false;
+	}
+	return true;
+}
+
+int main(int argc, char *argv[])
+{
+	options o;
+	if (parse(argc, argv, o) == 0)
+		wrong("no FILE given", "");
+	o.carets = (o.fmt == fplain || o.fmt == fsheet) && istty(stdout);
+	if (o.fmt == fjson || o.fmt == fcsv || o.fmt == fhtml)
 		binary(stdout);  // the format's own line ends, on every platform
-	if (mode == mcsv)
-		csvhead();
-	if (mode == mhtml)
-		htmlhead(first, files);
+
 	int status = 0;
-	options = true;
+	bool more = true;
+	begin(o);
 	for (int i = 1; i < argc; i++) {
-		const char *a = argv[i];
-		if (options && a[0] == '-' && a[1] != '\0') {
-			options = std::strcmp(a, "--") != 0;
+		if (!isfile(argv, i, more))
 			continue;
-		}
-		if (!check(a)) {
-			const char *why = std::strerror(errno);
-			std::fprintf(stderr, "skorvel-check: %s: %s\n", a, why);
-			if (mode == mjson)
-				json(why);
-			if (mode == mhtml)
-				html(why);
+		if (!check(argv[i])) {
+			unreadable(o, argv[i], std::strerror(errno));
 			status = 2;
 			continue;
 		}
-		if (nerror > 0 && status == 0)
+		if ((nerror > 0 || (o.strict && nwarn > 0)) && status == 0)
 			status = 1;
-		show(mode, carets);
+		body(o);
 	}
-	if (mode == mhtml)
-		htmltail();
+	end(o);
 	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
 		std::fprintf(stderr, "skorvel-check: standard output: %s\n", std::strerror(errno));
 		status = 2;

@@ -1,6 +1,8 @@
 // skorvel-check's own tables and routines, grouped by the file that owns
-// them. One score file is checked at a time: load fills the tables, the
-// checks add diagnostics, and one output format writes them.
+// them. One score file is checked at a time, in one pipeline (run.cpp):
+// load reads it into the items and skorvel's tables, the checks add their
+// findings (the diagnostics), the core ranks the players, and one output
+// format writes the findings and the figures. A format reads nothing else.
 #pragma once
 
 #include <cstdint>
@@ -8,90 +10,128 @@
 
 #include "lines.h"
 #include "tables.h"
+#include "winners.h"
 
-// run.cpp: one file from its reading to its output.
-enum { mplain, msheet, mjson, mcsv, mhtml };  // the output formats
-bool check(const char *file);        // reads and checks the file; false when it cannot be read
-void show(int mode, bool carets);    // writes what check found in one format
+// run.cpp: one file from its reading to its output, and the formats' frame.
+enum format { fplain, fsheet, fjson, fcsv, fhtml };
+struct options {
+	format fmt;
+	bool strict;        // warnings count as errors for the status
+	bool carets;        // each diagnostic's line and a caret under it
+	const char *title;  // the heading of the sheets and the page, or nullptr
+	const char *first;  // the first FILE, and how many there are
+	int files;
+};
+bool check(const char *file);                  // reads and checks the file; false when it cannot be read
+void begin(const options &o);                  // what a format writes before the first file
+void body(const options &o);                   // one file's findings
+void unreadable(const options &o, const char *file, const char *why);
+void end(const options &o);                    // what a format writes after the last file
 
 // load.cpp: the file read item by item, exactly as skorvel reads it.
 inline constexpr int maxitem = 64;  // the count field, 4 names, 3 x 13 lines, and a look past a stop
 enum itemkind { icount, iname, iline, isep, imore };
 enum itemend { elf, efull, eeof };  // how a read ended: at a line feed, a full buffer, the file's end
 enum outcome { oreport, oparse, otoomany, onoopen };
+extern const char *const fatals[4];          // skorvel's message for each outcome, nullptr for the report
 struct item {
 	int line, col;  // where it starts: columns count bytes, carriage returns dropped
 	int len;        // bytes stored, a NUL byte included
-	int kind, end;
+	itemkind kind;
+	itemend end;
 	char text[linlim];
 };
+enum rest { rnone, rtext, rctrlz };          // what follows the third separator line
 extern const char *path;                     // the file as it was given
 extern item items[maxitem];
 extern int nitem;
 extern int rowitem[maxply][maxrow];          // the item of each score line, -1 where none was read
 extern int ntok[maxply][maxrow];             // how many numbers each score line gives
+extern number nums[maxply][maxrow][maxnums]; // and each of them, as split took it
 extern int sepitem[maxmat];                  // the item of each separator line, -1 where none was read
-extern int fate;                             // what skorvel makes of the file
+extern outcome fate;                         // what skorvel makes of the file
 extern int stopm;                            // the match whose separator test failed
 extern int endline, endcol;                  // where skorvel's reading ended
 extern bool ctrlz;                           // the file ended at a Ctrl-Z
 extern std::int16_t pts[maxply][maxmat][maxfrm];  // skorvel's frame points, when it reports
+extern int balls[maxply][maxmat][maxfrm][maxbal]; // the pins of each frame's own balls, as tally took them
+extern int nballs[maxply][maxmat][maxfrm];
+extern standing st;                          // the standings, when skorvel reports
 bool load(const char *file);                 // false when the file cannot be read
 int more(int n);                             // reads one more line past skorvel's stop; its item or -1
-int after(int &line, int &col);              // the first text past the third separator: 1 text, 2 after a Ctrl-Z, 0 none
+rest after(int &line, int &col);             // the first text past the third separator, and where
 
-// diag.cpp: the diagnostics of the file being checked.
+// diag.cpp: the diagnostics of the file being checked, each with the notes
+// that belong to it (a second place that the file cannot tell from the
+// first), which count in neither total.
 inline constexpr int maxdiag = 256;
+inline constexpr int maxnote = 3;
 inline constexpr int msglen = 640;
+struct remark {
+	int line, col;  // col 0: the whole line
+	char text[msglen / 2];
+};
 struct diag {
 	int line, col;  // col 0: the whole line
 	bool error;
+	int m, p;                 // the game whose lines it stands on, -1 for none
+	char src[2 * linlim];     // the line as read, for the caret
 	char text[msglen];
+	int nnote;
+	remark notes[maxnote];
 };
-extern diag diags[maxdiag];
 extern int ndiag, nerror, nwarn, nlost;
-void say(int line, int col, bool error, const char *fmt, ...)
+int say(int line, int col, bool error, const char *fmt, ...)  // returns the diagnostic, or -1 when there is no room
+#if defined(__GNUC__)
+	__attribute__((format(printf, 4, 5)))
+#endif
+	;
+void note(int d, int line, int col, const char *fmt, ...)  // a note to diagnostic d, if there is one
 #if defined(__GNUC__)
 	__attribute__((format(printf, 4, 5)))
 #endif
 	;
 void sortdiags();
 const diag &nth(int i);                      // the i-th diagnostic in the order of the file
-void printdiags(std::FILE *to, bool carets);
-void summary();
 
 // text.cpp: bytes of the file made fit to show.
 int utf8(const unsigned char *s, int n);           // the length of the UTF-8 character at s, 0 if none
-const char *shown(const char *s, int len);         // printable and escaped, in one of a few rotating buffers
-void putesc(std::FILE *to, const char *s);         // the same, straight to a stream, of any length
+// shown and who return one of 8 buffers used in turn: a message may hold
+// at most 8 of their texts at once.
+const char *shown(const char *s, int len);         // printable and escaped
+const char *who(int p);                            // the player as messages name them
+void putesc(std::FILE *to, const char *s);         // the same as shown, straight to a stream, of any length
 int width(const char *s);                          // the columns that shown text takes
 // The UTF-8 bytes of the character at s[k] into out (*n of them, at most 4):
 // a byte that starts no UTF-8 character becomes U+0080 to U+00FF of the
 // same value, so that nothing is lost. Returns the bytes of s it took.
 int recode(const char *s, int len, int k, char *out, int *n);
-const char *who(int p);                            // the player as messages name them
 extern const char *const ballname[3];              // "first-ball", "second-ball", "third-ball"
+// The marks of player p's frame f in match m, e.g. "X" or "7/", into out
+// (maxbal + 1 bytes). False for a frame that is no frame under the rules.
+bool box(int p, int m, int f, char *out);
 
-// layout.cpp, tokens.cpp, games.cpp: the checks.
-void layout();
+// layout.cpp, numbers.cpp, games.cpp: the checks, in the order run.cpp
+// calls them.
+void layout();                                     // the count, names, lines, separators and the file's end
 bool instep(int m);                                // whether match m's lines stand where skorvel reads them
-extern int tokcol[maxply][maxrow][maxcel];        // the column where each number of a score line starts
-bool tokens(int p, int r);                        // false when a number of the line is at fault
-void games();
-void ties();
-int shared(const std::int16_t *vals);             // how many players share the highest, as max picks it
-// Each player's game totals, match by match, and total pinfall, as skorvel adds them up.
-void totals(std::int16_t games[maxmat][maxply], std::int16_t tot[maxply]);
+void numbers();                                    // every number of every score line of a match in step
+bool fine(int p, int r);                           // whether every number of the line is a number of pins
+void games();                                      // every game whose numbers are fine, by the rules
+void repeats();                                    // a match block that repeats the one before it
+void ties();                                       // the winners that skorvel picks from a tie
 
-// sheet.cpp, json.cpp, csv.cpp, html.cpp: the output formats. json and
-// html take the reason why a file cannot be read, or nullptr.
+// sheet.cpp, json.cpp, csv.cpp, html.cpp: the output formats; each only
+// writes the findings above.
+void printdiags(std::FILE *to, bool carets);
+void summary();
+void sheethead(const char *title);
 void sheet();
-void json(const char *reason);
+void json();
+void jsonunread(const char *file, const char *why);
 void csvhead();
 void csv();
-void htmlhead(const char *first, int files);
-void html(const char *reason);
+void htmlhead(const char *title, const char *first, int files);
+void html();
+void htmlunread(const char *file, const char *why);
 void htmltail();
-
-// The marks of one frame's balls as the sheets show them, e.g. "X 7 /".
-void marks(int p, int m, int f, char *buf);

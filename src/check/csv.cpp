@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "check.h"
-#include "winners.h"
 
 // Writes s as a quoted field.
 static void field(const char *s)
@@ -40,6 +39,6 @@ void csv()
 			field(name[p]);
 			for (int f = 0; f < maxfrm; f++)
 				std::printf(",%d", pts[p][m][f]);
-			std::printf(",%d\r\n", total(pts[p][m]));
+			std::printf(",%d\r\n", st.games[m][p]);
 		}
 }

@@ -1,28 +1,70 @@
-// The diagnostics of the file being checked: one line each in the GNU
-// format, FILE:LINE:COLUMN: error: TEXT, in the order of the file.
+// The diagnostics of the file being checked, kept in the order found and
+// sorted into the order of the file; each notes the game whose lines it
+// stands on and the line as it was read, so that a format needs nothing
+// else to write it.
 #include <cstdarg>
 #include <cstring>
 
 #include "check.h"
 
-diag diags[maxdiag];
+static diag diags[maxdiag];
 int ndiag, nerror, nwarn, nlost;
 static int order[maxdiag];  // the diagnostics by line and column
 
-void say(int line, int col, bool error, const char *fmt, ...)
+// The game whose score lines include line n: its match and player.
+static void concern(int n, int &m, int &p)
+{
+	m = p = -1;
+	for (int q = 0; q < num && q < maxply; q++)
+		for (int r = 0; r < maxrow; r++)
+			if (rowitem[q][r] >= 0 && items[rowitem[q][r]].line == n) {
+				m = r / 3;
+				p = q;
+				return;
+			}
+}
+
+// Line n of the file as it was read, the pieces of a line read in two joined.
+static void source(int n, char *out, int size)
+{
+	int len = 0;
+	for (int i = 0; i < nitem; i++)
+		for (int k = 0; items[i].line == n && k < items[i].len && len < size - 1; k++)
+			out[len++] = items[i].text[k];
+	out[len] = '\0';
+}
+
+int say(int line, int col, bool error, const char *fmt, ...)
 {
 	(error ? nerror : nwarn)++;
 	if (ndiag == maxdiag) {
 		nlost++;
-		return;
+		return -1;
 	}
-	diag &d = diags[ndiag++];
+	diag &d = diags[ndiag];
 	d.line = line;
 	d.col = col;
 	d.error = error;
+	d.nnote = 0;
+	concern(line, d.m, d.p);
+	source(line, d.src, sizeof d.src);
 	std::va_list ap;
 	va_start(ap, fmt);
 	std::vsnprintf(d.text, sizeof d.text, fmt, ap);
+	va_end(ap);
+	return ndiag++;
+}
+
+void note(int d, int line, int col, const char *fmt, ...)
+{
+	if (d < 0 || diags[d].nnote == maxnote)
+		return;
+	remark &n = diags[d].notes[diags[d].nnote++];
+	n.line = line;
+	n.col = col;
+	std::va_list ap;
+	va_start(ap, fmt);
+	std::vsnprintf(n.text, sizeof n.text, fmt, ap);
 	va_end(ap);
 }
 
@@ -42,49 +84,3 @@ void sortdiags()
 }
 
 const diag &nth(int i) { return diags[order[i]]; }
-
-// Shows line n of the file as it was read, with a caret under column col.
-static void caret(std::FILE *to, int n, int col)
-{
-	char text[2 * linlim];
-	int len = 0;
-	for (int i = 0; i < nitem; i++)
-		for (int k = 0; items[i].line == n && k < items[i].len && len < static_cast<int>(sizeof text) - 1;
-			k++) {
-			unsigned char c = static_cast<unsigned char>(items[i].text[k]);
-			text[len++] = c == '\t' ? ' ' : c >= ' ' && c < 127 ? static_cast<char>(c) : '?';
-		}
-	text[len] = '\0';
-	std::fprintf(to, "%5d | %s\n      | %*s^\n", n, text, col - 1, "");
-}
-
-void printdiags(std::FILE *to, bool carets)
-{
-	for (int i = 0; i < ndiag; i++) {
-		const diag &d = nth(i);
-		putesc(to, path);
-		if (d.col > 0)
-			std::fprintf(to, ":%d:%d: %s: %s\n", d.line, d.col, d.error ? "error" : "warning", d.text);
-		else
-			std::fprintf(to, ":%d: %s: %s\n", d.line, d.error ? "error" : "warning", d.text);
-		if (carets && d.col > 0)
-			caret(to, d.line, d.col);
-	}
-}
-
-static const char *outcomes[] = {
-	"skorvel prints the report",
-	"skorvel stops with \"Parsing Error:Fatal !!\"",
-	"skorvel stops with \"Too Many Players:Fatal !!\"",
-};
-
-void summary()
-{
-	putesc(stdout, path);
-	std::printf(": %d error%s, %d warning%s; %s\n", nerror, nerror == 1 ? "" : "s", nwarn,
-		nwarn == 1 ? "" : "s", outcomes[fate]);
-	if (nlost > 0) {
-		putesc(stdout, path);
-		std::printf(": %d more not shown\n", nlost);
-	}
-}

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "check.h"
+#include "mend.h"
 #include "rules.h"
-#include "winners.h"
 
 static int gm, gp;          // the game being checked: match and player
 static char whose[160];     // "match 0, Alpha"
@@ -15,19 +15,20 @@ static void place(int r, int i, int &line, int &col)
 {
 	const item &it = items[rowitem[gp][3 * gm + r]];
 	line = it.line;
-	col = i < ntok[gp][3 * gm + r] ? tokcol[gp][3 * gm + r][i] : static_cast<int>(std::strlen(it.text)) + 1;
+	col = i < ntok[gp][3 * gm + r] ? nums[gp][3 * gm + r][i].at + 1 : static_cast<int>(std::strlen(it.text)) + 1;
 }
 
-static const char *const balls[] = {"first ball", "second ball", "third ball", "first bonus ball",
+static const char *const said[] = {"first ball", "second ball", "third ball", "first bonus ball",
 	"second bonus ball", "bonus ball"};
 
-// "frame 5's second ball"
+// "frame 5's second ball", in one of 4 buffers used in turn: a message
+// holds at most 4.
 static const char *ball(int f, int b)
 {
 	static char buf[4][48];
 	static int turn;
 	char *s = buf[turn++ % 4];
-	std::snprintf(s, sizeof buf[0], "frame %d's %s", f + 1, balls[b]);
+	std::snprintf(s, sizeof buf[0], "frame %d's %s", f + 1, said[b]);
 	return s;
 }
 
@@ -87,14 +88,14 @@ static void mended(const game3 &g, const mendment &x)
 				"%s: a 0 for a ball that was not thrown: frame %d is a %s and has no %s, yet the %s line "
 				"has a number for every frame, %d of them 0s for balls not thrown; %s, and every later "
 				"ball of the line one frame early. A ball that was not thrown gets no number",
-				whose, first + 1, g.v[0][first] == 10 ? "strike" : "spare", balls[r], ballname[r], count,
+				whose, first + 1, g.v[0][first] == 10 ? "strike" : "spare", said[r], ballname[r], count,
 				readas(r, first));
 		}
 	} else if (x.kind == xdrop && x.exact && x.frame >= 0) {
 		say(line, col, true,
 			"%s: this 0 is for a ball that was not thrown: frame %d is a %s and has no %s; %s, and "
 			"every later ball of the line one frame early. A ball that was not thrown gets no number",
-			whose, x.frame + 1, what(x.g, x.v, x.frame), balls[x.row], readas(x.row, x.idx));
+			whose, x.frame + 1, what(x.g, x.v, x.frame), said[x.row], readas(x.row, x.idx));
 	} else if (x.kind == xdrop && x.exact) {
 		say(line, col, true,
 			"%s: this %d is one number too many in the %s line: without it the three lines make a "
@@ -154,7 +155,7 @@ static void fault(const game3 &g, const verdict &v)
 		say(line, col, true,
 			"%s: this number is left over: the first-ball line has no first ball for frame %d, and a "
 			"frame has a %s only after its first ball; %s",
-			whose, v.frame + 1, balls[v.row], readas(v.row, v.idx));
+			whose, v.frame + 1, said[v.row], readas(v.row, v.idx));
 	} else {
 		say(line, col, true, "%s: %s is missing: the %s line ends here, while the first-ball line goes on",
 			whose, ball(v.frame, v.ball), ballname[v.row]);
@@ -182,10 +183,7 @@ void games()
 {
 	for (gm = 0; gm < maxmat && instep(gm); gm++)
 		for (gp = 0; gp < num; gp++) {
-			bool fine = true;
-			for (int r = 0; r < 3; r++)
-				fine = tokens(gp, 3 * gm + r) && fine;
-			if (!fine)
+			if (!fine(gp, 3 * gm) || !fine(gp, 3 * gm + 1) || !fine(gp, 3 * gm + 2))
 				continue;  // a game is checked once its numbers are
 			game3 g;
 			for (int r = 0; r < 3; r++) {
@@ -210,55 +208,35 @@ void games()
 		}
 }
 
-void totals(std::int16_t games[maxmat][maxply], std::int16_t tot[maxply])
+// A tie for entry w of the standings, as max settles it.
+static void tie(int w, int line, const char *what)
 {
-	for (int p = 0; p < num; p++) {
-		for (int m = 0; m < maxmat; m++)
-			games[m][p] = total(pts[p][m]);
-		tot[p] = pinfall(pts[p]);
-	}
-}
-
-int shared(const std::int16_t *vals)
-{
-	int w = max(vals, num), n = 0;
-	for (int p = 0; p < num; p++)
-		n += vals[p] == vals[w];
-	return vals[w] < 0 ? 0 : n;
-}
-
-// A tie for the highest of vals among the players, as max settles it.
-static void tie(const std::int16_t *vals, int line, const char *what)
-{
-	int w = max(vals, num);
+	int first = st.win[w];
 	if (num < 2)
 		return;
-	if (vals[w] < 0) {
+	if (st.below[w]) {
 		say(line, 0, false, "%s: every total is below 0, so skorvel names the first player, %s", what, who(0));
 		return;
 	}
 	char others[160] = "";
-	int n = 0;
-	for (int p = w + 1; p < num; p++)
-		if (vals[p] == vals[w]) {
+	for (int p = first + 1, n = 0; p < num; p++)
+		if (st.tied[w][p]) {
 			std::size_t len = std::strlen(others);
 			std::snprintf(others + len, sizeof others - len, "%s%s", n++ ? " and " : "", who(p));
 		}
-	if (n > 0)
+	if (st.share[w] > 0)
 		say(line, 0, false, "%s is a tie at %d between %s and %s: skorvel names %s, the first of them",
-			what, vals[w], who(w), others, who(w));
+			what, picked(st, w)[first], who(first), others, who(first));
 }
 
 void ties()
 {
 	if (fate != oreport)
 		return;
-	std::int16_t games[maxmat][maxply], tot[maxply];
 	char what[32];
-	totals(games, tot);
 	for (int m = 0; m < maxmat; m++) {
 		std::snprintf(what, sizeof what, "match %d", m);
-		tie(games[m], items[sepitem[m]].line, what);
+		tie(m, items[sepitem[m]].line, what);
 	}
-	tie(tot, items[sepitem[maxmat - 1]].line, "the tournament");
+	tie(maxmat, items[sepitem[maxmat - 1]].line, "the tournament");
 }

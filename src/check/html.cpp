@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "check.h"
-#include "winners.h"
 
 static const char style[] =
 	":root{color-scheme:light}"
@@ -80,7 +79,7 @@ static void player(int p)
 
 static int sections;  // the files written so far, for the page's ids
 
-void htmlhead(const char *first, int files)
+void htmlhead(const char *, const char *first, int files)
 {
 	std::printf("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
 		    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>Results: ");
@@ -98,25 +97,35 @@ void htmltail()
 		    "total. Points and winners are skorvel's.</p>\n</body>\n</html>\n");
 }
 
-// One diagnostic as a list item, in words.
+// "Line 5, column 3, error: " and the text.
+static void said(int line, int col, const char *kind, const char *what)
+{
+	std::printf("Line %d", line);
+	if (col > 0)
+		std::printf(", column %d", col);
+	std::printf(", %s: ", kind);
+	text(what);
+}
+
+// One diagnostic as a list item, in words, its notes in a list under it.
 static void entry(const diag &d)
 {
-	std::printf("<li class=\"%s\">Line %d", d.error ? "error" : "warning", d.line);
-	if (d.col > 0)
-		std::printf(", column %d", d.col);
-	std::printf(", %s: ", d.error ? "error" : "warning");
-	text(d.text);
+	std::printf("<li class=\"%s\">", d.error ? "error" : "warning");
+	said(d.line, d.col, d.error ? "error" : "warning", d.text);
+	if (d.nnote > 0) {
+		std::printf("<ul>\n");
+		for (int k = 0; k < d.nnote; k++) {
+			std::printf("<li class=\"note\">");
+			said(d.notes[k].line, d.notes[k].col, "note", d.notes[k].text);
+			std::printf("</li>\n");
+		}
+		std::printf("</ul>");
+	}
 	std::printf("</li>\n");
 }
 
 // Whether diagnostic d stands on one of the lines of player p's game in match m.
-static bool ofgame(const diag &d, int p, int m)
-{
-	for (int b = 0; b < 3; b++)
-		if (items[rowitem[p][3 * m + b]].line == d.line)
-			return true;
-	return false;
-}
+static bool ofgame(const diag &d, int p, int m) { return d.m == m && d.p == p; }
 
 static const char *const marknames[] = {"strike", "spare", "ten", "no pins", "more than 10 pins"};
 
@@ -147,15 +156,15 @@ static void game(int p, int m)
 		std::printf(" <span class=\"flag\" aria-hidden=\"true\">%s</span><span class=\"sr\">, %s</span>",
 			errors ? "!" : "*", errors ? "at fault" : "to look at");
 	std::printf("</th>");
-	char box[8];
+	char marks[maxbal + 1];
 	for (int f = 0; f < maxfrm; f++) {
-		marks(p, m, f, box);
+		box(p, m, f, marks);
 		std::printf("<td><span class=\"sr\">balls </span>");
-		for (int k = 0; box[k]; k += box[k + 1] ? 2 : 1)
-			mark(box[k]);
+		for (int k = 0; marks[k]; k++)
+			mark(marks[k]);
 		std::printf("</td>");
 	}
-	std::printf("<td class=\"total\" rowspan=\"2\">%d</td></tr>\n<tr class=\"run\">", total(pts[p][m]));
+	std::printf("<td class=\"total\" rowspan=\"2\">%d</td></tr>\n<tr class=\"run\">", st.games[m][p]);
 	std::int16_t run = 0;
 	for (int f = 0; f < maxfrm; f++) {
 		run = static_cast<std::int16_t>(run + pts[p][m][f]);
@@ -172,19 +181,20 @@ static void game(int p, int m)
 	std::printf("</tbody>\n");
 }
 
-// "Alpha" or "Alpha, a tie at 107 with Bravo: skorvel names the first"
-static void winner(const std::int16_t *vals)
+// "Alpha" or "Alpha, a tie at 107 with Bravo: skorvel names the first",
+// the winner of entry w of the standings.
+static void winner(int w)
 {
 	if (num <= 0) {
 		std::printf("nobody: there are no players, and skorvel names an empty name");
 		return;
 	}
-	int w = max(vals, num);
-	player(w);
-	if (shared(vals) > 1) {
-		std::printf(", a tie at %d with", vals[w]);
-		for (int p = w + 1, n = 0; p < num; p++)
-			if (vals[p] == vals[w]) {
+	int first = st.win[w];
+	player(first);
+	if (st.share[w] > 0) {
+		std::printf(", a tie at %d with", picked(st, w)[first]);
+		for (int p = first + 1, n = 0; p < num; p++)
+			if (st.tied[w][p]) {
 				std::printf("%s ", n++ ? " and" : "");
 				player(p);
 			}
@@ -197,51 +207,57 @@ static void standings()
 	std::printf("<div class=\"standing\"><h3>Standings</h3>\n<div class=\"scroll\"><table class=\"standings\">\n"
 		    "<thead><tr><th scope=\"col\">Player</th><th scope=\"col\">Match 0</th><th scope=\"col\">Match 1</th>"
 		    "<th scope=\"col\">Match 2</th><th scope=\"col\">Pinfall</th><th scope=\"col\">Average</th></tr></thead>\n<tbody>\n");
-	std::int16_t games[maxmat][maxply], tot[maxply];
-	totals(games, tot);
 	for (int p = 0; p < num; p++) {
 		std::printf("<tr><th scope=\"row\">");
 		player(p);
 		std::printf("</th>");
 		for (int m = 0; m < maxmat; m++)
-			std::printf("<td>%d</td>", games[m][p]);
-		std::printf("<td>%d</td><td>%d</td></tr>\n", tot[p], tot[p] / 3);  // the average truncated
+			std::printf("<td>%d</td>", st.games[m][p]);
+		std::printf("<td>%d</td><td>%d</td></tr>\n", st.tot[p], st.tot[p] / 3);  // the average truncated
 	}
 	std::printf("</tbody></table></div>\n<ul>\n");
 	for (int m = 0; m < maxmat; m++) {
 		std::printf("<li>Winner of match %d: ", m);
-		winner(games[m]);
+		winner(m);
 		std::printf("</li>\n");
 	}
 	std::printf("<li><strong>Tournament winner: ");
-	winner(tot);
+	winner(maxmat);
 	std::printf("</strong></li>\n</ul></div>\n");
 }
 
-void html(const char *reason)
+// The section of one file, with its heading.
+static void section(const char *file)
 {
 	sections++;
 	std::printf("<section aria-labelledby=\"file%d\">\n<h2 id=\"file%d\">", sections, sections);
-	text(path);
+	text(file);
 	std::printf("</h2>\n");
-	if (reason) {
-		std::printf("<p class=\"error\">This file cannot be read: ");
-		text(reason);
-		std::printf(".</p>\n</section>\n");
-		return;
+}
+
+void htmlunread(const char *file, const char *why)
+{
+	section(file);
+	std::printf("<p class=\"error\">This file cannot be read: ");
+	text(why);
+	std::printf(".</p>\n</section>\n");
+}
+
+void html()
+{
+	section(path);
+	std::printf("<p>%d error%s, %d warning%s; ", nerror, nerror == 1 ? "" : "s", nwarn, nwarn == 1 ? "" : "s");
+	if (fatals[fate] == nullptr) {
+		std::printf("skorvel prints the report.</p>\n");
+	} else {
+		std::printf("skorvel stops with \u201c");
+		text(fatals[fate]);
+		std::printf("\u201d.</p>\n");
 	}
-	static const char *const says[] = {"skorvel prints the report", "skorvel stops with \u201cParsing Error:Fatal !!\u201d",
-		"skorvel stops with \u201cToo Many Players:Fatal !!\u201d"};
-	std::printf("<p>%d error%s, %d warning%s; %s.</p>\n", nerror, nerror == 1 ? "" : "s", nwarn,
-		nwarn == 1 ? "" : "s", says[fate]);
 	bool rest = false;
 	for (int i = 0; i < ndiag; i++) {
-		bool mine = false;
-		for (int m = 0; fate == oreport && m < maxmat; m++)
-			for (int p = 0; p < num; p++)
-				mine = mine || ofgame(nth(i), p, m);
-		if (mine)
-			continue;
+		if (fate == oreport && nth(i).m >= 0)
+			continue;  // shown beside its game
 		std::printf("%s", rest ? "" : "<ul class=\"diags\">\n");
 		rest = true;
 		entry(nth(i));

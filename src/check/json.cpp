@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "check.h"
-#include "winners.h"
 
 // Writes s[0] to s[len - 1] as a JSON string.
 static void str(const char *s, int len)
@@ -30,36 +29,53 @@ static void str(const char *s, int len)
 
 static void str(const char *s) { str(s, static_cast<int>(std::strlen(s))); }
 
-static const char *outcomes[] = {"report", "Parsing Error:Fatal !!", "Too Many Players:Fatal !!",
-	"File Init Error:Fatal !!"};
-
 // One game: each frame's balls and points, and the game total.
 static void game(int p, int m)
 {
 	std::printf("{\"frames\":[");
 	for (int f = 0; f < maxfrm; f++) {
 		std::printf("%s{\"balls\":[", f ? "," : "");
-		for (int k = 0; k < maxbal && took[p][m][f][k] >= 0; k++) {
-			int cell = took[p][m][f][k];
-			std::printf("%s%d", k ? "," : "", score[p][3 * m + cell / maxcel][cell % maxcel]);
-		}
+		for (int k = 0; k < nballs[p][m][f]; k++)
+			std::printf("%s%d", k ? "," : "", balls[p][m][f][k]);
 		std::printf("],\"points\":%d}", pts[p][m][f]);
 	}
-	std::printf("],\"total\":%d}", total(pts[p][m]));
+	std::printf("],\"total\":%d}", st.games[m][p]);
 }
 
-void json(const char *reason)
+// "report", or the message that skorvel stops with.
+static void outcome(int o) { str(fatals[o] ? fatals[o] : "report"); }
+
+void jsonunread(const char *file, const char *why)
+{
+	std::printf("{\"file\":");
+	str(file);
+	std::printf(",\"outcome\":");
+	outcome(onoopen);
+	std::printf(",\"reason\":");
+	str(why);
+	std::printf(",\"players\":[],\"diagnostics\":[]}\n");
+}
+
+// A diagnostic's or a note's place, severity (none for a note) and message.
+static void where(int line, int col, const char *severity, const char *text)
+{
+	std::printf("\"line\":%d,\"column\":", line);
+	if (col > 0)
+		std::printf("%d", col);
+	else
+		std::printf("null");
+	if (severity)
+		std::printf(",\"severity\":\"%s\"", severity);
+	std::printf(",\"message\":");
+	str(text);
+}
+
+void json()
 {
 	std::printf("{\"file\":");
 	str(path);
 	std::printf(",\"outcome\":");
-	str(outcomes[reason ? onoopen : fate]);
-	if (reason) {
-		std::printf(",\"reason\":");
-		str(reason);
-		std::printf(",\"players\":[],\"diagnostics\":[]}\n");
-		return;
-	}
+	outcome(fate);
 	std::printf(",\"players\":[");
 	for (int p = 0; fate != otoomany && p < num; p++) {
 		std::printf("%s{\"name\":", p ? "," : "");
@@ -70,33 +86,32 @@ void json(const char *reason)
 				std::printf("%s", m ? "," : "");
 				game(p, m);
 			}
-			std::printf("],\"total\":%d", pinfall(pts[p]));
+			std::printf("],\"total\":%d", st.tot[p]);
 		}
 		std::printf("}");
 	}
 	std::printf("]");
 	if (fate == oreport) {
-		std::int16_t games[maxmat][maxply], tot[maxply];
-		totals(games, tot);
 		std::printf(",\"winners\":[");
 		for (int m = 0; m < maxmat; m++) {
 			std::printf("%s", m ? "," : "");
-			str(name[max(games[m], num)]);
+			str(name[st.win[m]]);
 		}
 		std::printf("],\"tournament_winner\":");
-		str(name[max(tot, num)]);
+		str(name[st.win[maxmat]]);
 	}
 	std::printf(",\"errors\":%d,\"warnings\":%d,\"diagnostics\":[", nerror, nwarn);
 	for (int i = 0; i < ndiag; i++) {
 		const diag &d = nth(i);
-		std::printf("%s{\"line\":%d,\"column\":", i ? "," : "", d.line);
-		if (d.col > 0)
-			std::printf("%d", d.col);
-		else
-			std::printf("null");
-		std::printf(",\"severity\":\"%s\",\"message\":", d.error ? "error" : "warning");
-		str(d.text);
-		std::printf("}");
+		std::printf("%s{", i ? "," : "");
+		where(d.line, d.col, d.error ? "error" : "warning", d.text);
+		std::printf(",\"notes\":[");
+		for (int k = 0; k < d.nnote; k++) {
+			std::printf("%s{", k ? "," : "");
+			where(d.notes[k].line, d.notes[k].col, nullptr, d.notes[k].text);
+			std::printf("}");
+		}
+		std::printf("]}");
 	}
 	std::printf("]}\n");
 }

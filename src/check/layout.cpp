@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "check.h"
-#include "rules.h"
+#include "mend.h"
 
 static bool good[maxmat];  // match m's lines stand where skorvel reads them
 
@@ -201,11 +201,11 @@ static void stop(int toomany)
 	int gone = missing();
 	if (gone >= 0 && gone <= sepitem[stopm]) {
 		say(endline, endcol, true,
-			"%s: skorvel reads the missing lines as empty, from %s on, and stops with \"Parsing "
-			"Error:Fatal !!\" where the separator line of match %d belongs",
+			"%s: skorvel reads the missing lines as empty, from %s on, and stops with \"%s\" where "
+			"the separator line of match %d belongs",
 			ctrlz ? "a Ctrl-Z here ends the file for skorvel, and it reads nothing after it"
 			      : "the file ends here",
-			what(gone), stopm);
+			what(gone), fatals[oparse], stopm);
 		return;
 	}
 	char lead[96] = "";
@@ -213,9 +213,9 @@ static void stop(int toomany)
 		std::snprintf(lead, sizeof lead, "match %d has %d line%s too many: ", stopm, toomany,
 			toomany == 1 ? "" : "s");
 	say(sep.line, sep.col > 1 ? sep.col : 0, true,
-		"%sskorvel stops here with \"Parsing Error:Fatal !!\": it reads %s%s%s as the separator "
-		"line that closes match %d, and a separator line begins with #",
-		lead, sep.len > 0 ? "this line, \"" : "this empty line", sep.len > 0 ? quoted(sep) : "",
+		"%sskorvel stops here with \"%s\": it reads %s%s%s as the separator line that closes "
+		"match %d, and a separator line begins with #",
+		lead, fatals[oparse], sep.len > 0 ? "this line, \"" : "this empty line", sep.len > 0 ? quoted(sep) : "",
 		sep.len > 0 ? "\"," : "", stopm);
 }
 
@@ -225,13 +225,13 @@ void layout()
 	if (fate == otoomany) {
 		say(1, 1, true,
 			"the count %d is above 4, the most players that skorvel's tables hold: it stops with "
-			"\"Too Many Players:Fatal !!\" and reads nothing else",
-			num);
+			"\"%s\" and reads nothing else",
+			num, fatals[otoomany]);
 		return;
 	}
 	if (items[0].len == 0) {
 		say(1, 0, true,
-			"the file is empty: skorvel reads no players and stops with \"Parsing Error:Fatal !!\"");
+			"the file is empty: skorvel reads no players and stops with \"%s\"", fatals[oparse]);
 		return;
 	}
 	bool step = count();
@@ -240,27 +240,28 @@ void layout()
 	step = step && names();
 
 	int toomany = 0;
+	enum { nofault, broken, early };  // a line too long or the file's end; a separator line too early
 	for (int m = 0; m < maxmat && step; m++) {
-		int fault = 0;  // 1 a line too long or the file's end, 2 a separator line too early
-		for (int i = 0; i < 3 * num && fault == 0; i++) {
+		int fault = nofault;
+		for (int i = 0; i < 3 * num && fault == nofault; i++) {
 			const item &it = items[rowitem[i / 3][3 * m + i % 3]];
 			if (it.end == efull) {
 				say(it.line, it.col + linlim - 2, true,
 					"this score line is longer than 44 characters, the most that skorvel reads as one "
 					"line: it reads the rest of the line as the next line, so every later line is read "
 					"one item late");
-				fault = 1;
+				fault = broken;
 			} else if (it.end == eeof && it.len == 0) {
-				fault = 1;
+				fault = broken;
 			} else if (it.text[0] == '#') {
-				fault = 2;
+				fault = early;
 			}
 		}
-		if (fault == 2 || (fault == 0 && m == stopm)) {
+		if (fault == early || (fault == nofault && m == stopm)) {
 			int k = block(m);
 			toomany = k > 3 * num ? k - 3 * num : 0;
 		}
-		if (fault != 0 || m == stopm)
+		if (fault != nofault || m == stopm)
 			break;
 		good[m] = true;
 		const item &sep = items[sepitem[m]];
@@ -277,10 +278,28 @@ void layout()
 		stop(toomany);
 	if (fate == oreport) {
 		int line = 0, col = 0;
-		int kind = after(line, col);
-		if (kind == 1)
+		rest kind = after(line, col);
+		if (kind == rtext)
 			say(line, col, false, "text after the third separator line: skorvel reads nothing after it");
-		if (kind == 2)
+		if (kind == rctrlz)
 			say(line, col, false, "text after a Ctrl-Z: skorvel reads nothing after the Ctrl-Z here");
+	}
+}
+
+void repeats()
+{
+	for (int m = 1; m < maxmat && instep(m) && num > 0; m++) {
+		bool same = true, any = false;
+		for (int r = 0; r < 3 * num && same; r++) {
+			const char *a = items[rowitem[r / 3][3 * (m - 1) + r % 3]].text;
+			const char *b = items[rowitem[r / 3][3 * m + r % 3]].text;
+			same = std::strcmp(a, b) == 0;
+			any = any || a[0] != '\0';
+		}
+		if (same && any)
+			say(items[rowitem[0][3 * m]].line, 0, false,
+				"match %d repeats match %d line for line: a block pasted twice? skorvel scores both as "
+				"they stand",
+				m, m - 1);
 	}
 }

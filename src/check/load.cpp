@@ -2,22 +2,36 @@
 // where each item starts. The reads are skorvel's own (readcount, readln,
 // split) with its limits, so the text that the checker calls line 7 is the
 // text that skorvel takes as that item, and the points are tally's.
+//
+// skorvel's reader (skorvel/reader.cpp) reads the same items in the same
+// order, and ends the process at its first fatal condition. This one goes
+// on past it and keeps every item with its place, so that the checks can
+// look at what skorvel never reads; skorvel itself must stay as small and
+// as exact as it is, so the two are kept apart.
 #include <cstring>
 
 #include "check.h"
+#include "messages.h"
 #include "scoring.h"
+
+const char *const fatals[4] = {nullptr, msgparse + 1, msgmany + 1, msginit + 1};
 
 const char *path;
 item items[maxitem];
 int nitem;
 int rowitem[maxply][maxrow];
 int ntok[maxply][maxrow];
+number nums[maxply][maxrow][maxnums];
 int sepitem[maxmat];
-int fate, stopm, endline, endcol;
+outcome fate;
+int stopm, endline, endcol;
 bool ctrlz;
 std::int16_t pts[maxply][maxmat][maxfrm];
+int balls[maxply][maxmat][maxfrm][maxbal];
+int nballs[maxply][maxmat][maxfrm];
+standing st;
 
-static textin f;
+static textin in;
 static int line, col;  // where the next byte stands
 
 // Moves the place past one byte read.
@@ -34,28 +48,44 @@ static void pass(int c)
 // Notes where the file ended, the first time a read reaches its end.
 static void ended()
 {
-	if (f.eof && endline == 0) {
+	if (in.eof && endline == 0) {
 		endline = line;
 		endcol = col;
 		// The text filter stops at a Ctrl-Z before the stream's own end.
-		ctrlz = !std::feof(f.fp) && !std::ferror(f.fp);
+		ctrlz = !std::feof(in.fp) && !std::ferror(in.fp);
 	}
 }
 
 // Reads one item with the line read of limit n; returns its index.
-static int take(int kind, int n)
+static int take(itemkind kind, int n)
 {
 	item &it = items[nitem];
 	it.line = line;
 	it.col = col;
 	it.kind = kind;
-	it.len = readln(f, it.text, n);
-	it.end = it.len == n - 1 ? efull : f.eof ? eeof : elf;
+	it.len = readln(in, it.text, n);
+	it.end = it.len == n - 1 ? efull : in.eof ? eeof : elf;
 	col += it.len;
 	if (it.end == elf)
 		pass('\n');
 	ended();
 	return nitem++;
+}
+
+// skorvel's points, each frame's own balls as tally took them, and the standings.
+static void scored()
+{
+	tally(pts);
+	for (int p = 0; p < num; p++)
+		for (int m = 0; m < maxmat; m++)
+			for (int f = 0; f < maxfrm; f++) {
+				int &n = nballs[p][m][f] = 0;
+				for (int k = 0; k < maxbal && took[p][m][f][k] >= 0; k++) {
+					int cell = took[p][m][f][k];
+					balls[p][m][f][n++] = score[p][3 * m + cell / maxcel][cell % maxcel];
+				}
+			}
+	rank(pts, num, st);
 }
 
 bool load(const char *file)
@@ -72,13 +102,13 @@ bool load(const char *file)
 	endline = endcol = 0;
 	ctrlz = false;
 	line = col = 1;
-	txtclose(f);
-	if (!txtopen(f, file))
+	txtclose(in);
+	if (!txtopen(in, file))
 		return false;
 
 	item &c = items[nitem++];
 	c = {1, 1, 0, icount, eeof, {}};
-	c.len = readcount(f, c.text);
+	c.len = readcount(in, c.text);
 	for (int k = 0; k < c.len; k++)
 		pass(c.text[k]);
 	if (c.len == 2)
@@ -99,7 +129,7 @@ bool load(const char *file)
 			for (int b = 0; b < 3; b++) {
 				int r = 3 * m + b;
 				rowitem[p][r] = take(iline, linlim);
-				ntok[p][r] = split(items[rowitem[p][r]].text, score[p][r]);
+				ntok[p][r] = split(items[rowitem[p][r]].text, score[p][r], nums[p][r]);
 			}
 		sepitem[m] = take(isep, namlim);
 		if (items[sepitem[m]].text[0] != '#') {
@@ -108,7 +138,7 @@ bool load(const char *file)
 		}
 	}
 	if (fate == oreport)
-		tally(pts);
+		scored();
 	return true;
 }
 
@@ -117,14 +147,14 @@ int more(int n)
 	return nitem < maxitem ? take(imore, n) : -1;
 }
 
-int after(int &at, int &atcol)
+rest after(int &at, int &atcol)
 {
 	// A look that ends after a few pages: a file of a gigabyte of blank
 	// lines costs no more than a small one.
 	const item &sep = items[sepitem[maxmat - 1]];
 	bool rest = sep.end == efull;  // the rest of a long last separator line is its own
 	for (int budget = 4096; budget > 0; budget--) {
-		int c = txtget(f);
+		int c = txtget(in);
 		if (c == EOF)
 			break;
 		if (rest) {
@@ -132,15 +162,15 @@ int after(int &at, int &atcol)
 		} else if (c != ' ' && c != '\t' && c != '\n') {
 			at = line;
 			atcol = col;
-			return 1;
+			return rtext;
 		}
 		pass(c);
 	}
 	ended();
-	if (ctrlz && std::getc(f.fp) != EOF) {
+	if (ctrlz && std::getc(in.fp) != EOF) {
 		at = endline;
 		atcol = endcol;
-		return 2;
+		return rctrlz;
 	}
-	return 0;
+	return rnone;
 }

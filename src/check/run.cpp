@@ -1,31 +1,64 @@
-// One file from its reading to its output: the checks in their order, then
-// the format asked for.
+// One file from its reading to its output: the checks in their order, the
+// standings, then the format asked for. Each format has a beginning before
+// the first file, a body for each file that can be read, a word for each
+// that cannot, and an end after the last.
 #include "check.h"
 
 bool check(const char *file)
 {
-	if (!load(file))
+	if (!load(file))  // the items, skorvel's tables and points, the standings
 		return false;
-	layout();
-	games();
-	ties();
+	layout();     // the count, the names, every line's length, the separators, the file's end
+	numbers();    // every number of the score lines that stand where skorvel reads them
+	games();      // every game whose numbers are all numbers of pins, by the rules
+	repeats();    // a match block typed twice
+	ties();       // the winners that skorvel picks from a tie
 	sortdiags();
 	return true;
 }
 
-void show(int mode, bool carets)
+void begin(const options &o)
 {
-	if (mode == mjson) {
-		json(nullptr);
-	} else if (mode == mhtml) {
-		html(nullptr);
-	} else if (mode == mcsv) {
+	if (o.fmt == fcsv)
+		csvhead();
+	else if (o.fmt == fhtml)
+		htmlhead(o.title, o.first, o.files);
+}
+
+void body(const options &o)
+{
+	switch (o.fmt) {
+	case fplain:
+	case fsheet:
+		printdiags(stdout, o.carets);
+		summary();
+		if (o.fmt == fsheet)
+			sheet();
+		break;
+	case fjson:
+		json();
+		break;
+	case fcsv:
 		printdiags(stderr, false);
 		csv();
-	} else {
-		printdiags(stdout, carets);
-		summary();
-		if (mode == msheet)
-			sheet();
+		break;
+	case fhtml:
+		html();
+		break;
 	}
+}
+
+void unreadable(const options &o, const char *file, const char *why)
+{
+	std::fprintf(stderr, "skorvel-check: %s: %s\n", file, why);
+	if (o.fmt == fjson)
+		jsonunread(file, why);
+	else if (o.fmt == fhtml)
+		htmlunread(file, why);
+}
+
+void end(const options &o)
+{
+	if (o.fmt == fhtml)
+		htmltail();
 }

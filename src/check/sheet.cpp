@@ -6,37 +6,6 @@
 #include <cstring>
 
 #include "check.h"
-#include "winners.h"
-
-void marks(int p, int m, int f, char *buf)
-{
-	int standing = 10, nth = 0, n = 0;  // pins standing, balls thrown at them
-	for (int k = 0; k < maxbal && took[p][m][f][k] >= 0; k++) {
-		int cell = took[p][m][f][k];
-		int v = score[p][3 * m + cell / maxcel][cell % maxcel];
-		char c;
-		if (v > 10)
-			c = '?';
-		else if (v == standing)
-			c = nth == 0 ? 'X' : nth == 1 ? '/' : 'T';
-		else if (v == 0)
-			c = '-';
-		else
-			c = static_cast<char>('0' + v);
-		// The tenth frame sets the pins up again after a strike or a spare.
-		if (v == standing) {
-			standing = 10;
-			nth = 0;
-		} else {
-			standing = v > standing ? 0 : standing - v;
-			nth++;
-		}
-		if (n > 0)
-			buf[n++] = ' ';
-		buf[n++] = c;
-	}
-	buf[n] = '\0';
-}
 
 // A line of the sheet, built in place and written at once.
 static char row[96];
@@ -77,13 +46,20 @@ static void put()
 // The player's name and, below it, the boxes of one game.
 static void game(int p, int m)
 {
-	char box[8];
+	char marks[maxbal + 1], spaced[2 * maxbal];
 	std::puts(who(p));
 	add("|", 0);
 	for (int f = 0; f < maxfrm; f++) {
-		marks(p, m, f, box);
-		add(" ", 0);
-		add(box, 5 - static_cast<int>(std::strlen(box)));
+		bool fits = box(p, m, f, marks);
+		int n = 0;
+		for (int k = 0; marks[k] != '\0'; k++) {
+			if (k > 0)
+				spaced[n++] = ' ';
+			spaced[n++] = marks[k];
+		}
+		spaced[n] = '\0';
+		add(fits ? " " : "!", 0);
+		add(spaced, 5 - n);
 		add("|", 0);
 	}
 	put();
@@ -94,23 +70,24 @@ static void game(int p, int m)
 		decimal(run, 6);
 		add("|", 0);
 	}
-	decimal(total(pts[p][m]), 7);
+	decimal(st.games[m][p], 7);
 	put();
 }
 
-// "Alpha" or "Alpha (a tie at 107 with Bravo; skorvel names the first)"
-static void winner(const std::int16_t *vals)
+// "Alpha" or "Alpha (a tie at 107 with Bravo; skorvel names the first)",
+// the winner of entry w of the standings.
+static void winner(int w)
 {
 	if (num <= 0) {
 		std::printf("nobody: there are no players, and skorvel names an empty name\n");
 		return;
 	}
-	int w = max(vals, num);
-	std::printf("%s", who(w));
-	if (shared(vals) > 1) {
-		std::printf(" (a tie at %d with", vals[w]);
-		for (int p = w + 1, n = 0; p < num; p++)
-			if (vals[p] == vals[w])
+	int first = st.win[w];
+	std::printf("%s", who(first));
+	if (st.share[w] > 0) {
+		std::printf(" (a tie at %d with", picked(st, w)[first]);
+		for (int p = first + 1, n = 0; p < num; p++)
+			if (st.tied[w][p])
 				std::printf("%s %s", n++ ? " and" : "", who(p));
 		std::printf("; skorvel names the first)");
 	}
@@ -137,23 +114,22 @@ void sheet()
 		for (int p = 0; p < num; p++)
 			game(p, m);
 	}
-	std::printf("\nX strike, / spare, T ten (three balls take all ten pins), - no pins, ? over 10\n");
+	std::printf("\nX strike, / spare, T ten (three balls take all ten pins), - no pins\n"
+		    "! no frame: its balls take more pins than stand (? a ball of more than 9)\n");
 
 	std::printf("\n%-12s %8s %8s %8s %8s %8s\n", "standings", "match 0", "match 1", "match 2", "pinfall",
 		"average");
-	std::int16_t games[maxmat][maxply], tot[maxply];
-	totals(games, tot);
 	for (int p = 0; p < num; p++) {
 		padded(who(p), 12);
 		for (int m = 0; m < maxmat; m++)
-			std::printf(" %8d", games[m][p]);
-		std::printf(" %8d %8d\n", tot[p], tot[p] / 3);  // the average truncated, as leagues do
+			std::printf(" %8d", st.games[m][p]);
+		std::printf(" %8d %8d\n", st.tot[p], st.tot[p] / 3);  // the average truncated, as leagues do
 	}
 	std::printf("\n");
 	for (int m = 0; m < maxmat; m++) {
 		std::printf("winner of match %d: ", m);
-		winner(games[m]);
+		winner(m);
 	}
 	std::printf("tournament winner: ");
-	winner(tot);
+	winner(maxmat);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "check.h"
+#include "rules.h"
 
 const char *const ballname[3] = {"first-ball", "second-ball", "third-ball"};
 
@@ -62,6 +63,7 @@ static int esc(const unsigned char *u, int len, int k, char *out, int *n)
 	return 1;
 }
 
+// The texts of shown and who, in 8 buffers used in turn.
 static char pool[8][4 * linlim + 16];
 static int turn;
 
@@ -123,4 +125,9 @@ int recode(const char *s, int len, int k, char *out, int *n)
 	out[1] = static_cast<char>(0x80 | (u[k] & 0x3f));
 	*n = 2;
 	return 1;
+}
+
+bool box(int p, int m, int f, char *out)
+{
+	return marks(f, balls[p][m][f], nballs[p][m][f], out);
 }

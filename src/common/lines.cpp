@@ -39,7 +39,9 @@ int readcount(textin &f, char x[3])
 	return k;
 }
 
-int cut(const char *arr, int len, int l, char tmp[toklen + 1])
+// Copies the number that starts at arr[l] into tmp: up to a blank, the end
+// of the line or toklen characters. Returns the index where it stopped.
+static int cut(const char *arr, int len, int l, char tmp[toklen + 1])
 {
 	int t = 0;
 	while (l < len && arr[l] != ' ' && t < toklen)
@@ -48,23 +50,27 @@ int cut(const char *arr, int len, int l, char tmp[toklen + 1])
 	return l;
 }
 
-int split(const char *arr, std::int16_t row[maxcel])
+int split(const char *arr, std::int16_t row[maxcel], number *nums)
 {
 	char tmp[toklen + 1];
 	int len = static_cast<int>(std::strlen(arr)), k = 0;
 	// The step past a number drops the character that ended it: the blank,
 	// or the seventh character of a long number.
 	for (int l = 0; l < len; k++, l++) {
+		int at = l;
 		l = cut(arr, len, l, tmp);
+		std::int16_t v = toint(tmp);
 		if (k < maxcel)  // numbers past the twelfth have no cell
-			row[k] = toint(tmp);
+			row[k] = v;
+		if (nums != nullptr)
+			nums[k] = {at, l - at, l < len && arr[l] != ' ', v};
 	}
 	return k;
 }
 
 std::int16_t toint(const char *s)
 {
-	while (*s == ' ' || (*s >= '\t' && *s <= '\r'))
+	while (white(*s))
 		s++;
 	bool neg = *s == '-';
 	if (*s == '-' || *s == '+')

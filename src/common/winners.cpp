@@ -27,3 +27,22 @@ std::int16_t max(const std::int16_t *arr, std::int16_t len)
 		}
 	return ind;
 }
+
+const std::int16_t *picked(const standing &s, int w) { return w < maxmat ? s.games[w] : s.tot; }
+
+void rank(const std::int16_t pts[maxply][maxmat][maxfrm], std::int16_t players, standing &s)
+{
+	s = {};
+	for (int p = 0; p < players; p++) {
+		for (int m = 0; m < maxmat; m++)
+			s.games[m][p] = total(pts[p][m]);
+		s.tot[p] = pinfall(pts[p]);
+	}
+	for (int w = 0; w <= maxmat; w++) {
+		const std::int16_t *vals = picked(s, w);
+		int best = s.win[w] = max(vals, players);
+		s.below[w] = players > 0 && vals[best] < 0;
+		for (int p = best + 1; p < players && !s.below[w]; p++)
+			s.share[w] += s.tied[w][p] = vals[p] == vals[best];
+	}
+}

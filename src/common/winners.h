@@ -15,3 +15,21 @@ std::int16_t pinfall(const std::int16_t games[maxmat][maxfrm]);
 // The index of the first highest of arr[0] to arr[len - 1], counting only
 // values above -1; 0 when there is none.
 std::int16_t max(const std::int16_t *arr, std::int16_t len);
+
+// A tournament's standings, from its frame points: each player's game
+// totals and total pinfall as skorvel adds them up, and the winner of each
+// match and of the tournament as max picks them, with the players who share
+// the winner's total. Entry maxmat of win, ties and tied is the tournament's.
+struct standing {
+	std::int16_t games[maxmat][maxply];  // game totals, match by match
+	std::int16_t tot[maxply];            // total pinfall
+	std::int16_t win[maxmat + 1];        // the player named
+	int share[maxmat + 1];               // how many later players share the winner's total
+	bool tied[maxmat + 1][maxply];       // those players; none when the total is below 0
+	bool below[maxmat + 1];              // every total is below 0, so the first player is named
+};
+void rank(const std::int16_t pts[maxply][maxmat][maxfrm], std::int16_t players, standing &s);
+
+// The values that the winner of entry w is picked from: a match's game
+// totals, or the pinfalls for w == maxmat.
+const std::int16_t *picked(const standing &s, int w);

@@ -2,9 +2,14 @@
 // alone: the count field, num name lines, then three match blocks of
 // 3 x num score lines and a separator line. Only the separators are tested,
 // so a fault shows at the next separator, not where it stands.
+//
+// The checker reads the same items in the same order with the same reads
+// (check/load.cpp), and goes on past a fatal condition to tell where the
+// fault stands; this one ends the run there, as skorvel must.
 #include <cstdio>
 
 #include "lines.h"
+#include "messages.h"
 #include "reader.h"
 #include "skorvel.h"
 #include "tables.h"
@@ -17,7 +22,7 @@ void readscores(textin &f1)
 	readcount(f1, x);
 	num = toint(x);
 	if (num > maxply)
-		fatal("\nToo Many Players:Fatal !!");
+		fatal(msgmany);
 
 	for (int p = 0; p < num; p++)
 		readln(f1, name[p], namlim);
@@ -29,7 +34,7 @@ void readscores(textin &f1)
 			}
 		readln(f1, x, namlim);
 		if (x[0] != '#')
-			fatal("\nParsing Error:Fatal !!");
+			fatal(msgparse);
 	}
 }
 

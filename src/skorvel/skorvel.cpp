@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "console.h"
+#include "messages.h"
 #include "reader.h"
 #include "report.h"
 #include "scoring.h"
@@ -20,11 +21,11 @@ int main(int argc, char *argv[])
 	preset();
 
 	if (argc != 2) {
-		std::fputs("\nParameter missing: Fatal!!", stdout);
-		fatal("\nUsage : SKORVEL filename");
+		std::fputs(msgparam, stdout);
+		fatal(msgusage);
 	}
 	if (!txtopen(f1, argv[1]))
-		fatal("\nFile Init Error:Fatal !!");
+		fatal(msginit);
 
 	readscores(f1);
 	tally(matsco);

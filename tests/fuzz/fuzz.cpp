@@ -20,6 +20,7 @@
 #include "check.h"
 #include "console.h"
 #include "lines.h"
+#include "messages.h"
 #include "reader.h"
 #include "report.h"
 #include "winners.h"
@@ -38,8 +39,6 @@ void fatal(const char *msg)
 	throw ended{};
 }
 
-static const char parse[] = "\nParsing Error:Fatal !!";
-static const char toomany[] = "\nToo Many Players:Fatal !!";
 
 static void check(bool ok, const char *what)
 {
@@ -202,17 +201,22 @@ static void checker(const std::uint8_t *data, std::size_t size, bool died,
 	check(pwrite(in, data, size, 0) == static_cast<ssize_t>(size), "write input");
 	written();
 	check(::check(inpath), "the checker reads the file");
-	json(nullptr);
+	options o = {fjson, false, false, nullptr, inpath, 1};
+	body(o);
 	std::string line = written();
 	if (size % 4 == 0) {  // the other formats on a quarter of the inputs, for speed
-		sheet();
-		csv();
-		printdiags(stdout, true);
-		summary();
+		for (format fmt : {fsheet, fcsv}) {
+			o.fmt = fmt;
+			o.carets = true;
+			begin(o);
+			body(o);
+			end(o);
+		}
 		written();
-		htmlhead(inpath, 1);
-		html(nullptr);
-		htmltail();
+		o.fmt = fhtml;
+		begin(o);
+		body(o);
+		end(o);
 		markup(written());
 	}
 
@@ -297,7 +301,7 @@ static bool skorvel(const std::uint8_t *data, std::size_t size, std::int16_t mat
 	check(pread(out, got.data(), got.size(), 0) == static_cast<ssize_t>(got.size()), "read back");
 
 	if (died && num > maxply) {
-		check(got == toomany, "too many players: the message alone");
+		check(got == msgmany, "too many players: the message alone");
 		return true;
 	}
 	check(num <= maxply, "num in range");
@@ -314,8 +318,8 @@ static bool skorvel(const std::uint8_t *data, std::size_t size, std::int16_t mat
 	if (died) {
 		// One line break per score line of the blocks read, the failed one
 		// included, then the message.
-		std::size_t lf = got.size() - std::strlen(parse);
-		check(got.size() >= std::strlen(parse) && got.substr(lf) == parse, "the message last");
+		std::size_t lf = got.size() - std::strlen(msgparse);
+		check(got.size() >= std::strlen(msgparse) && got.substr(lf) == msgparse, "the message last");
 		check(got.substr(0, lf).find_first_not_of('\n') == std::string::npos,
 			"only line breaks before it");
 		check(lf == 3 * players || lf == 6 * players || lf == 9 * players, "whole blocks");

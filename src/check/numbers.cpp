@@ -1,4 +1,4 @@
-// The numbers of a score line, one by one, as skorvel splits them: each
+// The numbers of every score line, one by one, as skorvel splits them: each
 // that it reads as another number than the one written, or that is no
 // number of pins, is an error; one that it reads as written but that is
 // not plain digits, a warning.
@@ -6,9 +6,8 @@
 
 #include "check.h"
 
-int tokcol[maxply][maxrow][maxcel];
-
-static int tp, tr;  // the line being checked: player and ball row
+static bool good[maxply][maxrow];  // every number of the line is a number of pins
+static int tp, tr;                 // the line being checked: player and ball row
 
 // "match 0, Alpha's first-ball line", made only when a diagnostic needs it.
 static const char *where()
@@ -58,10 +57,10 @@ static void cutoff(int line, const char *t, int at, int end, const std::int16_t 
 }
 
 // One number of 1 to 6 characters, w[0] to w[n - 1], that skorvel reads as v.
-static bool number(int line, int col, const char *w, int n, std::int16_t v)
+static bool onenumber(int line, int col, const char *w, int n, std::int16_t v)
 {
 	int i = 0;
-	while (i < n && (w[i] == '\t' || w[i] == '\v' || w[i] == '\f'))
+	while (i < n && white(w[i]))
 		i++;
 	bool lead = i > 0, sign = i < n && (w[i] == '+' || w[i] == '-'), neg = sign && w[i] == '-';
 	i += sign;
@@ -71,7 +70,7 @@ static bool number(int line, int col, const char *w, int n, std::int16_t v)
 		written = written * 10 + (w[i] - '0');
 	bool rest = false;  // other characters after the digits
 	for (int k = i; k < n; k++)
-		rest = rest || !(w[k] == '\t' || w[k] == '\v' || w[k] == '\f');
+		rest = rest || !white(w[k]);
 
 	if (i == d) {
 		const char *hint = "";
@@ -88,7 +87,7 @@ static bool number(int line, int col, const char *w, int n, std::int16_t v)
 		return false;
 	}
 	if (rest) {
-		bool tab = i < n && (w[i] == '\t' || w[i] == '\v' || w[i] == '\f');
+		bool tab = i < n && white(w[i]);
 		say(line, col, true, "%s: %sskorvel reads \"%s\" as %d and drops the rest%s", where(),
 			tab ? "a tab between two numbers: " : "", shown(w, n), v, tab ? "; separate numbers with single blanks" : "");
 		return false;
@@ -111,7 +110,8 @@ static bool number(int line, int col, const char *w, int n, std::int16_t v)
 	return true;
 }
 
-bool tokens(int p, int r)
+// The numbers of one score line, as split took them.
+static bool line(int p, int r)
 {
 	const item &it = items[rowitem[p][r]];
 	const char *t = it.text;
@@ -124,17 +124,13 @@ bool tokens(int p, int r)
 		fine = false;
 	}
 
-	char tmp[toklen + 1];
-	std::int16_t vals[linlim];
-	int run = 0, runat = 0;     // empty numbers in a row, from blanks
+	std::int16_t vals[maxnums];
+	int run = 0, runat = 0;      // empty numbers in a row, from blanks
 	int word = -1, wordend = 0;  // a number longer than 6 characters
-	int nvals = 0, k = 0, last = 0;
-	for (int l = 0; l < len; k++, l++) {
-		int start = l;
-		l = cut(t, len, l, tmp);
-		std::int16_t v = toint(tmp);
-		if (k < maxcel)
-			tokcol[p][r][k] = start + 1;
+	int nvals = 0, last = 0;
+	for (int k = 0; k < ntok[p][r]; k++) {
+		const number &x = nums[p][r][k];
+		int start = x.at, l = x.at + x.len;
 		if (k == maxcel) {
 			say(it.line, start + 1, true,
 				"%s: a 13th number: a score line holds 12, and skorvel drops this one and every one after it",
@@ -142,14 +138,14 @@ bool tokens(int p, int r)
 			fine = false;
 		}
 		if (word >= 0 && start <= wordend) {  // the rest of a long number
-			vals[nvals++] = v;
+			vals[nvals++] = x.v;
 			continue;
 		}
 		if (word >= 0) {
 			cutoff(it.line, t, word, wordend, vals, nvals);
 			word = -1;
 		}
-		if (start == l) {  // a blank where a number belongs
+		if (x.len == 0) {  // a blank where a number belongs
 			if (run++ == 0)
 				runat = start;
 			continue;
@@ -160,16 +156,16 @@ bool tokens(int p, int r)
 			fine = false;
 		}
 		last = l;
-		if (l - start == toklen && l < len && t[l] != ' ') {
+		if (x.cut) {
 			word = start;
 			for (wordend = l; wordend < len && t[wordend] != ' ';)
 				wordend++;
-			vals[0] = v;
+			vals[0] = x.v;
 			nvals = 1;
 			fine = false;
 			continue;
 		}
-		fine = number(it.line, start + 1, t + start, l - start, v) && fine;
+		fine = onenumber(it.line, start + 1, t + start, x.len, x.v) && fine;
 	}
 	if (word >= 0)
 		cutoff(it.line, t, word, wordend, vals, nvals);
@@ -181,3 +177,14 @@ bool tokens(int p, int r)
 		say(it.line, len, false, "%s: a blank at the end of the line: skorvel ignores it", where());
 	return fine;
 }
+
+void numbers()
+{
+	std::memset(good, 0, sizeof good);
+	for (int m = 0; m < maxmat && instep(m); m++)
+		for (int p = 0; p < num; p++)
+			for (int b = 0; b < 3; b++)
+				good[p][3 * m + b] = line(p, 3 * m + b);
+}
+
+bool fine(int p, int r) { return good[p][r]; }

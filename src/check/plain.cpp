@@ -1,0 +1,53 @@
+// The plain text format: one diagnostic a line in the GNU format,
+// FILE:LINE:COLUMN: error: TEXT, each note on a line of its own under its
+// diagnostic, and a line that sums the file up.
+#include "check.h"
+
+// Shows the line as it was read, with a caret under column col.
+static void caret(std::FILE *to, int n, const char *src, int col)
+{
+	char text[2 * linlim];
+	int len = 0;
+	for (int k = 0; src[k] != '\0'; k++) {
+		unsigned char c = static_cast<unsigned char>(src[k]);
+		text[len++] = c == '\t' ? ' ' : c >= ' ' && c < 127 ? static_cast<char>(c) : '?';
+	}
+	text[len] = '\0';
+	std::fprintf(to, "%5d | %s\n      | %*s^\n", n, text, col - 1, "");
+}
+
+// FILE:LINE:COLUMN: KIND: TEXT, without the column where the whole line is meant.
+static void line(std::FILE *to, int n, int col, const char *kind, const char *text)
+{
+	putesc(to, path);
+	if (col > 0)
+		std::fprintf(to, ":%d:%d: %s: %s\n", n, col, kind, text);
+	else
+		std::fprintf(to, ":%d: %s: %s\n", n, kind, text);
+}
+
+void printdiags(std::FILE *to, bool carets)
+{
+	for (int i = 0; i < ndiag; i++) {
+		const diag &d = nth(i);
+		line(to, d.line, d.col, d.error ? "error" : "warning", d.text);
+		if (carets && d.col > 0)
+			caret(to, d.line, d.src, d.col);
+		for (int k = 0; k < d.nnote; k++)
+			line(to, d.notes[k].line, d.notes[k].col, "note", d.notes[k].text);
+	}
+}
+
+void summary()
+{
+	putesc(stdout, path);
+	std::printf(": %d error%s, %d warning%s; ", nerror, nerror == 1 ? "" : "s", nwarn, nwarn == 1 ? "" : "s");
+	if (fatals[fate] == nullptr)
+		std::printf("skorvel prints the report\n");
+	else
+		std::printf("skorvel stops with \"%s\"\n", fatals[fate]);
+	if (nlost > 0) {
+		putesc(stdout, path);
+		std::printf(": %d more not shown\n", nlost);
+	}
+}
