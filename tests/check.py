@@ -245,24 +245,45 @@ def main():
            rows[13] == ['two.txt', '0', 'Alpha', '20', '15', '8', '10', '20', '28', '19', '9', '9', '19', '157'] and
            out.count(b'\r\n') == 19 and err.count(b'no balls at all') == 12, '%r %r' % (rows[:6], err))
 
-    # On a terminal each diagnostic is followed by its line and a caret.
+    # A file name as it stands, a backslash too, in every format.
+    if not emulator:
+        put('a\\b.txt', swap(b'10 7 5 9', b'X 7 5 9'))
+        rc, out, err = run(['a\\b.txt'])
+        _, page, _ = run(['--html', 'a\\b.txt'])
+        _, js, _ = run(['--json', 'a\\b.txt'])
+        expect('file name with a backslash', rc == 1 and out.startswith(b'a\\b.txt:4:1: error: ') and
+               b'\na\\b.txt: 1 error, 0 warnings; ' in out and b'<h2 id="file1">a\\b.txt</h2>' in page and
+               json.loads(js)['file'] == 'a\\b.txt', '%r' % out)
+
+    # On a terminal each diagnostic is followed by its line, shown as the
+    # messages show it, and a caret under the character at its column.
     if hasattr(os, 'openpty') and not emulator:
-        master, slave = os.openpty()
-        p = subprocess.run(checker + ['mistakes.txt'], cwd=tmp, stdin=null, stdout=slave, timeout=60)
-        os.close(slave)
-        shown = b''
-        while True:
-            try:
-                chunk = os.read(master, 65536)
-            except OSError:
-                break
-            if not chunk:
-                break
-            shown += chunk
-        os.close(master)
-        expect('carets-on-a-terminal', p.returncode == 1 and
+        put('utf8.txt', swap(b'Alpha\n', '\tJörg Ka\n'.encode()))
+        put('wide.txt', swap(b'Alpha\n', '李小龍李\n'.encode()))
+
+        def terminal(argv):
+            master, slave = os.openpty()
+            p = subprocess.run(checker + argv, cwd=tmp, stdin=null, stdout=slave, timeout=60)
+            os.close(slave)
+            shown = b''
+            while True:
+                try:
+                    chunk = os.read(master, 65536)
+                except OSError:
+                    break
+                if not chunk:
+                    break
+                shown += chunk
+            os.close(master)
+            return p.returncode, shown
+        rc, shown = terminal(['mistakes.txt'])
+        expect('carets-on-a-terminal', rc == 1 and
                b'\r\n   14 | X 9 10 8 10 10 7 10 9 10 10 8\r\n      | ^\r\n' in shown and
-               b'   13 | 1 0 0 1 0 1\r\n      |     ^\r\n' in shown, repr(shown))
+               b'   13 | 1 0 0\\t1 0 1\r\n      |     ^\r\n' in shown, repr(shown))
+        rc, shown = terminal(['utf8.txt', 'wide.txt'])
+        expect('carets under UTF-8 and double-width letters', rc == 1 and
+               '\r\n    2 | \\tJörg Ka\r\n      |         ^\r\n'.encode() in shown and
+               '\r\n    2 | 李小龍李\r\n      |     ^\r\n'.encode() in shown, shown.decode('utf-8', 'replace'))
 
     print('%d passed, %d failed' % (len(ran) - len(failed), len(failed)))
     return 1 if failed else 0

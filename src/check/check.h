@@ -101,7 +101,8 @@ int utf8(const unsigned char *s, int n);           // the length of the UTF-8 ch
 const char *shown(const char *s, int len);         // printable and escaped
 const char *who(int p);                            // the player as messages name them
 void putesc(std::FILE *to, const char *s);         // the same as shown, straight to a stream, of any length
-int width(const char *s);                          // the columns that shown text takes
+int width(const char *s);                          // the columns that shown text takes on a terminal
+int upto(const char *s, int len, int at);          // the columns of s shown, up to the character at byte at
 // The UTF-8 bytes of the character at s[k] into out (*n of them, at most 4):
 // a byte that starts no UTF-8 character becomes U+0080 to U+00FF of the
 // same value, so that nothing is lost. Returns the bytes of s it took.

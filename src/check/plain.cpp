@@ -1,19 +1,16 @@
 // The plain text format: one diagnostic a line in the GNU format,
 // FILE:LINE:COLUMN: error: TEXT, each note on a line of its own under its
 // diagnostic, and a line that sums the file up.
+#include <cstring>
+
 #include "check.h"
 
-// Shows the line as it was read, with a caret under column col.
+// Shows the line as it was read, escaped as the messages are, with a caret
+// under the character at column col.
 static void caret(std::FILE *to, int n, const char *src, int col)
 {
-	char text[2 * linlim];
-	int len = 0;
-	for (int k = 0; src[k] != '\0'; k++) {
-		unsigned char c = static_cast<unsigned char>(src[k]);
-		text[len++] = c == '\t' ? ' ' : c >= ' ' && c < 127 ? static_cast<char>(c) : '?';
-	}
-	text[len] = '\0';
-	std::fprintf(to, "%5d | %s\n      | %*s^\n", n, text, col - 1, "");
+	int len = static_cast<int>(std::strlen(src));
+	std::fprintf(to, "%5d | %s\n      | %*s^\n", n, shown(src, len), upto(src, len, col - 1), "");
 }
 
 // FILE:LINE:COLUMN: KIND: TEXT, without the column where the whole line is meant.
