@@ -123,3 +123,40 @@ TEST_F(Report, TotalsWrap)
 	put(1, "B", {{0}, {}, {}});
 	EXPECT_NE(run().find("Winner for match 0  : B\n"), std::string::npos);
 }
+
+// The places of the standings: by total pinfall, a tie sharing its place
+// and the next place skipped, the order of the file kept on a tie.
+struct placecase {
+	const char *name;
+	std::int16_t tot[maxply];
+	std::int16_t players;
+	int order[maxply];
+	int place[maxply];
+	bool shared[maxply];
+};
+void PrintTo(const placecase &c, std::ostream *os) { *os << c.name; }
+class Places : public testing::TestWithParam<placecase> {};
+TEST_P(Places, ByPinfall)
+{
+	const placecase &c = GetParam();
+	std::int16_t pts[maxply][maxmat][maxfrm] = {};
+	for (int p = 0; p < maxply; p++)
+		pts[p][0][0] = c.tot[p];
+	standing s;
+	rank(pts, c.players, s);
+	for (int k = 0; k < c.players; k++) {
+		EXPECT_EQ(s.order[k], c.order[k]) << k;
+		EXPECT_EQ(s.place[k], c.place[k]) << k;
+		EXPECT_EQ(s.shared[k], c.shared[k]) << k;
+	}
+}
+const placecase placecases[] = {
+	{"InOrder", {300, 200, 100, 0}, 4, {0, 1, 2, 3}, {1, 2, 3, 4}, {}},
+	{"Reversed", {0, 100, 200, 300}, 4, {3, 2, 1, 0}, {4, 3, 2, 1}, {}},
+	{"TieForFirst", {150, 160, 160, 90}, 4, {1, 2, 0, 3}, {3, 1, 1, 4}, {false, true, true, false}},
+	{"TieOfThreeBelow", {90, 200, 90, 90}, 4, {1, 0, 2, 3}, {2, 1, 2, 2}, {true, false, true, true}},
+	{"AllLevel", {0, 0}, 2, {0, 1}, {1, 1}, {true, true}},
+	{"NegativeLast", {-5, 10, -32768}, 3, {1, 0, 2}, {2, 1, 3}, {}},
+	{"OnePlayer", {7}, 1, {0}, {1}, {}},
+};
+INSTANTIATE_TEST_SUITE_P(Table, Places, testing::ValuesIn(placecases), rowname<placecase>);

@@ -11,7 +11,7 @@
 #include "console.h"
 
 static const char usage[] =
-	"usage: skorvel-check [--strict] [--sheet | --json | --csv | --html] FILE...\n";
+	"usage: skorvel-check [--strict] [--sheet | --json | --csv | --html] [--title TEXT] FILE...\n";
 static const char help[] =
 	"Checks each score FILE against the rules of three-ball bowling, reading it\n"
 	"exactly as skorvel does, and names every mistake by line and column with\n"
@@ -22,8 +22,11 @@ static const char help[] =
 	"  --sheet    after the diagnostics, the games as score sheets and the standings\n"
 	"  --json     one JSON object per FILE, one a line, the diagnostics inside\n"
 	"  --csv      the frame points as CSV; the diagnostics go to standard error\n"
-	"  --html     one page of score sheets and standings, a section for each FILE,\n"
-	"             to post and to print, the diagnostics beside the games they concern\n"
+	"  --html     one page of results to post and to print: for each FILE the\n"
+	"             standings, the winners and the score sheets, and what is wrong\n"
+	"  --title TEXT\n"
+	"             with --html or --sheet: the heading, such as the event's name\n"
+	"             and date\n"
 	"  --help     show this help and end\n"
 	"  --version  show the version and end\n"
 	"\n"
@@ -35,6 +38,22 @@ static const char help[] =
 {
 	std::fprintf(stderr, "skorvel-check: %s%s\n%s", what, arg, usage);
 	std::exit(2);
+}
+
+// Whether a is option opt, alone or as opt=VALUE; value is set to what
+// follows the = or to the next argument, which the option then takes.
+static bool valued(const char *a, const char *opt, int &i, int argc, char *argv[], const char *&value)
+{
+	std::size_t n = std::strlen(opt);
+	if (std::strncmp(a, opt, n) != 0 || (a[n] != '\0' && a[n] != '='))
+		return false;
+	if (a[n] == '=')
+		value = a + n + 1;
+	else if (i + 1 < argc)
+		value = argv[++i];
+	else
+		wrong("a TEXT must follow ", opt);
+	return true;
 }
 
 // Reads the options; the FILEs stay in argv. Returns how many FILEs there are.
@@ -57,7 +76,7 @@ static int parse(int argc, char *argv[], options &o)
 			std::exit(0);
 		} else if (std::strcmp(a, "--strict") == 0) {
 			o.strict = true;
-		} else {
+		} else if (!valued(a, "--title", i, argc, argv, o.title)) {
 			int f = 0;
 			while (f < 4 && std::strcmp(a, formats[f]) != 0)
 				f++;
@@ -68,15 +87,21 @@ static int parse(int argc, char *argv[], options &o)
 			o.fmt = static_cast<format>(f + 1);
 		}
 	}
+	if (o.title && o.fmt != fhtml && o.fmt != fsheet)
+		wrong("--title is the heading of --html or --sheet", "");
+	if (o.title && o.title[0] == '\0')
+		o.title = nullptr;  // no heading of its own
 	return o.files;
 }
 
-// Whether argument i is a FILE: after --, or no option.
-static bool isfile(char *argv[], int i, bool &more)
+// Whether argument i is a FILE: after --, or no option nor the TEXT of
+// one; i is moved past that TEXT.
+static bool isfile(char *argv[], int &i, bool &more)
 {
 	const char *a = argv[i];
 	if (more && a[0] == '-' && a[1] != '\0') {
 		more = std::strcmp(a, "--") != 0;
+		i += std::strcmp(a, "--title") == 0;
 		return false;
 	}
 	return true;

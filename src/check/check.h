@@ -103,6 +103,11 @@ const char *who(int p);                            // the player as messages nam
 void putesc(std::FILE *to, const char *s);         // the same as shown, straight to a stream, of any length
 int width(const char *s);                          // the columns that shown text takes on a terminal
 int upto(const char *s, int len, int at);          // the columns of s shown, up to the character at byte at
+inline constexpr int maxcol = 79;                  // the widest line of the sheets, for an 80-column terminal
+// Writes s shown, and a line end, on lines of at most maxcol columns broken
+// at blanks, each line after the first indented by ind columns. Shown text
+// stays as it is, so s may hold texts of shown and who.
+void putwrapped(std::FILE *to, const char *s, int ind);
 // The UTF-8 bytes of the character at s[k] into out (*n of them, at most 4):
 // a byte that starts no UTF-8 character becomes U+0080 to U+00FF of the
 // same value, so that nothing is lost. Returns the bytes of s it took.

@@ -19,7 +19,9 @@ bool check(const char *file)
 
 void begin(const options &o)
 {
-	if (o.fmt == fcsv)
+	if (o.fmt == fsheet)
+		sheethead(o.title);
+	else if (o.fmt == fcsv)
 		csvhead();
 	else if (o.fmt == fhtml)
 		htmlhead(o.title, o.first, o.files);

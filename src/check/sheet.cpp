@@ -74,30 +74,78 @@ static void game(int p, int m)
 	put();
 }
 
-// "Alpha" or "Alpha (a tie at 107 with Bravo; skorvel names the first)",
-// the winner of entry w of the standings.
-static void winner(int w)
+// Writes "winner of match 0: Alpha" or "...: Alpha (a tie at 107 with
+// Bravo; skorvel names the first)", for entry w of the standings. Where
+// that is too wide, the tie goes on a line of its own, broken to fit.
+static void winner(const char *what, int w)
 {
+	char head[128], tie[4 * (4 * namlen + 16)];
 	if (num <= 0) {
-		std::printf("nobody: there are no players, and skorvel names an empty name\n");
+		std::printf("%snobody (there are no players; skorvel names an empty name)\n", what);
 		return;
 	}
-	int first = st.win[w];
-	std::printf("%s", who(first));
-	if (st.share[w] > 0) {
-		std::printf(" (a tie at %d with", picked(st, w)[first]);
-		for (int p = first + 1, n = 0; p < num; p++)
-			if (st.tied[w][p])
-				std::printf("%s %s", n++ ? " and" : "", who(p));
-		std::printf("; skorvel names the first)");
+	int first = st.win[w], n = 0;
+	std::snprintf(head, sizeof head, "%s%s", what, who(first));
+	if (st.share[w] == 0) {
+		std::printf("%s\n", head);
+		return;
 	}
-	std::printf("\n");
+	n = std::snprintf(tie, sizeof tie, "    (a tie at %d with", picked(st, w)[first]);
+	for (int p = first + 1, k = 0; p < num; p++)
+		if (st.tied[w][p]) {
+			k++;
+			n += std::snprintf(tie + n, sizeof tie - static_cast<std::size_t>(n), "%s %s",
+				k == 1 ? "" : k == st.share[w] ? " and" : ",", who(p));
+		}
+	std::snprintf(tie + n, sizeof tie - static_cast<std::size_t>(n), "; skorvel names the first)");
+	if (width(head) + width(tie) - 3 <= maxcol) {
+		std::printf("%s", head);
+		putwrapped(stdout, tie + 3, 4);
+	} else {
+		std::printf("%s\n", head);
+		putwrapped(stdout, tie, 4);
+	}
 }
 
 // Pads shown text s to w columns.
 static void padded(const char *s, int w)
 {
 	std::printf("%s%*s", s, w > width(s) ? w - width(s) : 0, "");
+}
+
+// The standings, in their places by total pinfall; a name too wide for its
+// column has a line of its own above its figures.
+static void standings()
+{
+	bool shared = false;
+	std::printf("\n%-17s %8s %8s %8s %8s %8s\n", "standings", "match 0", "match 1", "match 2", "pinfall",
+		"average");
+	for (int k = 0; k < num; k++) {
+		int p = st.order[k];
+		const char *n = who(p);
+		std::printf("%2d%c  ", st.place[p], st.shared[p] ? '=' : ' ');
+		if (width(n) > 12)
+			std::printf("%s\n%17s", n, "");
+		else
+			padded(n, 12);
+		for (int m = 0; m < maxmat; m++)
+			std::printf(" %8d", st.games[m][p]);
+		std::printf(" %8d %8d\n", st.tot[p], st.tot[p] / 3);  // the average truncated, as leagues do
+		shared = shared || st.shared[p];
+	}
+	if (shared)
+		std::printf("= a place shared: the same total pinfall\n");
+}
+
+void sheethead(const char *title)
+{
+	if (title == nullptr)
+		return;
+	int n = static_cast<int>(std::strlen(title)), w = upto(title, n, n);
+	putwrapped(stdout, title, 0);
+	for (int k = 0; k < w && k < maxcol; k++)
+		std::putchar('=');
+	std::printf("\n\n");
 }
 
 void sheet()
@@ -117,19 +165,12 @@ void sheet()
 	std::printf("\nX strike, / spare, T ten (three balls take all ten pins), - no pins\n"
 		    "! no frame: its balls take more pins than stand (? a ball of more than 9)\n");
 
-	std::printf("\n%-12s %8s %8s %8s %8s %8s\n", "standings", "match 0", "match 1", "match 2", "pinfall",
-		"average");
-	for (int p = 0; p < num; p++) {
-		padded(who(p), 12);
-		for (int m = 0; m < maxmat; m++)
-			std::printf(" %8d", st.games[m][p]);
-		std::printf(" %8d %8d\n", st.tot[p], st.tot[p] / 3);  // the average truncated, as leagues do
-	}
+	standings();
 	std::printf("\n");
 	for (int m = 0; m < maxmat; m++) {
-		std::printf("winner of match %d: ", m);
-		winner(m);
+		char what[24];
+		std::snprintf(what, sizeof what, "winner of match %d: ", m);
+		winner(what, m);
 	}
-	std::printf("tournament winner: ");
-	winner(maxmat);
+	winner("tournament winner: ", maxmat);
 }

@@ -152,19 +152,55 @@ int width(const char *s)
 	return cols;
 }
 
+// Escapes the character at u[k] into out, as esc does, and sets *w to the
+// columns that it takes on a terminal. Returns the bytes of u it took.
+static int glyph(const unsigned char *u, int len, int k, char *out, int *n, int *w)
+{
+	int step = esc(u, len, k, out, n);
+	*w = *n > 1 && out[0] == '\\' ? *n : columns(u + k, step);
+	return step;
+}
+
 int upto(const char *s, int len, int at)
 {
 	const unsigned char *u = reinterpret_cast<const unsigned char *>(s);
-	int cols = 0, n;
+	int cols = 0, n, w;
 	char one[4];
 	for (int k = 0; k < len;) {
-		int step = esc(u, len, k, one, &n);
+		int step = glyph(u, len, k, one, &n, &w);
 		if (k + step > at)
 			break;  // the character that holds byte at
-		cols += n > 1 && one[0] == '\\' ? n : columns(u + k, step);
+		cols += w;
 		k += step;
 	}
 	return cols;
+}
+
+void putwrapped(std::FILE *to, const char *s, int ind)
+{
+	const unsigned char *u = reinterpret_cast<const unsigned char *>(s);
+	int len = static_cast<int>(std::strlen(s)), col = 0, n, w;
+	char one[4];
+	for (int k = 0; k < len;) {
+		int step = glyph(u, len, k, one, &n, &w), end = k + 1;
+		while (s[k] == ' ' && end < len && s[end] != ' ')
+			end++;
+		// A blank before a word that does not fit ends the line; a word
+		// longer than a line is broken where the line is full.
+		bool full = s[k] == ' ' ? col + 1 + upto(s + k + 1, end - k - 1, end - k - 1) > maxcol : col + w > maxcol;
+		if (full && col > ind) {
+			std::fprintf(to, "\n%*s", ind, "");
+			col = ind;
+			if (s[k] == ' ') {
+				k++;
+				continue;
+			}
+		}
+		std::fwrite(one, 1, static_cast<std::size_t>(n), to);
+		col += w;
+		k += step;
+	}
+	std::fputc('\n', to);
 }
 
 const char *who(int p)

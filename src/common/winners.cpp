@@ -45,4 +45,16 @@ void rank(const std::int16_t pts[maxply][maxmat][maxfrm], std::int16_t players, 
 		for (int p = best + 1; p < players && !s.below[w]; p++)
 			s.share[w] += s.tied[w][p] = vals[p] == vals[best];
 	}
+	for (int p = 0; p < players; p++) {  // an insertion sort keeps the order of the file on a tie
+		int k = p;
+		for (; k > 0 && s.tot[s.order[k - 1]] < s.tot[p]; k--)
+			s.order[k] = s.order[k - 1];
+		s.order[k] = p;
+	}
+	for (int k = 0; k < players; k++) {
+		int p = s.order[k], above = k > 0 ? s.order[k - 1] : p;
+		s.place[p] = k > 0 && s.tot[above] == s.tot[p] ? s.place[above] : k + 1;
+		s.shared[p] = k > 0 && s.tot[above] == s.tot[p];
+		s.shared[above] = s.shared[above] || s.shared[p];
+	}
 }

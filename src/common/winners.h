@@ -19,7 +19,8 @@ std::int16_t max(const std::int16_t *arr, std::int16_t len);
 // A tournament's standings, from its frame points: each player's game
 // totals and total pinfall as skorvel adds them up, and the winner of each
 // match and of the tournament as max picks them, with the players who share
-// the winner's total. Entry maxmat of win, ties and tied is the tournament's.
+// the winner's total, and the players in their places by total pinfall.
+// Entry maxmat of win, ties and tied is the tournament's.
 struct standing {
 	std::int16_t games[maxmat][maxply];  // game totals, match by match
 	std::int16_t tot[maxply];            // total pinfall
@@ -27,6 +28,9 @@ struct standing {
 	int share[maxmat + 1];               // how many later players share the winner's total
 	bool tied[maxmat + 1][maxply];       // those players; none when the total is below 0
 	bool below[maxmat + 1];              // every total is below 0, so the first player is named
+	int order[maxply];                   // the players by total pinfall, highest first, in their order on a tie
+	int place[maxply];                   // each player's place, from 1: one more than the players above
+	bool shared[maxply];                 // the place is shared: another player has the same pinfall
 };
 void rank(const std::int16_t pts[maxply][maxmat][maxfrm], std::int16_t players, standing &s);
 

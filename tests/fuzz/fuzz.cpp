@@ -5,11 +5,14 @@
 // one fatal message or the report the tables call for. Then the checker
 // on the same bytes: its JSON parses, its outcome and every number in it
 // are skorvel's, where it finds no error every game scores as bowled, and
-// its page holds no markup but its own.
+// its sheets fit an 80-column terminal, and its page holds no markup but
+// its own.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <clocale>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -142,6 +145,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 	std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
 	in = memfd_create("score", 0);
 	std::snprintf(inpath, sizeof inpath, "/proc/self/fd/%d", in);
+	std::setlocale(LC_CTYPE, "C.UTF-8");  // for wcwidth, a terminal's count of columns
 	return 0;
 }
 
@@ -163,6 +167,25 @@ static bool plain(const char *s)
 		if (*s < ' ' || *s >= 127 || *s == '"' || *s == '\\')
 			return false;
 	return true;
+}
+
+// Every line of the sheets takes at most maxcol columns, as the C
+// library counts them for a terminal.
+static void narrow(const std::string &sheets)
+{
+	std::mbstate_t state{};
+	int cols = 0;
+	for (std::size_t at = 0; at < sheets.size();) {
+		wchar_t c;
+		std::size_t n = std::mbrtowc(&c, sheets.data() + at, sheets.size() - at, &state);
+		check(n != 0 && n <= 4, "the sheets are UTF-8");
+		int w = c == L'\n' ? 0 : wcwidth(c);
+		cols = c == L'\n' ? 0 : cols + (w < 0 ? 1 : w);
+		if (cols > maxcol)
+			std::fprintf(stderr, "%s\n", sheets.c_str());
+		check(cols <= maxcol, "every line of the sheets in 80 columns");
+		at += n;
+	}
 }
 
 // Every tag of the page is one that the program writes: no byte of the
@@ -213,6 +236,8 @@ static void checker(const std::uint8_t *data, std::size_t size, bool died,
 			end(o);
 		}
 		written();
+		sheet();
+		narrow(written());
 		o.fmt = fhtml;
 		begin(o);
 		body(o);
