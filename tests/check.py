@@ -18,6 +18,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import unicodedata
 
 from fixtures import EXAMPLE, read, swap, upto
 
@@ -181,20 +182,52 @@ def main():
         want = text(read('e2e', name + '.out'))
         expect(name, rc == 1 and out == want and err == b'', 'status %d\n%s' % (rc, out.decode('utf-8', 'replace')))
 
-    # The sheets fit in 80 columns, whatever the names and the points.
+    # The sheets fit in 80 columns, whatever the names and the points, the
+    # columns counted as a terminal shows them, and so does a long title.
+    strikes = b'10 10 10 10 10 10 10 10 10 10 10 10\n\n\n'
     put('wide.txt', b'4\n\x1b\x1b\x1b\x1b\x1b\x1b\x1b\x1b\n\xff\xff\xff\xff\xff\xff\xff\xff\nAbcdefgh\n\n' +
-        (b'32767 32767 32767 32767 32767 32767 32767\n' + b'32767 32767\n' * 2 +
-         b'10 10 10 10 10 10 10 10 10 10 10 10\n\n\n' + b'\n' * 6 + b'#\n') * 3)
-    rc, out, err = run(['--sheet', 'wide.txt'])
-    sheets = out.replace(b'\r\n', b'\n').split(b'\nmatch 0\n', 1)[-1].decode('utf-8').splitlines()
-    expect('sheets in 80 columns', rc == 1 and len(sheets) > 40 and max(len(l) for l in sheets) < 80,
-           '%r' % [l for l in sheets if len(l) >= 80])
+        (b'32767 32767 32767 32767 32767 32767 32767\n' + b'32767 32767\n' * 2 + strikes + b'\n' * 6 + b'#\n') * 3)
+    put('tied.txt', b'4\n\x1b\x1b\x1b\x1b\x1b\x1b\x1b\x1b\n\xc2\x80\xc2\x80\xc2\x80\xc2\x80\n\n\n' + (strikes * 4 + b'#\n') * 3)
+    put('empty-names.txt', b'4\n\n\n\n\n' + (b'\n' * 12 + b'#\n') * 3)
+    put('long-names.txt', b'2\nMargaret\nKimberly\n' + (strikes * 2 + b'#\n') * 3)
+    put('east-asian.txt', '3\n李小\n한국\n\u3000\u3000\n'.encode() + (strikes * 3 + b'#\n') * 3)
+    title = 'Club night of the Eastside Lanes three-ball league, Friday 20 December, ' * 3
+    rc, out, err = run(['--sheet', '--title', title + '龍' * 50, 'wide.txt', 'tied.txt', 'empty-names.txt',
+                        'long-names.txt', 'east-asian.txt'])
+    shown = out.replace(b'\r\n', b'\n').decode('utf-8')
+    sheets = []
+    for part in shown.split('\nmatch 0\n')[1:]:
+        lines = part.splitlines()
+        end = next(i for i, l in enumerate(lines) if l.startswith('tournament winner: '))
+        while end + 1 < len(lines) and lines[end + 1].startswith('    '):
+            end += 1
+        sheets += lines[:end + 1]
+    heading = shown.split('\n\n', 1)[0].splitlines()
+
+    def columns(line):
+        return sum(0 if unicodedata.combining(c) else 2 if unicodedata.east_asian_width(c) in 'WF' else 1
+                   for c in line)
+    expect('sheets in 80 columns', rc == 1 and len(sheets) > 180 and max(map(columns, sheets)) < 80 and
+           'winner of match 0: player 1\n    (a tie at 0 with player 2, player 3 and player 4; '
+           'skorvel names the first)\n' in shown and
+           'winner of match 0: Margaret\n    (a tie at 300 with Kimberly; skorvel names the first)\n' in shown,
+           '%r' % [l for l in sheets if columns(l) >= 80])
+    expect('the title wrapped in 80 columns', len(heading) > 4 and max(map(columns, heading)) < 80 and
+           ' '.join(heading[:-1]).replace('龍 ', '龍') == title + '龍' * 50 and heading[-1] == '=' * 79,
+           '%r' % heading)
+    rc, out, err = run(['--sheet', '--title', 'Club night', 'long-names.txt'])
+    expect('the title over the sheets', out.startswith(text(b'Club night\n==========\n\nlong-names.txt:10: warning: ')))
+    for argv, why in ((['--title', 'x', 'two.txt'], b'--title is the heading of --html or --sheet'),
+                      (['--html', '--title'], b'a TEXT must follow --title')):
+        rc, out, err = run(argv)
+        expect('wrong: %s' % ' '.join(argv), rc == 2 and out == b'' and why in err, '%d %r' % (rc, err))
 
     # No players: nobody wins, as skorvel names an empty name.
     put('nobody.txt', b'0\n#\n#\n#\n')
     rc, out, err = run(['--sheet', 'nobody.txt'])
     expect('no players: nobody wins', rc == 0 and text(
-        b'tournament winner: nobody: there are no players, and skorvel names an empty name\n') in out)
+        b'winner of match 0: nobody (there are no players; skorvel names an empty name)\n') in out and text(
+        b'tournament winner: nobody (there are no players; skorvel names an empty name)\n') in out)
 
     # The command line: usage errors, help and version.
     put('two.txt', EXAMPLE)
@@ -205,7 +238,7 @@ def main():
     rc, out, err = run(['--json', '--csv', 'two.txt'])
     expect('two-formats', rc == 2 and out == b'')
     rc, out, err = run(['--help'])
-    expect('help', rc == 0 and out.startswith(text(b'usage: skorvel-check [--strict] [--sheet | --json | --csv | --html] FILE...\n')))
+    expect('help', rc == 0 and out.startswith(text(b'usage: skorvel-check [--strict] [--sheet | --json | --csv | --html] [--title TEXT] FILE...\n')))
     rc, out, err = run(['--version'])
     expect('version', rc == 0 and re.fullmatch(rb'skorvel-check \d+\.\d+\.\d+\r?\n', out) is not None)
     put('-dash.txt', EXAMPLE)
@@ -222,7 +255,7 @@ def main():
     expect('status-1', rc == 1)
     rc, out, err = run(['--html', 'missing.txt', 'two.txt', 'bad.txt'])
     expect('html', rc == 2 and out.startswith(b'<!DOCTYPE html>\n') and out.endswith(b'</html>\n') and
-           out.count(b'<section') == 3 and b'missing.txt</h2>\n<p class="error">This file cannot be read' in out and
+           out.count(b'<section') == 3 and b'missing.txt</h2>\n<div class="banner" role="alert"><p><strong>Not ready to post:</strong> this file cannot be read: ' in out and
            b'<title>Results: missing.txt and 2 more</title>' in out and b'missing.txt: ' in err and
            out.count(b'<html') == 1, '%d %r' % (rc, err))
     rc, out, err = run(['--json', 'missing.txt', 'two.txt'])

@@ -1,46 +1,68 @@
-// --html: the tournament as a page of score sheets, to post and to print.
-// One self-contained document for every file given: its style is inside it
-// and nothing else is fetched. Every piece of text from a score file is
-// escaped, so that a name such as <b>x</b> shows as those characters.
+// --html: the tournament as a page to post and to print. One
+// self-contained document for every file given: its style is inside it and
+// nothing else is fetched. For each file the standings come first, then the
+// winners and the score sheets; what is wrong with a file shows only where
+// there is something wrong. Every piece of text from a score file or the
+// command line is escaped, so that a name such as <b>x</b> shows as those
+// characters.
 #include <cstring>
 
 #include "check.h"
 
 static const char style[] =
 	":root{color-scheme:light}"
-	"body{font:16px/1.45 system-ui,-apple-system,'Segoe UI',sans-serif;color:#111;background:#fff;"
-	"margin:0 auto;padding:1rem;max-width:62rem}"
-	"h1{font-size:1.6rem;margin:.5rem 0}"
-	"h2{font-size:1.3rem;margin:2rem 0 .5rem;border-bottom:2px solid #111;overflow-wrap:anywhere}"
-	"h3{font-size:1.1rem;margin:1.5rem 0 .3rem}"
+	"html{font-size:16px}body{font:1rem/1.4 system-ui,-apple-system,'Segoe UI',sans-serif;color:#111;background:#fff;"
+	"margin:0 auto;padding:1rem;max-width:62rem;-webkit-print-color-adjust:exact;print-color-adjust:exact}"
+	"h1{font-size:1.6rem;margin:.3rem 0 .8rem;overflow-wrap:anywhere}"
+	"h2{font-size:1.05rem;margin:1.6rem 0 .5rem;border-bottom:2px solid #111;overflow-wrap:anywhere}"
+	"h3{font-size:1.05rem;margin:1.2rem 0 .3rem}"
 	"p,li{overflow-wrap:anywhere}"
+	"table{border-collapse:separate;border-spacing:0}"
+	"th,td{border:solid #555;border-width:0 1px 1px 0}"
+	"tr:first-child>*{border-top-width:1px}"
+	"tr>:first-child{border-left-width:1px}"
+	".banner{border:3px solid #a40000;background:#fde2e2;padding:.4rem .8rem;margin:.6rem 0}"
+	".banner p{margin:.3rem 0}"
+	".standings{width:100%;max-width:40rem}"
+	".standings th,.standings td{padding:.2rem .5rem;text-align:right}"
+	".standings thead th{background:#eee;font-size:.85rem;vertical-align:bottom}"
+	".standings .who{text-align:left;overflow-wrap:anywhere;min-width:4.5em}"
+	".standings .won th,.standings .won td{font-weight:700}"
+	".winners{margin:.4rem 0;padding-left:1.2rem}"
 	".scroll{overflow-x:auto;max-width:100%;position:relative}"
-	"table{border-collapse:collapse}"
-	".sheet th,.sheet td{border:1px solid #555;padding:0;text-align:center}"
-	".sheet thead th{font-weight:600;font-size:.8rem;background:#eee;padding:.15rem .3rem}"
-	".sheet tbody th{text-align:left;padding:.2rem .5rem;white-space:nowrap;min-width:5.5rem;"
-	"position:sticky;left:0;background:#fff}"
-	".sheet td{min-width:3.2rem}"
-	".marks td{height:1.6rem;vertical-align:top;text-align:right;white-space:nowrap}"
+	".sheet{width:100%;max-width:52rem}"
+	".sheet th,.sheet td{padding:0;text-align:center}"
+	".sheet thead th{font-weight:600;font-size:.8rem;background:#eee;padding:.1rem .3rem;width:8.5%}"
+	".sheet .who{text-align:left;padding:.1rem .4rem;white-space:nowrap;"
+	"position:sticky;left:0;z-index:1;background:#fff}.sheet thead .who{width:auto}"
+		".sheet .total{position:sticky;right:0;z-index:1;background:#fff;font-size:1.1rem;font-weight:700;"
+	"padding:0 .4rem;width:3rem;border-left-width:1px;vertical-align:middle}"
+	".sheet thead .total{font-size:.8rem;background:#eee}"
+	".marks td{height:1.5rem;vertical-align:top;text-align:right;white-space:nowrap}"
 	".b{display:inline-block;min-width:.95rem;padding:0 .1rem;border-left:1px solid #aaa;"
 	"border-bottom:1px solid #aaa;font-family:ui-monospace,'Cascadia Mono',Consolas,monospace}"
 	".b:first-child{border-left:0}"
-	".run td{text-align:right;padding:.05rem .35rem;font-weight:600}"
-	".sheet td.total{font-size:1.15rem;font-weight:700;padding:0 .6rem}"
-	".sheet .fault th{background:#fde2e2}.sheet .warn th{background:#fff3cd}"
+	".marks td.nf{outline:2px solid #a40000;outline-offset:-2px}"
+	".nfm{display:inline-block;padding:0 .15rem;margin-right:.1rem;color:#fff;background:#a40000;font-weight:700}"
+	".run td{text-align:right;padding:0 .3rem;font-weight:600}"
+	".sheet .fault .who{background:#fde2e2}.sheet .warn .who{background:#fff3cd}"
 	".flag{font-weight:700;color:#a40000}.warn .flag{color:#7a5200}"
-	".notes td{text-align:left;padding:.3rem .6rem;font-size:.9rem}"
-	".notes div{position:sticky;left:.6rem;max-width:calc(100vw - 3rem)}"
+	".notes td{text-align:left;padding:.2rem .5rem;font-size:.9rem}"
+	".notes div{position:sticky;left:.5rem;max-width:calc(100vw - 3rem)}"
 	".notes ul,.diags{margin:.2rem 0;padding-left:1.2rem}"
-	".error{color:#a40000}.warning{color:#7a5200}"
-	".standings th,.standings td{border:1px solid #555;padding:.2rem .6rem;text-align:right}"
-	".standings thead th{background:#eee}.standings tbody th,.standings thead th:first-child{text-align:left}"
-	".legend{font-size:.9rem}"
-	"@media (max-width:40rem){body{padding:.6rem}.sheet,.standings{font-size:.85rem}}"
+	".error{color:#a40000}.warning{color:#7a5200}.note{color:#333}"
+	".legend{font-size:.85rem;margin:.5rem 0}"
 	".sr{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap}"
-	"@media print{body{font-size:10pt;max-width:none;padding:0}.scroll{overflow:visible}"
-	".match,.standing,.sheet,tbody{break-inside:avoid;page-break-inside:avoid}"
-	"h2,h3{break-after:avoid;page-break-after:avoid}.sheet td{min-width:2.6rem}}";
+	"@media (max-width:40rem){body{padding:.5rem}.sheet{font-size:.85rem}"
+	".standings{font-size:.85rem}.standings th,.standings td{padding:.2rem .25rem}"
+	".standings thead th{font-size:.7rem;hyphens:manual}}"
+	"@media print{html{font-size:9pt}body{line-height:1.25;max-width:none;padding:0}"
+	"h1{margin:0 0 .2rem}h2{margin:.2rem 0 .3rem}h3{margin:.45rem 0 .1rem}"
+	"section+section{break-before:page}.scroll{overflow:visible}"
+	".standings{max-width:30rem}.standings th,.standings td{padding:.05rem .4rem}"
+	".winners{margin:.2rem 0}.legend{margin:.3rem 0}"
+	".sheet{max-width:none}.marks td{height:auto}"
+	".match,.standing,tbody,.banner{break-inside:avoid}h2,h3{break-after:avoid}}";
 
 // Writes s[0] to s[len - 1] as HTML text: the markup characters as
 // references, a byte that starts no UTF-8 character as U+0080 to U+00FF
@@ -79,23 +101,28 @@ static void player(int p)
 
 static int sections;  // the files written so far, for the page's ids
 
-void htmlhead(const char *, const char *first, int files)
+void htmlhead(const char *title, const char *first, int files)
 {
 	std::printf("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-		    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>Results: ");
-	text(first);
-	if (files > 1)
-		std::printf(" and %d more", files - 1);
-	std::printf("</title>\n<style>%s</style>\n</head>\n<body>\n<h1>Tournament results</h1>\n", style);
+		    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>");
+	if (title) {
+		text(title);
+	} else {
+		std::printf("Results: ");
+		text(first);
+		if (files > 1)
+			std::printf(" and %d more", files - 1);
+	}
+	std::printf("</title>\n<style>%s</style>\n</head>\n<body>\n<h1>", style);
+	if (title)
+		text(title);
+	else
+		std::printf("Results");
+	std::printf("</h1>\n");
 	sections = 0;
 }
 
-void htmltail()
-{
-	std::printf("<p class=\"legend\">Marks: X a strike, / a spare, T a ten (three balls that take all ten "
-		    "pins), - a ball that took no pins, ? more than 10 pins. Under each frame the running "
-		    "total. Points and winners are skorvel's.</p>\n</body>\n</html>\n");
-}
+void htmltail() { std::printf("</body>\n</html>\n"); }
 
 // "Line 5, column 3, error: " and the text.
 static void said(int line, int col, const char *kind, const char *what)
@@ -127,7 +154,10 @@ static void entry(const diag &d)
 // Whether diagnostic d stands on one of the lines of player p's game in match m.
 static bool ofgame(const diag &d, int p, int m) { return d.m == m && d.p == p; }
 
-static const char *const marknames[] = {"strike", "spare", "ten", "no pins", "more than 10 pins"};
+// Whether diagnostic d is shown beside its game, on a sheet.
+static bool beside(const diag &d) { return fate == oreport && d.m >= 0; }
+
+static const char *const marknames[] = {"strike", "spare", "ten", "no pins", "more than 9 pins"};
 
 // One ball's mark, with its name for a screen reader where it is a sign.
 static void mark(char c)
@@ -142,6 +172,20 @@ static void mark(char c)
 	std::printf("</span>");
 }
 
+// One frame's box: its marks, after a ! of its own where it is no frame.
+static void frame(int p, int m, int f)
+{
+	char marks[maxbal + 1];
+	bool fits = box(p, m, f, marks);
+	std::printf("<td%s><span class=\"sr\">balls </span>", fits ? "" : " class=\"nf\"");
+	if (!fits)
+		std::printf("<span class=\"nfm\"><span aria-hidden=\"true\">!</span><span class=\"sr\">no frame:"
+			    "</span></span>");
+	for (int k = 0; marks[k]; k++)
+		mark(marks[k]);
+	std::printf("</td>");
+}
+
 // One player's game: the marks row, the running totals, and what is at fault.
 static void game(int p, int m)
 {
@@ -149,21 +193,15 @@ static void game(int p, int m)
 	for (int i = 0; i < ndiag; i++)
 		if (ofgame(nth(i), p, m))
 			(nth(i).error ? errors : warnings)++;
-	std::printf("<tbody%s>\n<tr class=\"marks\"><th scope=\"row\" rowspan=\"2\">",
+	std::printf("<tbody%s>\n<tr class=\"marks\"><th class=\"who\" scope=\"row\" rowspan=\"2\">",
 		errors ? " class=\"fault\"" : warnings ? " class=\"warn\"" : "");
 	player(p);
 	if (errors || warnings)
 		std::printf(" <span class=\"flag\" aria-hidden=\"true\">%s</span><span class=\"sr\">, %s</span>",
 			errors ? "!" : "*", errors ? "at fault" : "to look at");
 	std::printf("</th>");
-	char marks[maxbal + 1];
-	for (int f = 0; f < maxfrm; f++) {
-		box(p, m, f, marks);
-		std::printf("<td><span class=\"sr\">balls </span>");
-		for (int k = 0; marks[k]; k++)
-			mark(marks[k]);
-		std::printf("</td>");
-	}
+	for (int f = 0; f < maxfrm; f++)
+		frame(p, m, f);
 	std::printf("<td class=\"total\" rowspan=\"2\">%d</td></tr>\n<tr class=\"run\">", st.games[m][p]);
 	std::int16_t run = 0;
 	for (int f = 0; f < maxfrm; f++) {
@@ -186,7 +224,7 @@ static void game(int p, int m)
 static void winner(int w)
 {
 	if (num <= 0) {
-		std::printf("nobody: there are no players, and skorvel names an empty name");
+		std::printf("nobody (there are no players; skorvel names an empty name)");
 		return;
 	}
 	int first = st.win[w];
@@ -195,27 +233,39 @@ static void winner(int w)
 		std::printf(", a tie at %d with", picked(st, w)[first]);
 		for (int p = first + 1, n = 0; p < num; p++)
 			if (st.tied[w][p]) {
-				std::printf("%s ", n++ ? " and" : "");
+				n++;
+				std::printf("%s ", n == 1 ? "" : n == st.share[w] ? " and" : ",");
 				player(p);
 			}
 		std::printf(": skorvel names the first");
 	}
 }
 
+// The standings in their places by total pinfall, the tournament's winner
+// in bold, then the winners.
 static void standings()
 {
-	std::printf("<div class=\"standing\"><h3>Standings</h3>\n<div class=\"scroll\"><table class=\"standings\">\n"
-		    "<thead><tr><th scope=\"col\">Player</th><th scope=\"col\">Match 0</th><th scope=\"col\">Match 1</th>"
-		    "<th scope=\"col\">Match 2</th><th scope=\"col\">Pinfall</th><th scope=\"col\">Average</th></tr></thead>\n<tbody>\n");
-	for (int p = 0; p < num; p++) {
-		std::printf("<tr><th scope=\"row\">");
+	bool shared = false;
+	std::printf("<div class=\"standing\"><h3 id=\"file%dstandings\">Standings</h3>\n"
+		    "<table class=\"standings\" aria-labelledby=\"file%dstandings\">\n<thead><tr>"
+		    "<th scope=\"col\">Place</th><th class=\"who\" scope=\"col\">Player</th><th scope=\"col\">Match 0</th>"
+		    "<th scope=\"col\">Match 1</th><th scope=\"col\">Match 2</th><th scope=\"col\">Pin&shy;fall</th>"
+		    "<th scope=\"col\">Aver&shy;age</th></tr></thead>\n<tbody>\n", sections, sections);
+	for (int k = 0; k < num; k++) {
+		int p = st.order[k];
+		std::printf("<tr%s><td>%d%s</td><th class=\"who\" scope=\"row\">", p == st.win[maxmat] ? " class=\"won\"" : "",
+			st.place[p], st.shared[p] ? "=" : "");
 		player(p);
 		std::printf("</th>");
 		for (int m = 0; m < maxmat; m++)
 			std::printf("<td>%d</td>", st.games[m][p]);
 		std::printf("<td>%d</td><td>%d</td></tr>\n", st.tot[p], st.tot[p] / 3);  // the average truncated
+		shared = shared || st.shared[p];
 	}
-	std::printf("</tbody></table></div>\n<ul>\n");
+	std::printf("</tbody></table>\n");
+	if (shared)
+		std::printf("<p class=\"legend\">= a place shared: the same total pinfall.</p>\n");
+	std::printf("<ul class=\"winners\">\n");
 	for (int m = 0; m < maxmat; m++) {
 		std::printf("<li>Winner of match %d: ", m);
 		winner(m);
@@ -238,46 +288,74 @@ static void section(const char *file)
 void htmlunread(const char *file, const char *why)
 {
 	section(file);
-	std::printf("<p class=\"error\">This file cannot be read: ");
+	std::printf("<div class=\"banner\" role=\"alert\"><p><strong>Not ready to post:</strong> this file "
+		    "cannot be read: ");
 	text(why);
-	std::printf(".</p>\n</section>\n");
+	std::printf(".</p></div>\n</section>\n");
+}
+
+// The banner of a file with errors: that its results are not ready to
+// post, why, and every error.
+static void banner()
+{
+	std::printf("<div class=\"banner\" role=\"alert\">\n<p><strong>Not ready to post:</strong> this file has "
+		    "%d error%s, ", nerror, nerror == 1 ? "" : "s");
+	if (fatals[fate] == nullptr) {
+		std::printf("so the results below are what skorvel makes of the file, not the games as they were "
+			    "bowled.");
+	} else {
+		std::printf("and skorvel stops with \u201c");
+		text(fatals[fate]);
+		std::printf("\u201d: it gives no results.");
+	}
+	std::printf(" Correct the file and check it again.</p>\n<ul class=\"diags\">\n");
+	for (int i = 0; i < ndiag; i++)
+		if (nth(i).error)
+			entry(nth(i));
+	std::printf("</ul>\n");
+	if (nlost > 0)
+		std::printf("<p>%d more not shown.</p>\n", nlost);
+	std::printf("</div>\n");
+}
+
+// One match's score sheets.
+static void match(int m)
+{
+	std::printf("<div class=\"match\"><h3 id=\"file%dmatch%d\">Match %d</h3>\n<div class=\"scroll\">"
+		    "<table class=\"sheet\" aria-labelledby=\"file%dmatch%d\">\n<thead><tr><th class=\"who\" "
+		    "scope=\"col\">Player</th>",
+		sections, m, m, sections, m);
+	for (int f = 1; f <= maxfrm; f++)
+		std::printf("<th scope=\"col\">%d</th>", f);
+	std::printf("<th class=\"total\" scope=\"col\">Total</th></tr></thead>\n");
+	for (int p = 0; p < num; p++)
+		game(p, m);
+	std::printf("</table></div></div>\n");
 }
 
 void html()
 {
 	section(path);
-	std::printf("<p>%d error%s, %d warning%s; ", nerror, nerror == 1 ? "" : "s", nwarn, nwarn == 1 ? "" : "s");
-	if (fatals[fate] == nullptr) {
-		std::printf("skorvel prints the report.</p>\n");
-	} else {
-		std::printf("skorvel stops with \u201c");
-		text(fatals[fate]);
-		std::printf("\u201d.</p>\n");
-	}
-	bool rest = false;
+	if (nerror > 0 || fate != oreport)
+		banner();
+	if (fate == oreport)
+		standings();
+	bool rest = false;  // the warnings that concern no game on a sheet
 	for (int i = 0; i < ndiag; i++) {
-		if (fate == oreport && nth(i).m >= 0)
-			continue;  // shown beside its game
-		std::printf("%s", rest ? "" : "<ul class=\"diags\">\n");
+		if (nth(i).error || beside(nth(i)))
+			continue;
+		std::printf("%s", rest ? "" : "<div class=\"look\"><h3>To look at</h3>\n<ul class=\"diags\">\n");
 		rest = true;
 		entry(nth(i));
 	}
-	std::printf("%s", rest ? "</ul>\n" : "");
-	if (fate != oreport) {
-		std::printf("<p>No score sheets: skorvel prints no report for this file.</p>\n</section>\n");
-		return;
+	std::printf("%s", rest ? "</ul></div>\n" : "");
+	if (fate == oreport) {
+		for (int m = 0; m < maxmat; m++)
+			match(m);
+		std::printf("<p class=\"legend\">Marks: X a strike, / a spare, T a ten (three balls that take all "
+			    "ten pins), - a ball that took no pins, ! no frame: its balls take more pins than stand "
+			    "(? a ball of more than 9). Under each frame the running total. Points and winners are "
+			    "skorvel's.</p>\n");
 	}
-	for (int m = 0; m < maxmat; m++) {
-		std::printf("<div class=\"match\"><h3 id=\"file%dmatch%d\">Match %d</h3>\n<div class=\"scroll\">"
-			    "<table class=\"sheet\" aria-labelledby=\"file%dmatch%d\">\n<thead><tr><th scope=\"col\">Player</th>",
-			sections, m, m, sections, m);
-		for (int f = 1; f <= maxfrm; f++)
-			std::printf("<th scope=\"col\">%d</th>", f);
-		std::printf("<th scope=\"col\">Total</th></tr></thead>\n");
-		for (int p = 0; p < num; p++)
-			game(p, m);
-		std::printf("</table></div></div>\n");
-	}
-	standings();
 	std::printf("</section>\n");
 }
