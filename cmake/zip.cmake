@@ -1,7 +1,8 @@
 # The Windows zip, skorvel-VERSION-win64.zip: both programs, the licence,
-# the README and the guide as text with CR LF line ends, as Windows editors
-# want them, and the examples, which read the same with either line end.
-set(texts LICENSE LICENSE.txt README.md README.txt docs/score-file.md score-file.txt)
+# a README of its own for Windows users and the guide as text with CR LF
+# line ends, as Windows editors want them, and the examples, which read the
+# same with either line end.
+set(texts LICENSE LICENSE.txt docs/windows.txt README.txt docs/score-file.md score-file.txt)
 file(GLOB examples RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/examples/*.txt)
 foreach(example IN LISTS examples)
   list(APPEND texts ${example} ${example})

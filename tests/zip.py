@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """The Windows zip: unpacked, it holds both programs, the licence, the README
-and the guide with CR LF line ends, and the examples; the programs run from
-it on the examples it ships, under the emulator where there is one.
+and the guide with CR LF line ends, and the examples; the README is for
+Windows users, with no Linux command in it and nothing it points at that
+the zip does not hold; the programs run from it on the examples it ships,
+under the emulator where there is one.
 
 usage: zip.py ZIP [EMULATOR ...]
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -24,12 +27,21 @@ want = ['LICENSE.txt', 'README.txt', 'examples/four-players.txt', 'examples/mist
         'examples/one-player.txt', 'examples/two-players.txt', 'score-file.txt', 'skorvel-check.exe',
         'skorvel.exe']
 expect('the zip holds %s' % ', '.join(names), names == want, 'want %r' % want)
-for text, source in (('LICENSE.txt', 'LICENSE'), ('README.txt', 'README.md'), ('score-file.txt', 'docs/score-file.md'),
+for text, source in (('LICENSE.txt', 'LICENSE'), ('README.txt', 'docs/windows.txt'), ('score-file.txt', 'docs/score-file.md'),
                      ('examples/two-players.txt', 'examples/two-players.txt')):
     with open(os.path.join(here, text), 'rb') as f:
         data = f.read()
     expect('%s: CR LF line ends, the text of %s' % (text, source),
            data == read('..', source).replace(b'\n', b'\r\n'))
+
+
+with open(os.path.join(here, 'README.txt'), 'rb') as f:
+    readme = f.read().decode('utf-8')
+named = set(re.findall(r'[\w\\-]+\.(?:txt|exe)', readme)) - {'night.txt'}  # the user's own file
+elsewhere = sorted(n for n in named if n.replace('\\', '/') not in names)
+linux = re.findall(r'apt-get|apt install|build/|\.deb|/usr/|sudo|\]\(|\.md\b|\.png|https?:', readme)
+expect('README.txt: for Windows, naming only what the zip holds', not linux and not elsewhere,
+       'Linux: %r, not in the zip: %r' % (linux, elsewhere))
 
 
 def run(argv):
