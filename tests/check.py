@@ -287,6 +287,9 @@ def main():
         expect('file name with a backslash', rc == 1 and out.startswith(b'a\\b.txt:4:1: error: ') and
                b'\na\\b.txt: 1 error, 0 warnings; ' in out and b'<h2 id="file1">a\\b.txt</h2>' in page and
                json.loads(js)['file'] == 'a\\b.txt', '%r' % out)
+        rc, out, err = run(['a\\b\x1b.txt'])
+        expect('a file that cannot be read, named as given', rc == 2 and
+               err.startswith(b'skorvel-check: a\\b\\x1b.txt: '), '%r' % err)
 
     # On a terminal each diagnostic is followed by its line, shown as the
     # messages show it, and a caret under the character at its column.

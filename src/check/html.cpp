@@ -56,12 +56,12 @@ static const char style[] =
 	"@media (max-width:40rem){body{padding:.5rem}.sheet{font-size:.85rem}"
 	".standings{font-size:.85rem}.standings th,.standings td{padding:.2rem .25rem}"
 	".standings thead th{font-size:.7rem;hyphens:manual}}"
-	"@media print{html{font-size:9pt}body{line-height:1.25;max-width:none;padding:0}"
+	"@media print{html{font-size:9pt}body{line-height:1.25;max-width:none;padding:0 2px}"
 	"h1{margin:0 0 .2rem}h2{margin:.2rem 0 .3rem}h3{margin:.45rem 0 .1rem}"
 	"section+section{break-before:page}.scroll{overflow:visible}"
 	".standings{max-width:30rem}.standings th,.standings td{padding:.05rem .4rem}"
 	".winners{margin:.2rem 0}.legend{margin:.3rem 0}"
-	".sheet{max-width:none}.marks td{height:auto}"
+	".sheet{max-width:none}.sheet .who,.sheet .total{position:static}.marks td{height:auto}"
 	".match,.standing,tbody,.banner{break-inside:avoid}h2,h3{break-after:avoid}}";
 
 // Writes s[0] to s[len - 1] as HTML text: the markup characters as

@@ -52,7 +52,9 @@ void body(const options &o)
 
 void unreadable(const options &o, const char *file, const char *why)
 {
-	std::fprintf(stderr, "skorvel-check: %s: %s\n", file, why);
+	std::fprintf(stderr, "skorvel-check: ");
+	putesc(stderr, file);
+	std::fprintf(stderr, ": %s\n", why);
 	if (o.fmt == fjson)
 		jsonunread(file, why);
 	else if (o.fmt == fhtml)
