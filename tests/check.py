@@ -191,8 +191,10 @@ def main():
     put('empty-names.txt', b'4\n\n\n\n\n' + (b'\n' * 12 + b'#\n') * 3)
     put('long-names.txt', b'2\nMargaret\nKimberly\n' + (strikes * 2 + b'#\n') * 3)
     put('east-asian.txt', '3\n李小\n한국\n\u3000\u3000\n'.encode() + (strikes * 3 + b'#\n') * 3)
+    # (Windows passes the arguments in its own code page, which holds no 龍.)
     title = 'Club night of the Eastside Lanes three-ball league, Friday 20 December, ' * 3
-    rc, out, err = run(['--sheet', '--title', title + '龍' * 50, 'wide.txt', 'tied.txt', 'empty-names.txt',
+    title += '' if emulator else '龍' * 50
+    rc, out, err = run(['--sheet', '--title', title, 'wide.txt', 'tied.txt', 'empty-names.txt',
                         'long-names.txt', 'east-asian.txt'])
     shown = out.replace(b'\r\n', b'\n').decode('utf-8')
     sheets = []
@@ -212,8 +214,8 @@ def main():
            'skorvel names the first)\n' in shown and
            'winner of match 0: Margaret\n    (a tie at 300 with Kimberly; skorvel names the first)\n' in shown,
            '%r' % [l for l in sheets if columns(l) >= 80])
-    expect('the title wrapped in 80 columns', len(heading) > 4 and max(map(columns, heading)) < 80 and
-           ' '.join(heading[:-1]).replace('龍 ', '龍') == title + '龍' * 50 and heading[-1] == '=' * 79,
+    expect('the title wrapped in 80 columns', len(heading) >= 4 and max(map(columns, heading)) < 80 and
+           ' '.join(heading[:-1]).replace('龍 ', '龍') == title and heading[-1] == '=' * 79,
            '%r' % heading)
     rc, out, err = run(['--sheet', '--title', 'Club night', 'long-names.txt'])
     expect('the title over the sheets', out.startswith(text(b'Club night\n==========\n\nlong-names.txt:10: warning: ')))
