@@ -25,8 +25,9 @@ from fixtures import EXAMPLE, read, swap, upto
 ALPHA0 = b'10 7 5 9 6 10 10 8 4 10 7 2\n3 2 0 4 1 3\n1 1 0 2\n'
 E, W = 'error', 'warning'
 
-# name, file bytes, status, diagnostics as (line, column or None, severity).
-# Every slip lands on the line at fault, and on the number where one is.
+# name, file bytes, status, diagnostics as (line, column or None, severity),
+# each followed by the (line, column) of its notes. Every slip lands on the
+# line at fault, and on the number where one is.
 CASES = [
     # The typing slips that skorvel scores without a word.
     ('zero-after-strike', swap(b'3 2 0 4 1 3\n', b'0 3 2 0 4 1 3\n'), 1, [(5, 1, E)]),
@@ -63,8 +64,8 @@ CASES = [
     ('tab-before-number', swap(b'3 2 0 4 1 3\n', b'\t3 2 0 4 1 3\n'), 0, [(5, 1, W)]),
     ('one-trailing-blank', swap(b'3 2 0 4 1 3\n', b'3 2 0 4 1 3 \n'), 0, [(5, 12, W)]),
     # The layout: what puts skorvel out of step, and where it stops.
-    ('line-left-out', swap(b'1 2 3 1\n\n#\n', b'1 2 3 1\n#\n'), 1, [(16, None, E), (17, None, E)]),
-    ('blank-before-separator', swap(b'1 1 2 0\n#\n', b'1 1 2 0\n\n#\n'), 1, [(24, None, E), (24, None, E)]),
+    ('line-left-out', swap(b'1 2 3 1\n\n#\n', b'1 2 3 1\n#\n'), 1, [(16, None, E, (16, None), (17, None))]),
+    ('blank-before-separator', swap(b'1 1 2 0\n#\n', b'1 1 2 0\n\n#\n'), 1, [(24, None, E, (24, None))]),
     ('name-of-9', swap(b'Alpha\n', b'Alphabets\n'), 1, [(2, 9, E), (9, None, E)]),
     ('name-of-9-bytes-utf8', swap(b'Alpha\n', 'Jürgen K\n'.encode()), 1, [(2, 9, E), (9, None, E)]),
     ('count-02', swap(b'2\n', b'02\n'), 1, [(1, 1, E), (9, None, E)]),
@@ -152,7 +153,8 @@ def main():
         if obj is None:
             expect(name, False, 'no JSON line')
             continue
-        got = [(d['line'], d['column'], d['severity']) for d in obj['diagnostics']]
+        got = [(d['line'], d['column'], d['severity']) + tuple((n['line'], n['column']) for n in d['notes'])
+               for d in obj['diagnostics']]
         errors = sum(1 for d in obj['diagnostics'] if d['severity'] == 'error')
         expect(name, (1 if errors else 0) == status and obj['errors'] == errors and got == want,
                'want status %d\n  want %r\n  got  %r\n  %s' % (

@@ -191,26 +191,26 @@ void mend(const game3 &g, mendment &x)
 		x.kind = xnone;
 }
 
-int wholegames(const char *const *lines, int players)
+unsigned fitting(const char *const *lines, int players)
 {
-	int count = 0;
+	unsigned fit = 0;
 	for (int p = 0; p < players; p++) {
 		game3 g;
 		bool fine = true;
-		for (int r = 0; r < 3; r++) {
+		for (int r = 0; r < 3 && fine; r++) {
 			std::int16_t row[maxcel];
 			g.n[r] = split(lines[3 * p + r], row);
-			fine = fine && g.n[r] <= maxcel;
+			fine = g.n[r] <= maxcel;
 			for (int i = 0; fine && i < g.n[r]; i++) {
 				fine = row[i] >= 0 && row[i] <= 10;
 				g.v[r][i] = row[i];
 			}
 		}
 		verdict v;
-		if (fine) {
+		if (fine)
 			walk(g, v);
-			count += v.kind == whole;
-		}
+		if (fine && v.kind != bad)
+			fit |= 1u << p;
 	}
-	return count;
+	return fit;
 }

@@ -21,5 +21,6 @@ struct mendment {
 // change makes the game whole.
 void mend(const game3 &g, mendment &x);
 
-// How many of the games that these 3 x players score lines give are whole.
-int wholegames(const char *const *lines, int players);
+// The games that these 3 x players score lines give that break no rule
+// (whole, or unfinished), a bit a player.
+unsigned fitting(const char *const *lines, int players);
