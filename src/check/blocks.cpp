@@ -45,10 +45,11 @@ static bool same(char (*text)[2 * linlim], int a, int b, bool add)
 
 // The places where an empty line put in, or a line left out, makes every
 // game read by the rules. Places that give the same lines count once: the
-// first of a run of empty lines, the last of a line typed twice.
+// first of a run of empty lines, the last of a line typed twice. Of several
+// lines left out, a line typed twice is the likeliest, when there is one.
 static int alone(char (*text)[2 * linlim], int k, bool add, int &at)
 {
-	int places = 0, prev = -1;
+	int places = 0, prev = -1, twice = 0, again = -1;
 	at = -1;
 	for (int j = 0; j < (add ? k + 1 : k); j++) {
 		mended(text, k, j, add);
@@ -58,7 +59,15 @@ static int alone(char (*text)[2 * linlim], int k, bool add, int &at)
 			places++;
 		if (at < 0 || !add)
 			at = j;
+		if (!add && j > 0 && std::strcmp(text[j], text[j - 1]) == 0 && (again < 0 || !same(text, again, j, false))) {
+			twice++;
+			again = j;
+		}
 		prev = j;
+	}
+	if (places > 1 && twice == 1) {
+		at = again;
+		return 1;
 	}
 	return places;
 }
