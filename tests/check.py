@@ -80,6 +80,24 @@ CASES = [
     ('ctrl-z-in-match-2', swap(b'5 10 7 6', b'\x1a5 10 7 6'), 1, [(18, 1, E)]),
     ('empty-file', b'', 1, [(1, None, E)]),
     ('count-alone', b'2', 1, [(1, 2, E)]),
+    # Slips that skorvel reads a line or an item out of step: the error
+    # stands where the typist has to change the file.
+    ('count-3-for-2', swap(b'2\n', b'3\n'), 1, [(1, 1, E, (13, None))]),
+    ('count-1-for-2', swap(b'2\n', b'1\n'), 1, [(1, 1, E, (6, None))]),
+    ('lines-joined', swap(b'3 2 0 4 1 3\n1 1 0 2\n', b'3 2 0 4 1 3 1 1 0 2\n'), 1,
+     [(5, 13, E, (9, None), (10, None))]),
+    ('score-line-left-out', swap(b'2 3 5 1 1 2 4 4\n', b''), 1, [(8, None, E, (9, None), (10, None))]),
+    ('line-split', swap(b'10 7 5 9 6 10 10 8 4 10 7 2\n', b'10 7 5 9 6\n10 10 8 4 10 7 2\n'), 1,
+     [(5, None, E, (4, None), (10, None))]),
+    # Slips that leave the lines in step but make no game: the number at
+    # fault, and a note where the file cannot tell which of two it is.
+    ('strike-typed-1', swap(b'10 7 5 9 6 10', b'1 7 5 9 6 10'), 1, [(4, 1, E), (10, None, W)]),
+    ('strike-typed-01', swap(b'10 7 5 9 6 10', b'01 7 5 9 6 10'), 1, [(4, 1, W), (4, 1, E), (10, None, W)]),
+    ('swapped-neighbours', swap(b'8 3 10 0 7 9', b'8 3 10 7 0 9'), 1, [(7, 8, E, (7, 10))]),
+    ('swapped-with-player', swap(b'2 3 5 1 1 2 4 4\n', b'2 3 5 4 1 2 4 4\n', swap(b'3 2 0 4 1 3\n', b'3 2 0 1 1 3\n')),
+     1, [(5, 7, E, (8, 7))]),
+    ('line-with-player', swap(b'6 7 10 8 5 9 4 10 3 7\n3 2 2 5 0 4 6 1\n', b'6 7 10 8 5 9 4 10 3 7\n1 2 3 1\n',
+                              swap(b'1 2 3 1\n\n#', b'3 2 2 5 0 4 6 1\n\n#')), 1, [(12, None, E, (15, None))]),
     # Warnings where skorvel scores what is there.
     ('no-players', b'0\n#\n#\n#\n', 0, [(1, None, W)]),
     ('same-name-twice', swap(b'Bravo\n', b'Alpha\n'), 0, [(3, None, W)]),
@@ -87,6 +105,10 @@ CASES = [
     ('text-after-end', EXAMPLE + b'\nmore\n', 0, [(26, 1, W)]),
     ('text-after-ctrl-z', EXAMPLE + b'\x1amore\n', 0, [(25, 1, W)]),
     ('crlf-and-ctrl-z', EXAMPLE.replace(b'\n', b'\r\n') + b'\x1a', 0, []),
+    ('nine-frames', swap(b'6 7 10 8 5 9 4 10 3 7\n3 2 2 5 0 4 6 1\n1 0 0 1 0 1\n',
+                         b'6 7 10 8 5 9 4 10 3\n3 2 2 5 0 4 6\n1 0 0 1 0\n'), 0, [(11, 20, W)]),
+    ('block-twice', swap(read('..', 'examples', 'two-players.txt')[EXAMPLE.index(b'5 10 7 6'):EXAMPLE.index(b'1 1 2 0\n') + 8],
+                         EXAMPLE[EXAMPLE.index(b'6 7 10 8'):EXAMPLE.index(b'\n\n#') + 2]), 0, [(18, None, W)]),
     ('unfinished-game', swap(ALPHA0, b'10 7 5 9 6 10\n3 2 0 4\n1 1\n'), 0, [(4, 14, W)]),
     ('game-without-balls', swap(ALPHA0, b'\n\n\n'), 0, [(4, None, W)]),
     ('shipped-four-players-tie', read('..', 'examples', 'four-players.txt'), 0, [(18, None, W)]),
@@ -175,6 +197,20 @@ def main():
             continue
         rc, out, err = run([name + '.txt'])
         expect(name + ' status', rc == status, '%d' % rc)
+
+    # What the likeliest slip is, said in the words of the diagnostic.
+    for name, words in (('nine-frames', 'a frame left out?'), ('forgotten-bonus-ball', 'a forgotten bonus ball?'),
+                        ('block-twice', 'a block pasted twice?'), ('strike-typed-1', "a strike's 10"),
+                        ('count-3-for-2', 'seems to hold 2 players')):
+        said = [d['message'] for d in found[name + '.txt']['diagnostics']]
+        expect(name + ' says ' + words, any(words in m for m in said), '%r' % said)
+
+    # --strict: a warning needs a look before the results are posted, a tie
+    # included; a clean file passes.
+    for name, status in (('forgotten-bonus-ball', 1), ('shipped-four-players-tie', 1), ('block-twice', 1),
+                         ('shipped-two-players', 0), ('frame-of-13-pins', 1)):
+        rc, out, err = run(['--strict', name + '.txt'])
+        expect(name + ' --strict', rc == status and err == b'', 'status %d' % rc)
 
     # Exact bytes: the text output and the sheets of the shipped file with mistakes.
     put('mistakes.txt', read('..', 'examples', 'mistakes.txt'))

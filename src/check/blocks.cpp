@@ -202,11 +202,13 @@ int shape(int m, char (*text)[2 * linlim], const int *at, int k)
 	} else if (k == want + 1) {
 		for (int i = 0; i + 1 < k && d < 0; i++) {
 			join(text, k, i);
-			if (fit())
-				d = say(at[i + 1], 0, true,
-					"match %d has a line too many: this line and the one before it seem to be one line "
-					"split in two: joined, every game of the match reads by the rules",
-					m);
+			if (!fit())
+				continue;
+			d = say(at[i + 1], 0, true,
+				"match %d has a line too many: this line and the one before it seem to be one line split "
+				"in two: joined, every game of the match reads by the rules",
+				m);
+			note(d, at[i], 0, "the first half of the line");
 		}
 	}
 	for (int i = 0; i < k && d < 0 && k < want; i++)

@@ -234,12 +234,15 @@ static void unfinish(const game3 &g, const verdict &v)
 		say(line, 0, false, "%s: the game has no balls at all: skorvel scores it 0", whose);
 		return;
 	}
+	// What is likeliest: a whole game but for its bonus balls lacks them;
+	// one of nine whole frames lacks a frame of the paper's ten.
+	const char *likely = v.ball >= bbonus1 ? " (a forgotten bonus ball?)"
+		: v.frame == maxfrm - 1 && v.ball == bfirst ? " (nine whole frames: a frame left out?)" : "";
 	say(line, col, false,
 		"%s: the game is unfinished: it ends with %s (%d), and a whole game goes on with %s, here in "
 		"the %s line%s",
 		whose, ball(v.frm[v.lrow][v.lidx], v.bal[v.lrow][v.lidx]), g.v[v.lrow][v.lidx],
-		ball(v.frame, v.ball), ballname[v.row],
-		v.ball >= bbonus1 ? " (a forgotten bonus ball?)" : "");
+		ball(v.frame, v.ball), ballname[v.row], likely);
 }
 
 // One game's verdict said: unfinished, or what is at fault and the change
@@ -253,7 +256,8 @@ static void judge(const game3 &g, const verdict &v, const mendment &x)
 		return;
 	// Too many pins in a frame are said as such: any ball of it may be the
 	// one mistyped, and another count in many places would mend it.
-	if (x.kind != xnone && !(x.kind == xvalue && v.fault == fpins))
+	bool strike = x.kind == xvalue && x.pins == 10 && g.v[x.row][x.idx] == 1;
+	if (x.kind != xnone && !(x.kind == xvalue && v.fault == fpins && !strike))
 		mended(g, x);
 	else
 		fault(g, v);
