@@ -72,7 +72,7 @@ static const char *what(const game3 &g, const verdict &v, int f)
 static void typos(const game3 &g, int d)
 {
 	mendment x;
-	if (!mistyped(g, x))
+	if (!mistyped(g, x, false))
 		return;
 	int line, col;
 	for (int k = 0; k <= x.nalt; k++) {
@@ -81,6 +81,20 @@ static void typos(const game3 &g, int d)
 		place(r, i, line, col);
 		note(d, line, col, "or this %d is mistyped: with %d here the game is whole", g.v[r][i], pins);
 	}
+}
+
+// Notes to diagnostic d on each line but line r where one number put in
+// would make the game whole.
+static void lacking(const game3 &g, int d, int r)
+{
+	unsigned rows = leftout(g);
+	int line, col;
+	for (int k = 0; k < 3; k++)
+		if (k != r && rows & 1u << k) {
+			place(k, 0, line, col);
+			note(d, line, 0, "or a ball left out of the %s line: with one more number there the game is whole",
+				ballname[k]);
+		}
 }
 
 // The change that makes the game whole, said where it belongs.
@@ -220,8 +234,8 @@ static void fault(const game3 &g, const verdict &v)
 			"frame has a %s only after its first ball; %s",
 			whose, v.frame + 1, said[v.row], readas(v.row, v.idx));
 	} else {
-		say(line, col, true, "%s: %s is missing: the %s line ends here, while the first-ball line goes on",
-			whose, ball(v.frame, v.ball), ballname[v.row]);
+		lacking(g, say(line, col, true, "%s: %s is missing: the %s line ends here, while the first-ball line goes on",
+			whose, ball(v.frame, v.ball), ballname[v.row]), v.row);
 	}
 }
 
@@ -238,11 +252,20 @@ static void unfinish(const game3 &g, const verdict &v)
 	// one of nine whole frames lacks a frame of the paper's ten.
 	const char *likely = v.ball >= bbonus1 ? " (a forgotten bonus ball?)"
 		: v.frame == maxfrm - 1 && v.ball == bfirst ? " (nine whole frames: a frame left out?)" : "";
-	say(line, col, false,
+	int d = say(line, col, false,
 		"%s: the game is unfinished: it ends with %s (%d), and a whole game goes on with %s, here in "
 		"the %s line%s",
 		whose, ball(v.frm[v.lrow][v.lidx], v.bal[v.lrow][v.lidx]), g.v[v.lrow][v.lidx],
 		ball(v.frame, v.ball), ballname[v.row], likely);
+	// A strike's 10 typed 1, or a frame left out, gives a game that stops
+	// short of its end.
+	mendment x;
+	if (mistyped(g, x, true)) {
+		place(x.row, x.idx, line, col);
+		note(d, line, col, "or this 1 is a strike's 10: with 10 here the game is whole");
+	}
+	if (v.ball < bbonus1)
+		lacking(g, d, v.row);
 }
 
 // One game's verdict said: unfinished, or what is at fault and the change

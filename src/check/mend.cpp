@@ -263,13 +263,28 @@ static bool changed(const game3 &g, mendment &x, typo t)
 	return true;
 }
 
-bool mistyped(const game3 &g, mendment &x)
+unsigned leftout(const game3 &g)
+{
+	unsigned rows = 0;
+	game3 h;
+	verdict v;
+	for (int r = 0; r < 3; r++)
+		for (int i = 0; i <= g.n[r] && g.n[r] < maxcel && !(rows & 1u << r); i++)
+			for (int pins = 0; pins <= 10 && !(rows & 1u << r); pins++) {
+				put(g, r, i, pins, h);
+				if (tries(h, v))
+					rows |= 1u << r;
+			}
+	return rows;
+}
+
+bool mistyped(const game3 &g, mendment &x, bool ten)
 {
 	x.kind = xnone;
 	x.frame = -1;
 	x.nalt = 0;
 	std::memset(x.gone, 0, sizeof x.gone);
-	return changed(g, x, tnear) || changed(g, x, tany);
+	return ten ? changed(g, x, tten) : changed(g, x, tnear) || changed(g, x, tany);
 }
 
 void mend(const game3 &g, mendment &x)

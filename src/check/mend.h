@@ -31,5 +31,10 @@ void mend(const game3 &g, mendment &x);
 unsigned fitting(const char *const *lines, int players);
 
 // The places where one number of another count makes the game whole, when
-// there are no more than 1 + maxalt of them (kind xvalue).
-bool mistyped(const game3 &g, mendment &x);
+// there are no more than 1 + maxalt of them (kind xvalue); with ten, where
+// a 1 of the first-ball line made 10 does.
+bool mistyped(const game3 &g, mendment &x, bool ten);
+
+// The lines where one number put in, somewhere and of some count, makes
+// the game whole, a bit a line.
+unsigned leftout(const game3 &g);
