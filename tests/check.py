@@ -283,6 +283,19 @@ def main():
            rows[13] == ['two.txt', '0', 'Alpha', '20', '15', '8', '10', '20', '28', '19', '9', '9', '19', '157'] and
            out.count(b'\r\n') == 19 and err.count(b'no balls at all') == 12, '%r %r' % (rows[:6], err))
 
+    # Every character that a spreadsheet takes as the start of a formula,
+    # at the start of a name or of the file's name, opens as text.
+    guard = [b'+1', b'-1', b'@SUM(A1)', b'\tx']
+    formula = b'4\n' + b''.join(n + b'\n' for n in guard) + (b'\n' * 12 + b'#\n') * 3
+    files = ['=sum.txt'] + (['\rcr.txt'] if not emulator else [])  # a carriage return in a name where it can be
+    for f in files:
+        put(f, formula)
+    rc, out, err = run(['--csv'] + files)
+    rows = list(csv.reader(io.StringIO(out.decode('utf-8'), newline='')))
+    expect('csv: a formula opens as text', len(rows) == 1 + 12 * len(files) and
+           [r[2] for r in rows[1:5]] == ["'+1", "'-1", "'@SUM(A1)", "'\tx"] and
+           sorted(set(r[0] for r in rows[1:])) == sorted("'" + f for f in files), '%r' % rows[:6])
+
     # On a terminal each diagnostic is followed by its line and a caret.
     if hasattr(os, 'openpty') and not emulator:
         master, slave = os.openpty()
