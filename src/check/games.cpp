@@ -181,7 +181,6 @@ static void mended(const game3 &g, const mendment &x)
 	}
 }
 
-// The fault as the rules find it, where no one change mends the game.
 // Too many pins in a frame: said on the first of the balls that make them,
 // each of which may be the one mistyped, with a note on each of the others.
 static void over(const game3 &g, const verdict &v)
@@ -190,11 +189,13 @@ static void over(const game3 &g, const verdict &v)
 	of(g, v, v.frame, 0, a);
 	of(g, v, v.frame, 1, b);
 	of(g, v, v.frame, 2, c);
+	// The frame's balls in the order thrown, which is the order of their
+	// kinds; after a tenth-frame strike only its bonus balls make the pins.
 	int rows[maxbal], idx[maxbal], n = 0, first = v.ball == bbonus2 ? 1 : 0;
-	for (int k = 0; k < maxbal; k++)  // the frame's balls in the order thrown
+	for (int kind = bfirst; kind <= bbonus; kind++)
 		for (int r = 0; r < 3; r++)
 			for (int i = 0; i < g.n[r]; i++)
-				if (v.frm[r][i] == v.frame && v.bal[r][i] == (k == 0 ? bfirst : k == 1 ? (v.ball == bbonus2 ? bbonus1 : bsecond) : (v.ball == bbonus2 ? bbonus2 : bthird))) {
+				if (v.frm[r][i] == v.frame && v.bal[r][i] == kind && n < maxbal) {
 					rows[n] = r;
 					idx[n++] = i;
 				}
@@ -219,6 +220,7 @@ static void over(const game3 &g, const verdict &v)
 	}
 }
 
+// The fault as the rules find it, where no one change mends the game.
 static void fault(const game3 &g, const verdict &v)
 {
 	int line, col;
@@ -285,7 +287,6 @@ static void judge(const game3 &g, const verdict &v, const mendment &x)
 	else
 		fault(g, v);
 }
-
 
 // Whether games a and b of the match, with line r (all of it for i < 0,
 // else its number i) exchanged between them, are both whole.
