@@ -26,8 +26,9 @@ from fixtures import EXAMPLE, read, swap, upto
 ALPHA0 = b'10 7 5 9 6 10 10 8 4 10 7 2\n3 2 0 4 1 3\n1 1 0 2\n'
 E, W = 'error', 'warning'
 
-# name, file bytes, status, diagnostics as (line, column or None, severity).
-# Every slip lands on the line at fault, and on the number where one is.
+# name, file bytes, status, diagnostics as (line, column or None, severity),
+# each followed by the (line, column) of its notes. Every slip lands on the
+# line at fault, and on the number where one is.
 CASES = [
     # The typing slips that skorvel scores without a word.
     ('zero-after-strike', swap(b'3 2 0 4 1 3\n', b'0 3 2 0 4 1 3\n'), 1, [(5, 1, E)]),
@@ -40,8 +41,8 @@ CASES = [
     ('bonuses-in-second-third', swap(b'10 8 4 10 7 2\n3 2 0 4 1 3\n1 1 0 2\n',
                                      b'10 8 4 10\n3 2 0 4 1 3 7\n1 1 0 2 2\n'), 1, [(5, 13, E)]),
     ('third-ball-left-out', swap(b'1 1 0 2\n', b'1 0 2\n'), 1, [(6, None, E)]),
-    ('frame-of-13-pins', swap(b'3 2 0 4 1 3\n', b'3 2 0 4 5 3\n'), 1, [(5, 9, E)]),
-    ('bonus-over-ten', swap(b'10 8 4 10 7 2\n', b'10 8 4 10 7 5\n'), 1, [(4, 27, E)]),
+    ('frame-of-13-pins', swap(b'3 2 0 4 1 3\n', b'3 2 0 4 5 3\n'), 1, [(4, 18, E, (5, 9))]),
+    ('bonus-over-ten', swap(b'10 8 4 10 7 2\n', b'10 8 4 10 7 5\n'), 1, [(4, 25, E, (4, 27))]),
     ('number-left-over', swap(b'1 1 0 2\n', b'1 1 0 2 0\n'), 1, [(6, 9, E)]),
     # Numbers that skorvel reads as another number, or that are no pins.
     ('X-for-strike', swap(b'10 7 5 9', b'X 7 5 9'), 1, [(4, 1, E)]),
@@ -64,8 +65,8 @@ CASES = [
     ('tab-before-number', swap(b'3 2 0 4 1 3\n', b'\t3 2 0 4 1 3\n'), 0, [(5, 1, W)]),
     ('one-trailing-blank', swap(b'3 2 0 4 1 3\n', b'3 2 0 4 1 3 \n'), 0, [(5, 12, W)]),
     # The layout: what puts skorvel out of step, and where it stops.
-    ('line-left-out', swap(b'1 2 3 1\n\n#\n', b'1 2 3 1\n#\n'), 1, [(16, None, E), (17, None, E)]),
-    ('blank-before-separator', swap(b'1 1 2 0\n#\n', b'1 1 2 0\n\n#\n'), 1, [(24, None, E), (24, None, E)]),
+    ('line-left-out', swap(b'1 2 3 1\n\n#\n', b'1 2 3 1\n#\n'), 1, [(16, None, E, (16, None), (17, None))]),
+    ('blank-before-separator', swap(b'1 1 2 0\n#\n', b'1 1 2 0\n\n#\n'), 1, [(24, None, E, (24, None))]),
     ('name-of-9', swap(b'Alpha\n', b'Alphabets\n'), 1, [(2, 9, E), (9, None, E)]),
     ('name-of-9-bytes-utf8', swap(b'Alpha\n', 'Jürgen K\n'.encode()), 1, [(2, 9, E), (9, None, E)]),
     ('count-02', swap(b'2\n', b'02\n'), 1, [(1, 1, E), (9, None, E)]),
@@ -80,6 +81,24 @@ CASES = [
     ('ctrl-z-in-match-2', swap(b'5 10 7 6', b'\x1a5 10 7 6'), 1, [(18, 1, E)]),
     ('empty-file', b'', 1, [(1, None, E)]),
     ('count-alone', b'2', 1, [(1, 2, E)]),
+    # Slips that skorvel reads a line or an item out of step: the error
+    # stands where the typist has to change the file.
+    ('count-3-for-2', swap(b'2\n', b'3\n'), 1, [(1, 1, E, (13, None))]),
+    ('count-1-for-2', swap(b'2\n', b'1\n'), 1, [(1, 1, E, (6, None))]),
+    ('lines-joined', swap(b'3 2 0 4 1 3\n1 1 0 2\n', b'3 2 0 4 1 3 1 1 0 2\n'), 1,
+     [(5, 13, E, (9, None), (10, None))]),
+    ('score-line-left-out', swap(b'2 3 5 1 1 2 4 4\n', b''), 1, [(8, None, E, (9, None), (10, None))]),
+    ('line-split', swap(b'10 7 5 9 6 10 10 8 4 10 7 2\n', b'10 7 5 9 6\n10 10 8 4 10 7 2\n'), 1,
+     [(5, None, E, (4, None), (10, None))]),
+    # Slips that leave the lines in step but make no game: the number at
+    # fault, and a note where the file cannot tell which of two it is.
+    ('strike-typed-1', swap(b'10 7 5 9 6 10', b'1 7 5 9 6 10'), 1, [(4, 1, E), (10, None, W)]),
+    ('strike-typed-01', swap(b'10 7 5 9 6 10', b'01 7 5 9 6 10'), 1, [(4, 1, W), (4, 1, E), (10, None, W)]),
+    ('swapped-neighbours', swap(b'8 3 10 0 7 9', b'8 3 10 7 0 9'), 1, [(7, 8, E, (7, 10))]),
+    ('swapped-with-player', swap(b'2 3 5 1 1 2 4 4\n', b'2 3 5 4 1 2 4 4\n', swap(b'3 2 0 4 1 3\n', b'3 2 0 1 1 3\n')),
+     1, [(5, 7, E, (8, 7))]),
+    ('line-with-player', swap(b'6 7 10 8 5 9 4 10 3 7\n3 2 2 5 0 4 6 1\n', b'6 7 10 8 5 9 4 10 3 7\n1 2 3 1\n',
+                              swap(b'1 2 3 1\n\n#', b'3 2 2 5 0 4 6 1\n\n#')), 1, [(12, None, E, (15, None))]),
     # Warnings where skorvel scores what is there.
     ('no-players', b'0\n#\n#\n#\n', 0, [(1, None, W)]),
     ('same-name-twice', swap(b'Bravo\n', b'Alpha\n'), 0, [(3, None, W)]),
@@ -87,6 +106,10 @@ CASES = [
     ('text-after-end', EXAMPLE + b'\nmore\n', 0, [(26, 1, W)]),
     ('text-after-ctrl-z', EXAMPLE + b'\x1amore\n', 0, [(25, 1, W)]),
     ('crlf-and-ctrl-z', EXAMPLE.replace(b'\n', b'\r\n') + b'\x1a', 0, []),
+    ('nine-frames', swap(b'6 7 10 8 5 9 4 10 3 7\n3 2 2 5 0 4 6 1\n1 0 0 1 0 1\n',
+                         b'6 7 10 8 5 9 4 10 3\n3 2 2 5 0 4 6\n1 0 0 1 0\n'), 0, [(11, 20, W)]),
+    ('block-twice', swap(read('..', 'examples', 'two-players.txt')[EXAMPLE.index(b'5 10 7 6'):EXAMPLE.index(b'1 1 2 0\n') + 8],
+                         EXAMPLE[EXAMPLE.index(b'6 7 10 8'):EXAMPLE.index(b'\n\n#') + 2]), 0, [(18, None, W)]),
     ('unfinished-game', swap(ALPHA0, b'10 7 5 9 6 10\n3 2 0 4\n1 1\n'), 0, [(4, 14, W)]),
     ('game-without-balls', swap(ALPHA0, b'\n\n\n'), 0, [(4, None, W)]),
     ('shipped-four-players-tie', read('..', 'examples', 'four-players.txt'), 0, [(18, None, W)]),
@@ -153,7 +176,8 @@ def main():
         if obj is None:
             expect(name, False, 'no JSON line')
             continue
-        got = [(d['line'], d['column'], d['severity']) for d in obj['diagnostics']]
+        got = [(d['line'], d['column'], d['severity']) + tuple((n['line'], n['column']) for n in d['notes'])
+               for d in obj['diagnostics']]
         errors = sum(1 for d in obj['diagnostics'] if d['severity'] == 'error')
         expect(name, (1 if errors else 0) == status and obj['errors'] == errors and got == want,
                'want status %d\n  want %r\n  got  %r\n  %s' % (
@@ -174,6 +198,20 @@ def main():
             continue
         rc, out, err = run([name + '.txt'])
         expect(name + ' status', rc == status, '%d' % rc)
+
+    # What the likeliest slip is, said in the words of the diagnostic.
+    for name, words in (('nine-frames', 'a frame left out?'), ('forgotten-bonus-ball', 'a forgotten bonus ball?'),
+                        ('block-twice', 'a block pasted twice?'), ('strike-typed-1', "a strike's 10"),
+                        ('count-3-for-2', 'seems to hold 2 players')):
+        said = [d['message'] for d in found[name + '.txt']['diagnostics']]
+        expect(name + ' says ' + words, any(words in m for m in said), '%r' % said)
+
+    # --strict: a warning needs a look before the results are posted, a tie
+    # included; a clean file passes.
+    for name, status in (('forgotten-bonus-ball', 1), ('shipped-four-players-tie', 1), ('block-twice', 1),
+                         ('shipped-two-players', 0), ('frame-of-13-pins', 1)):
+        rc, out, err = run(['--strict', name + '.txt'])
+        expect(name + ' --strict', rc == status and err == b'', 'status %d' % rc)
 
     # Exact bytes: the text output and the sheets of the shipped file with mistakes.
     put('mistakes.txt', read('..', 'examples', 'mistakes.txt'))
@@ -279,6 +317,19 @@ def main():
            [r[2] for r in rows[1:5]] == ["'=1+2", '"a,b"', '\xff\xfeX', 'Jörg'] and
            rows[13] == ['two.txt', '0', 'Alpha', '20', '15', '8', '10', '20', '28', '19', '9', '9', '19', '157'] and
            out.count(b'\r\n') == 19 and err.count(b'no balls at all') == 12, '%r %r' % (rows[:6], err))
+
+    # Every character that a spreadsheet takes as the start of a formula,
+    # at the start of a name or of the file's name, opens as text.
+    guard = [b'+1', b'-1', b'@SUM(A1)', b'\tx']
+    formula = b'4\n' + b''.join(n + b'\n' for n in guard) + (b'\n' * 12 + b'#\n') * 3
+    files = ['=sum.txt'] + (['\rcr.txt'] if not emulator else [])  # a carriage return in a name where it can be
+    for f in files:
+        put(f, formula)
+    rc, out, err = run(['--csv'] + files)
+    rows = list(csv.reader(io.StringIO(out.decode('utf-8'), newline='')))
+    expect('csv: a formula opens as text', len(rows) == 1 + 12 * len(files) and
+           [r[2] for r in rows[1:5]] == ["'+1", "'-1", "'@SUM(A1)", "'\tx"] and
+           sorted(set(r[0] for r in rows[1:])) == sorted("'" + f for f in files), '%r' % rows[:6])
 
     # A file name as it stands, a backslash too, in every format.
     if not emulator:

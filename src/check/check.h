@@ -29,7 +29,7 @@ void unreadable(const options &o, const char *file, const char *why);
 void end(const options &o);                    // what a format writes after the last file
 
 // load.cpp: the file read item by item, exactly as skorvel reads it.
-inline constexpr int maxitem = 64;  // the count field, 4 names, 3 x 13 lines, and a look past a stop
+inline constexpr int maxitem = 96;  // the count field, 4 names, 3 x 13 lines, and a look past a stop
 enum itemkind { icount, iname, iline, isep, imore };
 enum itemend { elf, efull, eeof };  // how a read ended: at a line feed, a full buffer, the file's end
 enum outcome { oreport, oparse, otoomany, onoopen };
@@ -59,6 +59,7 @@ extern int nballs[maxply][maxmat][maxfrm];
 extern standing st;                          // the standings, when skorvel reports
 bool load(const char *file);                 // false when the file cannot be read
 int more(int n);                             // reads one more line past skorvel's stop; its item or -1
+int lead(int n);                             // the first byte of line n, 0 for an empty line, -1 past reach
 rest after(int &line, int &col);             // the first text past the third separator, and where
 
 // diag.cpp: the diagnostics of the file being checked, each with the notes
@@ -118,8 +119,13 @@ extern const char *const ballname[3];              // "first-ball", "second-ball
 bool box(int p, int m, int f, char *out);
 
 // layout.cpp, numbers.cpp, games.cpp: the checks, in the order run.cpp
-// calls them.
+// calls them; blocks.cpp finds where a match block's shape breaks for the
+// layout.
 void layout();                                     // the count, names, lines, separators and the file's end
+inline constexpr int maxblock = 24;                // the lines of a block that the layout looks at
+// Where match m's block of k lines before its separator (at[k]), one too
+// few or too many, breaks: says so there and returns the diagnostic, or -1.
+int shape(int m, char (*text)[2 * linlim], const int *at, int k);
 bool instep(int m);                                // whether match m's lines stand where skorvel reads them
 void numbers();                                    // every number of every score line of a match in step
 bool fine(int p, int r);                           // whether every number of the line is a number of pins

@@ -10,13 +10,16 @@
 static int gm, gp;          // the game being checked: match and player
 static char whose[160];     // "match 0, Alpha"
 
-// Where number i of line r of the game stands; past the last, the line's end.
-static void place(int r, int i, int &line, int &col)
+// Where number i of line r of player p's game stands; past the last, the line's end.
+static void placeof(int p, int r, int i, int &line, int &col)
 {
-	const item &it = items[rowitem[gp][3 * gm + r]];
+	const item &it = items[rowitem[p][3 * gm + r]];
 	line = it.line;
-	col = i < ntok[gp][3 * gm + r] ? nums[gp][3 * gm + r][i].at + 1 : static_cast<int>(std::strlen(it.text)) + 1;
+	col = i < ntok[p][3 * gm + r] ? nums[p][3 * gm + r][i].at + 1 : static_cast<int>(std::strlen(it.text)) + 1;
 }
+
+// The same in the game being checked.
+static void place(int r, int i, int &line, int &col) { placeof(gp, r, i, line, col); }
 
 static const char *const said[] = {"first ball", "second ball", "third ball", "first bonus ball",
 	"second bonus ball", "bonus ball"};
@@ -63,6 +66,37 @@ static const char *what(const game3 &g, const verdict &v, int f)
 	return of(g, v, f, 0, first) > 0 && first[0] == 10 ? "strike" : "spare";
 }
 
+// Notes to diagnostic d of the places where one number of another count
+// would make the game whole as well: a number mistyped is as likely as one
+// left out or put in somewhere in a line.
+static void typos(const game3 &g, int d)
+{
+	mendment x;
+	if (!mistyped(g, x, false))
+		return;
+	int line, col;
+	for (int k = 0; k <= x.nalt; k++) {
+		int r = k == 0 ? x.row : x.altrow[k - 1], i = k == 0 ? x.idx : x.altidx[k - 1];
+		int pins = k == 0 ? x.pins : x.altpins[k - 1];
+		place(r, i, line, col);
+		note(d, line, col, "or this %d is mistyped: with %d here the game is whole", g.v[r][i], pins);
+	}
+}
+
+// Notes to diagnostic d on each line but line r where one number put in
+// would make the game whole.
+static void lacking(const game3 &g, int d, int r)
+{
+	unsigned rows = leftout(g);
+	int line, col;
+	for (int k = 0; k < 3; k++)
+		if (k != r && rows & 1u << k) {
+			place(k, 0, line, col);
+			note(d, line, 0, "or a ball left out of the %s line: with one more number there the game is whole",
+				ballname[k]);
+		}
+}
+
 // The change that makes the game whole, said where it belongs.
 static void mended(const game3 &g, const mendment &x)
 {
@@ -91,6 +125,28 @@ static void mended(const game3 &g, const mendment &x)
 				whose, first + 1, g.v[0][first] == 10 ? "strike" : "spare", said[r], ballname[r], count,
 				readas(r, first));
 		}
+	} else if (x.kind == xvalue && x.pins == 10 && g.v[x.row][x.idx] == 1) {
+		say(line, col, true,
+			"%s: this 1 seems to be a strike's 10: with 10 here the three lines make a whole game; %s",
+			whose, readas(x.row, x.idx));
+	} else if (x.kind == xvalue) {
+		char counts[32];
+		std::snprintf(counts, sizeof counts, x.most > x.pins ? "a number from %d to %d" : "%d", x.pins, x.most);
+		int d = say(line, col, true,
+			"%s: this %d seems mistyped: with %s here the three lines make a whole game%s",
+			whose, g.v[x.row][x.idx], counts, x.nalt > 0 ? "; so would another number in a place below" : "");
+		for (int k = 0; k < x.nalt; k++) {
+			place(x.altrow[k], x.altidx[k], line, col);
+			note(d, line, col, "or this %d: with %d here the game is whole too", g.v[x.altrow[k]][x.altidx[k]],
+				x.altpins[k]);
+		}
+	} else if (x.kind == xswap) {
+		int d = say(line, col, true,
+			"%s: this %d and the %d after it seem swapped: the other way round, the three lines make a "
+			"whole game",
+			whose, g.v[x.row][x.idx], g.v[x.row][x.idx + 1]);
+		place(x.altrow[0], x.altidx[0], line, col);
+		note(d, line, col, "the %d that belongs before it", g.v[x.row][x.idx + 1]);
 	} else if (x.kind == xdrop && x.exact && x.frame >= 0) {
 		say(line, col, true,
 			"%s: this 0 is for a ball that was not thrown: frame %d is a %s and has no %s; %s, and "
@@ -102,10 +158,10 @@ static void mended(const game3 &g, const mendment &x)
 			"whole game; %s",
 			whose, g.v[x.row][x.idx], line3, readas(x.row, x.idx));
 	} else if (x.kind == xdrop) {
-		say(line, 0, true,
+		typos(g, say(line, 0, true,
 			"%s: the %s line has one number too many: without one of them the three lines make a whole "
 			"game, but they do not tell which",
-			whose, line3);
+			whose, line3));
 	} else if (x.exact) {
 		say(line, col, true, "%s: a number is missing here: with %s here the three lines make a whole game%s",
 			whose, ball(x.v.frm[x.row][x.idx], x.v.bal[x.row][x.idx]),
@@ -117,11 +173,50 @@ static void mended(const game3 &g, const mendment &x)
 			std::snprintf(list + len, sizeof list - len, "%s%d", i == 0 ? "" : i == x.g.n[2] - 1 ? " and " : ", ",
 				x.v.frm[2][i] + 1);
 		}
-		say(line, 0, true,
+		typos(g, say(line, 0, true,
 			"%s: the %s line has one number too few: with one more the three lines make a whole game, "
 			"but they do not tell where%s%s%s",
 			whose, line3, x.row == 2 ? "; a whole game has a third ball in frames " : "", list,
-			x.row == 2 ? ", whose first two balls leave pins standing" : "");
+			x.row == 2 ? ", whose first two balls leave pins standing" : ""));
+	}
+}
+
+// Too many pins in a frame: said on the first of the balls that make them,
+// each of which may be the one mistyped, with a note on each of the others.
+static void over(const game3 &g, const verdict &v)
+{
+	std::int16_t a[maxnum], b[maxnum], c[maxnum];
+	of(g, v, v.frame, 0, a);
+	of(g, v, v.frame, 1, b);
+	of(g, v, v.frame, 2, c);
+	// The frame's balls in the order thrown, which is the order of their
+	// kinds; after a tenth-frame strike only its bonus balls make the pins.
+	int rows[maxbal], idx[maxbal], n = 0, first = v.ball == bbonus2 ? 1 : 0;
+	for (int kind = bfirst; kind <= bbonus; kind++)
+		for (int r = 0; r < 3; r++)
+			for (int i = 0; i < g.n[r]; i++)
+				if (v.frm[r][i] == v.frame && v.bal[r][i] == kind && n < maxbal) {
+					rows[n] = r;
+					idx[n++] = i;
+				}
+	int line, col, d;
+	placeof(gp, rows[first], idx[first], line, col);
+	if (v.ball == bbonus2)
+		d = say(line, col, true,
+			"%s, frame 10: the two bonus balls after the strike, %d and %d, make %d pins, more than the 10 "
+			"that stand",
+			whose, a[1], a[2], a[1] + a[2]);
+	else if (v.ball == bsecond)
+		d = say(line, col, true,
+			"%s, frame %d: the first two balls, %d and %d, make %d pins, more than the 10 that stand",
+			whose, v.frame + 1, a[0], b[0], a[0] + b[0]);
+	else
+		d = say(line, col, true,
+			"%s, frame %d: the three balls, %d, %d and %d, make %d pins, more than the 10 that stand",
+			whose, v.frame + 1, a[0], b[0], c[0], a[0] + b[0] + c[0]);
+	for (int k = first + 1; k < n; k++) {
+		placeof(gp, rows[k], idx[k], line, col);
+		note(d, line, col, "or this ball is the one mistyped");
 	}
 }
 
@@ -131,23 +226,7 @@ static void fault(const game3 &g, const verdict &v)
 	int line, col;
 	place(v.row, v.idx, line, col);
 	if (v.fault == fpins) {
-		std::int16_t a[maxnum], b[maxnum], c[maxnum];
-		of(g, v, v.frame, 0, a);
-		of(g, v, v.frame, 1, b);
-		of(g, v, v.frame, 2, c);
-		if (v.ball == bbonus2)
-			say(line, col, true,
-				"%s, frame 10: the two bonus balls after the strike, %d and %d, make %d pins, more than "
-				"the 10 that stand",
-				whose, a[1], a[2], a[1] + a[2]);
-		else if (v.ball == bsecond)
-			say(line, col, true,
-				"%s, frame %d: the first two balls, %d and %d, make %d pins, more than the 10 that stand",
-				whose, v.frame + 1, a[0], b[0], a[0] + b[0]);
-		else
-			say(line, col, true,
-				"%s, frame %d: the three balls, %d, %d and %d, make %d pins, more than the 10 that stand",
-				whose, v.frame + 1, a[0], b[0], c[0], a[0] + b[0] + c[0]);
+		over(g, v);
 	} else if (v.fault == fover && v.frame == maxfrm) {
 		say(line, col, true, "%s: this number is left over: the three lines make ten frames without it; %s",
 			whose, readas(v.row, v.idx));
@@ -157,8 +236,8 @@ static void fault(const game3 &g, const verdict &v)
 			"frame has a %s only after its first ball; %s",
 			whose, v.frame + 1, said[v.row], readas(v.row, v.idx));
 	} else {
-		say(line, col, true, "%s: %s is missing: the %s line ends here, while the first-ball line goes on",
-			whose, ball(v.frame, v.ball), ballname[v.row]);
+		lacking(g, say(line, col, true, "%s: %s is missing: the %s line ends here, while the first-ball line goes on",
+			whose, ball(v.frame, v.ball), ballname[v.row]), v.row);
 	}
 }
 
@@ -171,41 +250,135 @@ static void unfinish(const game3 &g, const verdict &v)
 		say(line, 0, false, "%s: the game has no balls at all: skorvel scores it 0", whose);
 		return;
 	}
-	say(line, col, false,
+	// What is likeliest: a whole game but for its bonus balls lacks them;
+	// one of nine whole frames lacks a frame of the paper's ten.
+	const char *likely = v.ball >= bbonus1 ? " (a forgotten bonus ball?)"
+		: v.frame == maxfrm - 1 && v.ball == bfirst ? " (nine whole frames: a frame left out?)" : "";
+	int d = say(line, col, false,
 		"%s: the game is unfinished: it ends with %s (%d), and a whole game goes on with %s, here in "
 		"the %s line%s",
 		whose, ball(v.frm[v.lrow][v.lidx], v.bal[v.lrow][v.lidx]), g.v[v.lrow][v.lidx],
-		ball(v.frame, v.ball), ballname[v.row],
-		v.ball >= bbonus1 ? " (a forgotten bonus ball?)" : "");
+		ball(v.frame, v.ball), ballname[v.row], likely);
+	// A strike's 10 typed 1, or a frame left out, gives a game that stops
+	// short of its end.
+	mendment x;
+	if (mistyped(g, x, true)) {
+		place(x.row, x.idx, line, col);
+		note(d, line, col, "or this 1 is a strike's 10: with 10 here the game is whole");
+	}
+	if (v.ball < bbonus1)
+		lacking(g, d, v.row);
+}
+
+// One game's verdict said: unfinished, or what is at fault and the change
+// that mends it.
+static void judge(const game3 &g, const verdict &v, const mendment &x)
+{
+	std::snprintf(whose, sizeof whose, "match %d, %s", gm, who(gp));
+	if (v.kind == unfinished)
+		unfinish(g, v);
+	if (v.kind != bad)
+		return;
+	// Too many pins in a frame are said as such: any ball of it may be the
+	// one mistyped, and another count in many places would mend it.
+	bool strike = x.kind == xvalue && x.pins == 10 && g.v[x.row][x.idx] == 1;
+	if (x.kind != xnone && !(x.kind == xvalue && v.fault == fpins && !strike))
+		mended(g, x);
+	else
+		fault(g, v);
+}
+
+// Whether games a and b of the match, with line r (all of it for i < 0,
+// else its number i) exchanged between them, are both whole.
+static bool traded(const game3 &a, const game3 &b, int r, int i)
+{
+	game3 x = a, y = b;
+	if (i < 0) {
+		std::memcpy(x.v[r], b.v[r], sizeof x.v[r]);
+		std::memcpy(y.v[r], a.v[r], sizeof y.v[r]);
+		x.n[r] = b.n[r];
+		y.n[r] = a.n[r];
+	} else {
+		x.v[r][i] = b.v[r][i];
+		y.v[r][i] = a.v[r][i];
+	}
+	verdict v;
+	walk(x, v);
+	if (v.kind != whole)
+		return false;
+	walk(y, v);
+	return v.kind == whole;
+}
+
+// A line, or one number, that two players' games of the match swapped,
+// where one exchange makes both whole and no other does: said on the
+// first game with a note on the other, and both marked done.
+static void exchanged(const game3 *g, const verdict *v, const bool *look, bool *done)
+{
+	int n = 0, ep = 0, eq = 0, er = 0, ei = 0;
+	for (int p = 0; p < num; p++)
+		for (int q = p + 1; q < num; q++) {
+			if (!look[p] || !look[q])
+				continue;
+			if (v[p].kind != bad && v[q].kind != bad)
+				continue;
+			for (int r = 0; r < 3; r++)
+				for (int i = -1; i < g[p].n[r] && i < g[q].n[r]; i++) {
+					bool same = i < 0 ? g[p].n[r] == g[q].n[r] &&
+							std::memcmp(g[p].v[r], g[q].v[r], sizeof g[p].v[r][0] * static_cast<std::size_t>(g[p].n[r])) == 0
+							  : g[p].v[r][i] == g[q].v[r][i];
+					if (same || !traded(g[p], g[q], r, i))
+						continue;
+					if (n++ == 0) {
+						ep = p;
+						eq = q;
+						er = r;
+						ei = i;
+					}
+				}
+		}
+	if (n != 1)
+		return;
+	int line, col, d;
+	placeof(ep, er, ei < 0 ? 0 : ei, line, col);
+	if (ei < 0)
+		d = say(line, 0, true,
+			"match %d: %s's %s line and %s's seem swapped: exchanged, both games are whole", gm, who(ep),
+			ballname[er], who(eq));
+	else
+		d = say(line, col, true,
+			"match %d, %s: this %d seems to belong to %s, whose %d stands in the same place of the %s line: "
+			"exchanged, both games are whole",
+			gm, who(ep), g[ep].v[er][ei], who(eq), g[eq].v[er][ei], ballname[er]);
+	placeof(eq, er, ei < 0 ? 0 : ei, line, col);
+	note(d, line, ei < 0 ? 0 : col, "%s's %s line", who(eq), ballname[er]);
+	done[ep] = done[eq] = true;
 }
 
 void games()
 {
-	for (gm = 0; gm < maxmat && instep(gm); gm++)
+	for (gm = 0; gm < maxmat && instep(gm); gm++) {
+		game3 g[maxply];
+		verdict v[maxply];
+		mendment x[maxply];
+		bool look[maxply] = {}, done[maxply] = {};
 		for (gp = 0; gp < num; gp++) {
-			if (!fine(gp, 3 * gm) || !fine(gp, 3 * gm + 1) || !fine(gp, 3 * gm + 2))
-				continue;  // a game is checked once its numbers are
-			game3 g;
-			for (int r = 0; r < 3; r++) {
-				g.n[r] = ntok[gp][3 * gm + r];
-				std::memcpy(g.v[r], score[gp][3 * gm + r], sizeof g.v[r][0] * static_cast<std::size_t>(g.n[r]));
+			// A game is checked once its numbers are.
+			look[gp] = fine(gp, 3 * gm) && fine(gp, 3 * gm + 1) && fine(gp, 3 * gm + 2);
+			for (int r = 0; look[gp] && r < 3; r++) {
+				g[gp].n[r] = ntok[gp][3 * gm + r];
+				std::memcpy(g[gp].v[r], score[gp][3 * gm + r], sizeof g[gp].v[r][0] * static_cast<std::size_t>(g[gp].n[r]));
 			}
-			verdict v;
-			walk(g, v);
-			if (v.kind == whole)
-				continue;
-			std::snprintf(whose, sizeof whose, "match %d, %s", gm, who(gp));
-			if (v.kind == unfinished)
-				unfinish(g, v);
-			if (v.kind != bad)
-				continue;
-			mendment x;
-			mend(g, x);
-			if (x.kind != xnone)
-				mended(g, x);
-			else
-				fault(g, v);
+			if (look[gp])
+				walk(g[gp], v[gp]);
+			if (look[gp] && v[gp].kind == bad)
+				mend(g[gp], x[gp]);
 		}
+		exchanged(g, v, look, done);
+		for (gp = 0; gp < num; gp++)
+			if (look[gp] && !done[gp] && v[gp].kind != whole)
+				judge(g[gp], v[gp], x[gp]);
+	}
 }
 
 // A tie for entry w of the standings, as max settles it.

@@ -71,58 +71,18 @@ static bool names()
 	return true;
 }
 
-// Whether two places give the same lines: an empty line put in at a or at
-// b when every line between is empty, or line a or b left out when every
-// line from a to b is the same.
-static bool same(char (*text)[2 * linlim], int a, int b, bool add)
-{
-	for (int i = a; i < (add ? b : b + 1); i++)
-		if (std::strcmp(text[i], add ? "" : text[a]) != 0)
-			return false;
-	return true;
-}
-
-// For a match of k lines where want belong, one more or one less: how many
-// different places make every game whole, with an empty line put in there
-// or the line there left out; first is the first of them.
-static int alone(char (*text)[2 * linlim], int k, int want, int &first)
-{
-	// An empty line put in at every place, or each line left out in turn.
-	bool add = k < want;
-	int prev = -1, places = 0;
-	first = -1;
-	for (int j = 0; j < (add ? k + 1 : k); j++) {
-		const char *lines[24];
-		int c = 0;
-		for (int i = 0; i < k; i++) {
-			if (i == j && add)
-				lines[c++] = "";
-			if (i != j || add)
-				lines[c++] = text[i];
-		}
-		if (j == k)
-			lines[c++] = "";
-		if (wholegames(lines, num) < num)
-			continue;
-		if (prev < 0 || !same(text, prev, j, add))
-			places++;
-		if (first < 0)
-			first = j;
-		prev = j;
-	}
-	return places;
-}
+static int blamed;  // the diagnostic where a match block's shape breaks, or -1
 
 // The lines of match m from its first score line on, as far as the first
-// that begins with #, read on past skorvel's stop where need be. Finds
-// which line is one too many or which is missing when that makes every
-// game of the match whole. Returns the number of lines before the #, or -1.
+// that begins with #, read on past skorvel's stop where need be, and where
+// the block's shape breaks when it has a line too few or too many. Returns
+// the number of lines before the #, or -1.
 static int block(int m)
 {
-	static char text[24][2 * linlim];
-	int at[24], n = 0;
+	static char text[maxblock][2 * linlim];
+	int at[maxblock], n = 0;
 	int want = 3 * num;
-	for (int i = num > 0 ? rowitem[0][3 * m] : sepitem[m]; n < 24; i++) {
+	for (int i = num > 0 ? rowitem[0][3 * m] : sepitem[m]; n < maxblock; i++) {
 		if (i >= nitem && (i = more(linlim)) < 0)
 			break;
 		const item &it = items[i];
@@ -143,21 +103,12 @@ static int block(int m)
 		k++;
 	if (k == n || k == want)
 		return -1;
-	int first = -1, places = k == want - 1 || k == want + 1 ? alone(text, k, want, first) : 0;
-	if (places == 1 && k < want)
-		say(at[first], 0, true,
-			"match %d has a line too few: %s's %s line is missing before this line (with an empty "
-			"line there, as a game without an open frame has, every game of the match is whole), so "
-			"skorvel reads the separator line %d as %s's %s line",
-			m, who(first / 3), ballname[first % 3], at[k], who(k / 3), ballname[k % 3]);
-	else if (k < want)
+	blamed = shape(m, text, at, k);
+	if (blamed < 0 && k < want)
 		say(at[k], 0, true,
 			"match %d has %d line%s too few: skorvel reads this separator line as %s's %s line, and "
 			"a later line as the separator",
 			m, want - k, want - k == 1 ? "" : "s", who(k / 3), ballname[k % 3]);
-	if (places == 1 && k > want)
-		say(at[first], 0, true,
-			"match %d: this line is one too many: without it every game of the match is whole", m);
 	return k;
 }
 
@@ -208,15 +159,62 @@ static void stop(int toomany)
 			what(gone), fatals[oparse], stopm);
 		return;
 	}
-	char lead[96] = "";
-	if (toomany > 0)
-		std::snprintf(lead, sizeof lead, "match %d has %d line%s too many: ", stopm, toomany,
-			toomany == 1 ? "" : "s");
-	say(sep.line, sep.col > 1 ? sep.col : 0, true,
-		"%sskorvel stops here with \"%s\": it reads %s%s%s as the separator line that closes "
-		"match %d, and a separator line begins with #",
-		lead, fatals[oparse], sep.len > 0 ? "this line, \"" : "this empty line", sep.len > 0 ? quoted(sep) : "",
+	char why[msglen / 2];
+	std::snprintf(why, sizeof why,
+		"skorvel stops here with \"%s\": it reads %s%s%s as the separator line that closes match %d, "
+		"and a separator line begins with #",
+		fatals[oparse], sep.len > 0 ? "this line, \"" : "this empty line", sep.len > 0 ? quoted(sep) : "",
 		sep.len > 0 ? "\"," : "", stopm);
+	int col = sep.col > 1 ? sep.col : 0;
+	if (blamed >= 0)
+		note(blamed, sep.line, col, "%s", why);
+	else if (toomany > 0)
+		say(sep.line, col, true, "match %d has %d line%s too many: %s", stopm, toomany, toomany == 1 ? "" : "s", why);
+	else
+		say(sep.line, col, true, "%s", why);
+}
+
+// Whether the file's lines fit a count of c players: the three separator
+// lines stand where c players put them, and no line before the last of
+// them begins with #.
+static bool fits(int c)
+{
+	const int seps[maxmat] = {4 * c + 2, 7 * c + 3, 10 * c + 4};
+	for (int n = 2, k = 0; k < maxmat; n++) {
+		int b = lead(n);
+		if (b < 0 || (b == '#') != (n == seps[k]))
+			return false;
+		k += n == seps[k];
+	}
+	return true;
+}
+
+// A count of one digit that the names and match blocks after it do not
+// fit, where one other count does: said on line 1, with skorvel's stop as
+// a note. True when so; the rest of the layout is then not what it seems.
+static bool miscount()
+{
+	int seems = -1;
+	if (fits(num))
+		return false;
+	for (int c = 0; c <= maxply; c++)
+		if (c != num && fits(c)) {
+			if (seems >= 0)
+				return false;
+			seems = c;
+		}
+	if (seems < 0)
+		return false;
+	int d = say(1, 1, true,
+		"the count is %d, but the file seems to hold %d player%s: its separator lines stand where %d "
+		"player%s put them, lines %d, %d and %d; with the count %d, skorvel reads every later line as "
+		"another item",
+		num, seems, seems == 1 ? "" : "s", seems, seems == 1 ? "" : "s", 4 * seems + 2, 7 * seems + 3,
+		10 * seems + 4, num);
+	if (fate == oparse)
+		note(d, items[sepitem[stopm]].line, 0, "skorvel stops here with \"%s\": it reads this line as "
+			"the separator line that closes match %d", fatals[oparse], stopm);
+	return true;
 }
 
 void layout()
@@ -234,7 +232,10 @@ void layout()
 			"the file is empty: skorvel reads no players and stops with \"%s\"", fatals[oparse]);
 		return;
 	}
+	blamed = -1;
 	bool step = count();
+	if (step && miscount())
+		return;
 	if (step && num == 0)
 		say(1, 0, false, "the count is 0: the report has no players and names nobody as a winner");
 	step = step && names();

@@ -147,6 +147,19 @@ int more(int n)
 	return nitem < maxitem ? take(imore, n) : -1;
 }
 
+int lead(int n)
+{
+	for (;;) {
+		for (int i = 0; i < nitem; i++)
+			if (items[i].line == n && items[i].col == 1)
+				return items[i].len > 0 ? static_cast<unsigned char>(items[i].text[0]) : 0;
+		// Past skorvel's stop the lines are there to read; past its end, no more.
+		const item &last = items[nitem - 1];
+		if (last.line > n || last.end == eeof || fate == oreport || more(linlim) < 0)
+			return -1;
+	}
+}
+
 rest after(int &at, int &atcol)
 {
 	// A look that ends after a few pages: a file of a gigabyte of blank

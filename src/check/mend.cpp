@@ -173,44 +173,165 @@ static bool single(const game3 &g, mendment &x, bool add)
 	return true;
 }
 
-void mend(const game3 &g, mendment &x)
+// Two numbers side by side in a line swapped: the one swap that mends the game.
+static bool swapped(const game3 &g, mendment &x)
 {
-	// A 0 for a ball not thrown is the likeliest slip, then a ball left
-	// out, then any other number too many.
+	game3 h;
+	verdict v;
+	int swaps = 0;
+	for (int r = 0; r < 3; r++)
+		for (int i = 0; i + 1 < g.n[r]; i++) {
+			if (g.v[r][i] == g.v[r][i + 1])
+				continue;
+			h = g;
+			h.v[r][i] = g.v[r][i + 1];
+			h.v[r][i + 1] = g.v[r][i];
+			if (!tries(h, v))
+				continue;
+			if (swaps++ > 0)
+				return false;
+			found(x, r, i, -1, h, v);
+		}
+	if (swaps == 0)
+		return false;
+	x.kind = xswap;
+	x.exact = true;
+	x.nalt = 1;
+	x.altrow[0] = x.row;
+	x.altidx[0] = x.idx + 1;
+	return true;
+}
+
+// Which counts a number is tried as: 10 for a 1 (a strike's 10 typed 1),
+// the keys beside and above and below it on a keyboard's row and a
+// number pad, or any count.
+enum typo { tten, tnear, tany };
+
+// The counts to try for v, into to; returns how many.
+static int tried(int v, typo t, int *to)
+{
+	int n = 0;
+	if (t == tten) {
+		if (v == 1)
+			to[n++] = 10;
+		return n;
+	}
+	for (int pins = 0; pins <= 10; pins++)
+		if (pins != v && (t == tany || pins == v - 1 || pins == v + 1 || pins == v - 3 || pins == v + 3))
+			to[n++] = pins;
+	return n;
+}
+
+// One number of another count that mends the game: the places where one
+// does, when there are no more than 1 + maxalt of them.
+static bool changed(const game3 &g, mendment &x, typo t)
+{
+	game3 h;
+	verdict v;
+	int places = 0, counts[11];
+	for (int r = 0; r < (t == tten ? 1 : 3); r++)
+		for (int i = 0; i < g.n[r]; i++) {
+			int n = tried(g.v[r][i], t, counts), k = 0;
+			h = g;
+			for (; k < n; k++) {
+				h.v[r][i] = static_cast<std::int16_t>(counts[k]);
+				if (tries(h, v))
+					break;
+			}
+			if (k == n)
+				continue;
+			if (places == 0) {
+				found(x, r, i, -1, h, v);
+				x.pins = x.most = counts[k];
+				for (int more = k + 1; more < n; more++) {
+					h.v[r][i] = static_cast<std::int16_t>(counts[more]);
+					if (tries(h, v))
+						x.most = counts[more];
+				}
+			} else if (places <= maxalt) {
+				x.altrow[places - 1] = r;
+				x.altidx[places - 1] = i;
+				x.altpins[places - 1] = counts[k];
+			}
+			places++;
+		}
+	if (places == 0 || places > 1 + maxalt)
+		return false;
+	x.kind = xvalue;
+	x.exact = true;
+	x.nalt = places - 1;
+	return true;
+}
+
+unsigned leftout(const game3 &g)
+{
+	unsigned rows = 0;
+	game3 h;
+	verdict v;
+	for (int r = 0; r < 3; r++)
+		for (int i = 0; i <= g.n[r] && g.n[r] < maxcel && !(rows & 1u << r); i++)
+			for (int pins = 0; pins <= 10 && !(rows & 1u << r); pins++) {
+				put(g, r, i, pins, h);
+				if (tries(h, v))
+					rows |= 1u << r;
+			}
+	return rows;
+}
+
+bool mistyped(const game3 &g, mendment &x, bool ten)
+{
 	x.kind = xnone;
 	x.frame = -1;
+	x.nalt = 0;
+	std::memset(x.gone, 0, sizeof x.gone);
+	return ten ? changed(g, x, tten) : changed(g, x, tnear) || changed(g, x, tany);
+}
+
+void mend(const game3 &g, mendment &x)
+{
+	// A 0 for a ball not thrown is the likeliest slip, then a strike's 10
+	// typed 1, two balls swapped, a ball left out, any other number too
+	// many, and last a number mistyped.
+	x.kind = xnone;
+	x.frame = -1;
+	x.nalt = 0;
+	std::memset(x.gone, 0, sizeof x.gone);
 	if (moved(g, x) || zeros(g, x))
 		return;
-	mendment add;
+	mendment add = x, other = x;
 	bool dropped = single(g, x, false);
 	if (dropped && x.exact && x.frame >= 0)
 		return;
-	if (single(g, add, true))
+	if (changed(g, other, tten) || swapped(g, other))
+		x = other;
+	else if (single(g, add, true))
 		x = add;
 	else if (!dropped)
 		x.kind = xnone;
+	if (x.kind == xnone && changed(g, other, tany))
+		x = other;
 }
 
-int wholegames(const char *const *lines, int players)
+unsigned fitting(const char *const *lines, int players)
 {
-	int count = 0;
+	unsigned fit = 0;
 	for (int p = 0; p < players; p++) {
 		game3 g;
 		bool fine = true;
-		for (int r = 0; r < 3; r++) {
+		for (int r = 0; r < 3 && fine; r++) {
 			std::int16_t row[maxcel];
 			g.n[r] = split(lines[3 * p + r], row);
-			fine = fine && g.n[r] <= maxcel;
+			fine = g.n[r] <= maxcel;
 			for (int i = 0; fine && i < g.n[r]; i++) {
 				fine = row[i] >= 0 && row[i] <= 10;
 				g.v[r][i] = row[i];
 			}
 		}
 		verdict v;
-		if (fine) {
+		if (fine)
 			walk(g, v);
-			count += v.kind == whole;
-		}
+		if (fine && v.kind != bad)
+			fit |= 1u << p;
 	}
-	return count;
+	return fit;
 }

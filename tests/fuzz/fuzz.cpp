@@ -228,13 +228,11 @@ static void checker(const std::uint8_t *data, std::size_t size, bool died,
 	body(o);
 	std::string line = written();
 	if (size % 4 == 0) {  // the other formats on a quarter of the inputs, for speed
-		for (format fmt : {fsheet, fcsv}) {
-			o.fmt = fmt;
-			o.carets = true;
-			begin(o);
-			body(o);
-			end(o);
-		}
+		o.fmt = fsheet;
+		o.carets = true;
+		body(o);
+		csvhead();
+		csv();
 		written();
 		sheet();
 		narrow(written());
