@@ -318,6 +318,19 @@ def main():
            rows[13] == ['two.txt', '0', 'Alpha', '20', '15', '8', '10', '20', '28', '19', '9', '9', '19', '157'] and
            out.count(b'\r\n') == 19 and err.count(b'no balls at all') == 12, '%r %r' % (rows[:6], err))
 
+    # The average is the pinfall divided by three and truncated, on the page
+    # and on the sheets, also where the pinfall has wrapped below 0.
+    put('wrapped.txt', b'1\nWrap\n' + b'30000\n0\n0\n#\n' * 2 + b'\n\n\n#\n')
+    for name, rows in (('two.txt', [('Bravo', 487, 162), ('Alpha', 418, 139)]), ('wrapped.txt', [('Wrap', -5536, -1845)])):
+        rc, page, err = run(['--html', name])
+        found = re.findall(r'<th class="who" scope="row">([^<]*)</th>(?:<td>-?\d+</td>){3}<td>(-?\d+)</td><td>(-?\d+)</td>',
+                           page.decode('utf-8'))
+        rc, sheet, err = run(['--sheet', name])
+        lines = [l.split() for l in sheet.decode('utf-8').splitlines()]
+        figures = [(l[1], int(l[-2]), int(l[-1])) for l in lines if len(l) == 7 and l[1] in [r[0] for r in rows]]
+        expect('average of %s on the page and the sheets' % name,
+               [(n, int(t), int(a)) for n, t, a in found] == rows and sorted(figures) == sorted(rows), '%r %r' % (found, figures))
+
     # Every character that a spreadsheet takes as the start of a formula,
     # at the start of a name or of the file's name, opens as text.
     guard = [b'+1', b'-1', b'@SUM(A1)', b'\tx']
