@@ -337,9 +337,11 @@ static void gameline(sheets &s, int m)
 			s.game[m][had].line);
 	else if (p < 0) {
 		char list[maxros * (rosnam + 4)] = "";
-		for (int q = 0, at = 0; q < s.nros && q < maxros; q++)
-			at += std::snprintf(list + at, sizeof list - static_cast<std::size_t>(at), "%s%s", q ? ", " : "",
+		for (int q = 0; q < s.nros && q < maxros; q++) {
+			std::size_t at = std::strlen(list);
+			std::snprintf(list + at, sizeof list - at, "%s%s", q ? ", " : "",
 				s.name[q][0] ? shown(s.name[q], static_cast<int>(std::strlen(s.name[q]))) : "\"\"");
+		}
 		tell(s, line, k + 1, true, "\"%s\" is not in the roster%s%s%s", who, s.nros ? " (" : "", list,
 			s.nros ? ")" : ", which is empty");
 	}
@@ -384,14 +386,9 @@ static void rosterline(sheets &s)
 		raw = nm;
 		bytes = static_cast<int>(std::strlen(nm));
 	} else {
-		// A game line typed above the first heading begins with a name of
-		// the roster and a colon, or is too long for a name.
-		const char *colon = static_cast<const char *>(std::memchr(raw, ':', static_cast<std::size_t>(bytes)));
-		bool game = colon != nullptr && bytes > namemax;
-		for (int q = 0; q < s.nros && q < maxros && colon != nullptr; q++) {
-			int n = static_cast<int>(std::strlen(s.name[q]));
-			game = game || (n > 0 && n <= colon - raw && std::strncmp(raw, s.name[q], static_cast<std::size_t>(n)) == 0);
-		}
+		// A game line typed above the first heading is too long for a
+		// name and has a colon; a name may hold a colon too.
+		bool game = bytes > namemax && std::memchr(raw, ':', static_cast<std::size_t>(bytes)) != nullptr;
 		if (game) {
 			tell(s, line, k + 1, true,
 				"a game line before the first match heading: the lines before it are the roster, one name a "
