@@ -263,19 +263,23 @@ static void totals(sheets &s, int k, sgame &g, const char *whose)
 	if (!g.fine)
 		return;
 	std::int16_t run = 0;
+	for (int f = 0; f < maxfrm; f++)
+		run = static_cast<std::int16_t>(run + g.pts[f]);
+	if (run == v)
+		return;
 	char list[96] = "";
 	int at = 0, last = maxfrm - 1;
 	while (last > 0 && g.n[last] == 0)
 		last--;
+	run = 0;
 	for (int f = 0; f <= last; f++) {
 		run = static_cast<std::int16_t>(run + g.pts[f]);
 		at += std::snprintf(list + at, sizeof list - static_cast<std::size_t>(at), "%s%d", f ? " " : "", run);
 	}
-	if (run != v)
-		tell(s, line, k + 1, true,
-			"%s: the sheet's total is %d, but the balls as typed make %d; their running totals, "
-			"frame by frame: %s (the commonest cause is one ball typed wrong)",
-			whose, v, run, list);
+	tell(s, line, k + 1, true,
+		"%s: the sheet's total is %d, but the balls as typed make %d; their running totals, frame by frame: "
+		"%s (the commonest cause is one ball typed wrong)",
+		whose, v, run, list);
 }
 
 // What an unfinished game lacks: the next ball a whole game needs.

@@ -68,13 +68,20 @@ bool putgame(std::FILE *to, const char *nm, const int balls[maxfrm][maxbal], con
 	return w > 0 && std::fputc('\n', to) != EOF;
 }
 
-// One line of numbers.
+// One line of numbers, each 0 to 10, separated by blanks.
 static bool putline(std::FILE *to, const std::int16_t *v, int n)
 {
-	for (int i = 0; i < n; i++)
-		if (std::fprintf(to, i ? " %d" : "%d", v[i]) < 0)
-			return false;
-	return std::fputc('\n', to) != EOF;
+	char buf[3 * maxnum + 2];
+	int len = 0;
+	for (int i = 0; i < n; i++) {
+		if (i > 0)
+			buf[len++] = ' ';
+		if (v[i] >= 10)
+			buf[len++] = static_cast<char>('0' + v[i] / 10);
+		buf[len++] = static_cast<char>('0' + v[i] % 10);
+	}
+	buf[len++] = '\n';
+	return std::fwrite(buf, 1, static_cast<std::size_t>(len), to) == static_cast<std::size_t>(len);
 }
 
 bool putscores(std::FILE *to, const sheets &s)
