@@ -62,17 +62,21 @@ static bool getln(sheets &s)
 {
 	len = 0;
 	int c;
-	while ((c = std::getc(in)) != EOF && c != '\n') {
+	while ((c = std::getc(in)) != EOF) {
+		if (++taken > filemax) {
+			tell(s, line + 1, len + 1, true, "the file goes on past %ld bytes, far longer than any sheets "
+				"file: nothing after this is read", filemax);
+			s.cut = true;
+			return false;
+		}
+		if (c == '\n')
+			break;
 		if (c == '\r')
 			continue;
 		if (len == linemax) {
 			tell(s, line + 1, len + 1, true, "this line goes on past %d bytes, far longer than any line of a "
 				"sheets file: nothing after this is read", linemax);
-			return false;
-		}
-		if (++taken > filemax) {
-			tell(s, line + 1, len + 1, true, "the file goes on past %ld bytes, far longer than any sheets "
-				"file: nothing after this is read", filemax);
+			s.cut = true;
 			return false;
 		}
 		text[len++] = static_cast<char>(c);
@@ -483,6 +487,8 @@ bool readsheets(const char *file, sheets &s)
 
 void complete(sheets &s)
 {
+	if (s.cut)
+		return;  // what was not read cannot be missing
 	int last = s.lines > 0 ? s.lines : 1, none = 0, first = 0;
 	for (int m = 0; m < maxmat; m++) {
 		if (s.headline[m] == 0) {
