@@ -172,6 +172,10 @@ score = put('score.txt', b'old bytes\n')
 rc, o, err = run(['-o', 'score.txt', 'whole.sheets'])
 with open(score, 'rb') as f:
     expect('-o writes the score file there, and nothing to standard output', rc == 0 and o == b'' and f.read() == out)
+if not EMULATOR:
+    os.chmod(score, 0o600)
+    rc, o, err = run(['-o', 'score.txt', 'whole.sheets'])
+    expect('-o keeps the permissions of the file it replaces', rc == 0 and os.stat(score).st_mode & 0o777 == 0o600)
 expect('-o leaves no file beside it', sorted(f for f in os.listdir(TMP) if f.startswith('score.txt')) == ['score.txt'])
 put('score.txt', b'old bytes\n')
 rc, o, err = run(['-o', 'score.txt', 'total-wrong.sheets'])
