@@ -1,0 +1,503 @@
+// The reading of a sheets file, line by line: comments and empty lines,
+// the roster before the first match heading, then the match headings and
+// the game lines. Every line is read to its end or to linemax bytes, and
+// the file to filemax, so any input costs bounded time and memory.
+#include <cerrno>
+#include <cstring>
+
+#include "boxes.h"
+#include "check.h"
+#include "console.h"
+#include "enter.h"
+#include "rules.h"
+
+static const char *const said[] = {"first ball", "second ball", "third ball", "first bonus ball",
+	"second bonus ball", "bonus ball"};
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+// A name as diagnostics show it: escaped, or "player N" for the empty name.
+static const char *named(const sheets &s, int p)
+{
+	if (s.name[p][0] != '\0')
+		return shown(s.name[p], static_cast<int>(std::strlen(s.name[p])));
+	static char buf[4][24];
+	static int turn;
+	char *b = buf[turn++ % 4];
+	std::snprintf(b, sizeof buf[0], "player %d", p + 1);
+	return b;
+}
+
+bool heading(const char *s, int len, int &m)
+{
+	static const char word[] = "match";
+	int k = 0, d = 0;
+	while (k < len && blank(s[k]))
+		k++;
+	for (int i = 0; word[i] != '\0'; i++, k++)
+		if (k == len || (s[k] | 0x20) != word[i])
+			return false;
+	if (k == len || !blank(s[k]))
+		return false;
+	while (k < len && blank(s[k]))
+		k++;
+	m = 0;
+	for (; k < len && s[k] >= '0' && s[k] <= '9'; k++, d++)
+		m = m < 1000 ? 10 * m + (s[k] - '0') : m;
+	while (k < len && blank(s[k]))
+		k++;
+	return d > 0 && k == len;
+}
+
+// The reading in progress: the line and where it is.
+static std::FILE *in;
+static char text[linemax + 1];
+static int len, line;
+static long taken;
+
+// Reads the next line into text, without its line end and its carriage
+// returns. False at the end of the file; a line or a file too long for a
+// sheets file ends the reading too, with its error.
+static bool getln(sheets &s)
+{
+	len = 0;
+	int c;
+	while ((c = std::getc(in)) != EOF && c != '\n') {
+		if (c == '\r')
+			continue;
+		if (len == linemax) {
+			tell(s, line + 1, len + 1, true, "this line goes on past %d bytes, far longer than any line of a "
+				"sheets file: nothing after this is read", linemax);
+			return false;
+		}
+		if (++taken > filemax) {
+			tell(s, line + 1, len + 1, true, "the file goes on past %ld bytes, far longer than any sheets "
+				"file: nothing after this is read", filemax);
+			return false;
+		}
+		text[len++] = static_cast<char>(c);
+	}
+	if (c == EOF && len == 0)
+		return false;
+	text[len] = '\0';
+	line++;
+	s.endlf = c == '\n';
+	if (line == 1 && len >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
+		// A byte-order mark is no text of the line; columns count after it.
+		std::memmove(text, text + 3, static_cast<std::size_t>(len - 2));
+		len -= 3;
+	}
+	return true;
+}
+
+// A quoted name at text[k] ("" stands for a quote inside) into out. The
+// index past the closing quote, or -1 when there is none.
+static int unquote(int k, char *out, int size)
+{
+	int o = 0;
+	for (k++; k < len; k++) {
+		if (text[k] == '"' && (k + 1 == len || text[k + 1] != '"'))
+			break;
+		if (text[k] == '"')
+			k++;
+		if (o < size - 1)
+			out[o++] = text[k];
+	}
+	out[o] = '\0';
+	return k < len ? k + 1 : -1;
+}
+
+// The faults of a roster name of the given bytes, at column col, as
+// skorvel would read it; player p's, whose name is stored.
+static void checkname(sheets &s, int p, const char *raw, int bytes, int col)
+{
+	if (bytes > namemax) {
+		int letters = 0;
+		for (int k = 0; k < bytes; k++)
+			letters += (static_cast<unsigned char>(raw[k]) & 0xc0) != 0x80;
+		char many[96] = "";
+		if (letters != bytes)
+			std::snprintf(many, sizeof many, " (%d letters: in UTF-8 a letter with an accent takes two bytes)",
+				letters);
+		tell(s, line, col, true, "the name \"%s\" is %d bytes long%s, and skorvel reads names of at most %d bytes",
+			shown(raw, bytes), bytes, many, namemax);
+	}
+	for (int k = 0; k < bytes; k++)
+		if (raw[k] == '\0' || raw[k] == 26) {
+			tell(s, line, col + k, true, "a name cannot hold %s: skorvel %s", raw[k] ? "a Ctrl-Z" : "a NUL byte",
+				raw[k] ? "takes it for the end of the score file" : "shows the name only up to it");
+			break;
+		}
+	for (int q = 0; q < p && p < maxros; q++)
+		if (std::strcmp(s.name[q], s.name[p]) == 0) {
+			tell(s, line, 0, false,
+				"player %d has the same name as player %d, \"%s\": in each match the first game line of that "
+				"name goes to player %d and the second to player %d, and skorvel's report cannot tell them apart",
+				p + 1, q + 1, named(s, p), q + 1, p + 1);
+			break;
+		}
+}
+
+// The name that the game line begins with, from text[k], into nm: the
+// longest roster name followed by a colon, a quoted name, or else the text
+// before the first colon. The index past the colon; -1 when the line has
+// no colon, -2 when a quoted name has no closing quote, -3 when no colon
+// follows it.
+static int player(const sheets &s, int k, char *nm, int size)
+{
+	int end = -1;
+	if (text[k] == '"') {
+		end = unquote(k, nm, size);
+		if (end < 0)
+			return -2;
+	} else {
+		// The longest roster name that the line begins with, then a colon.
+		int best = -1;
+		for (int q = 0; q < s.nros && q < maxros; q++) {
+			int n = static_cast<int>(std::strlen(s.name[q])), j = k + n;
+			if (n == 0 || n <= best || std::strncmp(text + k, s.name[q], static_cast<std::size_t>(n)) != 0)
+				continue;
+			while (j < len && blank(text[j]))
+				j++;
+			if (j < len && text[j] == ':') {
+				best = n;
+				end = k + n;
+			}
+		}
+		if (best < 0) {
+			const char *colon = static_cast<const char *>(std::memchr(text + k, ':', static_cast<std::size_t>(len - k)));
+			if (colon == nullptr)
+				return -1;
+			int n = static_cast<int>(colon - (text + k));
+			while (n > 0 && blank(text[k + n - 1]))
+				n--;
+			std::snprintf(nm, static_cast<std::size_t>(size), "%.*s", n, text + k);
+			return static_cast<int>(colon - text) + 1;
+		}
+		std::snprintf(nm, static_cast<std::size_t>(size), "%.*s", best, text + k);
+	}
+	while (end < len && blank(text[end]))
+		end++;
+	if (end == len || text[end] != ':')
+		return -3;
+	return end + 1;
+}
+
+// Reads the boxes of a game line, text[k] to text[e], into g: every mark
+// through the box reader, the boxes as frames. Names the mistakes of
+// whose game, "match 0, Alpha".
+static void games(sheets &s, int k, int e, sgame &g, const char *whose)
+{
+	int f = 0, shortf = -1, shortcol = 0;
+	g.fine = true;
+	while (k < e) {
+		while (k < e && blank(text[k]))
+			k++;
+		if (k == e)
+			break;
+		int at = k;
+		if (f == maxfrm) {
+			tell(s, line, at + 1, true,
+				"%s: an eleventh box: a game has ten frames, and the tenth box holds its bonus balls "
+				"too, with nothing between its marks (X72)",
+				whose);
+			g.fine = false;
+			return;
+		}
+		if (shortf >= 0) {
+			tell(s, line, shortcol, true,
+				"%s, frame %d: the box ends after %d ball%s, and the frame needs another; only the "
+				"last box of an unfinished game may stop short%s",
+				whose, shortf + 1, g.n[shortf], g.n[shortf] == 1 ? "" : "s",
+				text[at] == '/' || text[at] == 'T' || (text[at] >= '0' && text[at] <= '9') || text[at] == '-'
+					? " (a box's marks are written with nothing between them: 7/, not 7 /)"
+					: "");
+			g.fine = false;
+			shortf = -1;
+		}
+		bool bad = false;
+		char why[160];
+		for (; k < e && !blank(text[k]); k++) {
+			int pins;
+			if (bad)
+				continue;
+			if (!mark(f, g.balls[f], g.n[f], text[k], pins, why, sizeof why)) {
+				tell(s, line, k + 1, true, "%s, %s", whose, why);
+				bad = true;
+				g.fine = false;
+				continue;
+			}
+			g.balls[f][g.n[f]++] = pins;
+		}
+		nextball b;
+		if (!bad && next(f, g.balls[f], g.n[f], b)) {
+			shortf = f;
+			shortcol = k;
+		}
+		f++;
+	}
+	g.whole = g.fine && f == maxfrm && shortf < 0;
+}
+
+// The total written after "=", text[k] to the end of the line, against
+// what the balls make.
+static void totals(sheets &s, int k, sgame &g, const char *whose)
+{
+	while (k < len && blank(text[k]))
+		k++;
+	int e = len, v = 0, d = 0;
+	while (e > k && blank(text[e - 1]))
+		e--;
+	for (int j = k; j < e && text[j] >= '0' && text[j] <= '9'; j++, d++)
+		v = v < 10000 ? 10 * v + (text[j] - '0') : v;
+	if (k == e) {
+		tell(s, line, k + 1, true, "%s: no total after the =: write the total on the sheet, or no =", whose);
+		return;
+	}
+	if (d != e - k) {
+		tell(s, line, k + 1, true, "%s: the total \"%s\" is no number", whose, shown(text + k, e - k));
+		return;
+	}
+	g.total = v;
+	if (!g.fine)
+		return;
+	std::int16_t run = 0;
+	char list[96] = "";
+	int at = 0, last = maxfrm - 1;
+	while (last > 0 && g.n[last] == 0)
+		last--;
+	for (int f = 0; f <= last; f++) {
+		run = static_cast<std::int16_t>(run + g.pts[f]);
+		at += std::snprintf(list + at, sizeof list - static_cast<std::size_t>(at), "%s%d", f ? " " : "", run);
+	}
+	if (run != v)
+		tell(s, line, k + 1, true,
+			"%s: the sheet's total is %d, but the balls as typed make %d; their running totals, "
+			"frame by frame: %s (the commonest cause is one ball typed wrong)",
+			whose, v, run, list);
+}
+
+// What an unfinished game lacks: the next ball a whole game needs.
+static void lacks(sheets &s, const sgame &g, const char *whose)
+{
+	int last = maxfrm - 1;
+	while (last >= 0 && g.n[last] == 0)
+		last--;
+	if (last < 0) {
+		tell(s, line, 0, false, "%s: the game has no balls: skorvel scores it 0", whose);
+		return;
+	}
+	nextball b;
+	int f = last, kind = bfirst;
+	if (next(last, g.balls[last], g.n[last], b))
+		kind = b.kind;
+	else
+		f++;
+	tell(s, line, 0, false,
+		"%s: the game is unfinished: it stops before frame %d's %s; skorvel scores the balls there are",
+		whose, f + 1, said[kind]);
+}
+
+// A game line of match block m (-1 for a block that is no match).
+static void gameline(sheets &s, int m)
+{
+	int k = 0;
+	while (k < len && blank(text[k]))
+		k++;
+	char nm[rosnam];
+	int colon = player(s, k, nm, sizeof nm);
+	if (colon < 0) {
+		if (colon == -1)
+			tell(s, line, k + 1, true,
+				"this line is no game line: a game line is the player's name as in the roster, a colon, and the "
+				"game's boxes%s",
+				s.nros > 0 ? "" : " (and the roster, the lines before the first match heading, is empty)");
+		else
+			tell(s, line, k + 1, true, colon == -2 ? "the quoted name has no closing quote"
+							       : "no colon after the quoted name");
+		return;
+	}
+	int p = -1, had = -1;
+	for (int q = 0; q < s.nros && q < maxros && p < 0; q++)
+		if (std::strcmp(nm, s.name[q]) == 0) {
+			if (m < 0 || s.game[m][q].line == 0)
+				p = q;
+			else
+				had = q;
+		}
+	char who[4 * rosnam + 16];  // kept apart from shown's buffers, which the list below uses
+	std::snprintf(who, sizeof who, "%s", p >= 0 ? named(s, p) : shown(nm, static_cast<int>(std::strlen(nm))));
+	sgame g = {};
+	g.total = -1;
+	const char *eq = static_cast<const char *>(std::memchr(text + colon, '=', static_cast<std::size_t>(len - colon)));
+	int e = eq != nullptr ? static_cast<int>(eq - text) : len;
+	if (p < 0 && had >= 0)
+		tell(s, line, k + 1, true, "match %d: a second game line for %s; the first is on line %d", m, who,
+			s.game[m][had].line);
+	else if (p < 0) {
+		char list[maxros * (rosnam + 4)] = "";
+		for (int q = 0, at = 0; q < s.nros && q < maxros; q++)
+			at += std::snprintf(list + at, sizeof list - static_cast<std::size_t>(at), "%s%s", q ? ", " : "",
+				s.name[q][0] ? shown(s.name[q], static_cast<int>(std::strlen(s.name[q]))) : "\"\"");
+		tell(s, line, k + 1, true, "\"%s\" is not in the roster%s%s%s", who, s.nros ? " (" : "", list,
+			s.nros ? ")" : ", which is empty");
+	}
+	char whose[sizeof who + 24];
+	if (m >= 0)
+		std::snprintf(whose, sizeof whose, "match %d, %s", m, who);
+	else
+		std::snprintf(whose, sizeof whose, "%s", who);
+	games(s, colon, e, g, whose);
+	if (g.fine)
+		points(g.balls, g.n, g.pts);
+	if (eq != nullptr)
+		totals(s, e + 1, g, whose);
+	if (g.fine && !g.whole && p >= 0 && m >= 0)
+		lacks(s, g, whose);
+	g.line = line;
+	if (p >= 0 && m >= 0)
+		s.game[m][p] = g;
+}
+
+// A line before the first match heading: a name of the roster.
+static void rosterline(sheets &s)
+{
+	int k = 0, e = len;
+	while (k < e && blank(text[k]))
+		k++;
+	while (e > k && blank(text[e - 1]))
+		e--;
+	char nm[rosnam];
+	const char *raw = text + k;
+	int bytes = e - k;
+	if (text[k] == '"') {
+		int end = unquote(k, nm, sizeof nm);
+		if (end < 0) {
+			tell(s, line, k + 1, true, "the quoted name has no closing quote");
+			return;
+		}
+		if (end < e) {
+			tell(s, line, end + 1, true, "text after the quoted name: a roster line holds one name");
+			return;
+		}
+		raw = nm;
+		bytes = static_cast<int>(std::strlen(nm));
+	} else {
+		// A game line typed above the first heading begins with a name of
+		// the roster and a colon, or is too long for a name.
+		const char *colon = static_cast<const char *>(std::memchr(raw, ':', static_cast<std::size_t>(bytes)));
+		bool game = colon != nullptr && bytes > namemax;
+		for (int q = 0; q < s.nros && q < maxros && colon != nullptr; q++) {
+			int n = static_cast<int>(std::strlen(s.name[q]));
+			game = game || (n > 0 && n <= colon - raw && std::strncmp(raw, s.name[q], static_cast<std::size_t>(n)) == 0);
+		}
+		if (game) {
+			tell(s, line, k + 1, true,
+				"a game line before the first match heading: the lines before it are the roster, one name a "
+				"line; begin the games with a line \"match 0\"");
+			return;
+		}
+		std::snprintf(nm, sizeof nm, "%.*s", bytes, raw);
+	}
+	int p = s.nros++;
+	if (p == maxply)
+		tell(s, line, k + 1, true, "a fifth player: skorvel's tables hold four");
+	if (p < maxros) {
+		std::memcpy(s.name[p], nm, sizeof nm);
+		s.nameline[p] = line;
+	}
+	checkname(s, p, raw, bytes, k + 1);
+}
+
+// A match heading of match m: the blocks come once each, in order.
+static int headline(sheets &s, int m)
+{
+	if (m >= maxmat) {
+		tell(s, line, 0, true, "there is no match %d: the blocks are match 0, match 1 and match 2; the game lines "
+			"after this heading are read but belong to no match", m);
+		return -1;
+	}
+	if (s.headline[m] != 0) {
+		tell(s, line, 0, true, "match %d again: its block begins on line %d; the game lines after this heading "
+			"are read but belong to no match", m, s.headline[m]);
+		return -1;
+	}
+	if (m != s.heads)
+		tell(s, line, 0, true, "match %d before match %d: the blocks go in the order match 0, match 1, match 2", m,
+			s.heads);
+	s.headline[m] = line;
+	if (m == s.heads)
+		while (s.heads < maxmat && s.headline[s.heads] != 0)
+			s.heads++;
+	return m;
+}
+
+bool readsheets(const char *file, sheets &s)
+{
+	s = {};
+	s.endlf = true;
+	reset();
+	shownpath = file;
+	bool std = std::strcmp(file, "-") == 0;
+	if (std) {
+		in = stdin;
+		binary(stdin);
+	} else if ((in = std::fopen(file, "rb")) == nullptr) {
+		return false;
+	}
+	int c = std::getc(in);  // some systems open a directory and fail at the first read
+	if (c == EOF && std::ferror(in)) {
+		int e = errno;
+		if (!std)
+			std::fclose(in);
+		errno = e;
+		return false;
+	}
+	std::ungetc(c, in);
+	line = 0;
+	taken = 0;
+	int m = -1;
+	bool roster = true;
+	while (getln(s)) {
+		int k = 0, h;
+		while (k < len && blank(text[k]))
+			k++;
+		if (k == len || text[k] == '#')
+			continue;
+		if (heading(text, len, h)) {
+			roster = false;
+			m = headline(s, h);
+		} else if (roster) {
+			rosterline(s);
+		} else {
+			gameline(s, m);
+		}
+	}
+	s.lines = line;
+	if (!std)
+		std::fclose(in);
+	return true;
+}
+
+void complete(sheets &s)
+{
+	int last = s.lines > 0 ? s.lines : 1, none = 0, first = 0;
+	for (int m = 0; m < maxmat; m++) {
+		if (s.headline[m] == 0) {
+			tell(s, last, 0, true, "match %d is missing: a sheets file has three blocks, match 0, match 1 and "
+				"match 2, each headed by its line \"match N\"", m);
+			continue;
+		}
+		for (int p = 0; p < s.nros && p < maxros; p++) {
+			const sgame &g = s.game[m][p];
+			if (g.line == 0)
+				tell(s, s.headline[m], 0, true, "match %d has no game line for %s", m, named(s, p));
+			else if (g.total < 0 && none++ == 0)
+				first = g.line;
+		}
+	}
+	if (none == 1)
+		tell(s, first, 0, false, "1 game has no total; the totals on the sheet catch a ball typed wrong");
+	else if (none > 1)
+		tell(s, first, 0, false, "%d games have no total; the totals on the sheet catch a ball typed wrong", none);
+}

@@ -1,0 +1,136 @@
+// The writers: the lines of a sheets file, and the score file that skorvel
+// reads, laid out as the guide shows it.
+#include <cerrno>
+#include <cstring>
+
+#include "boxes.h"
+#include "enter.h"
+#include "files.h"
+#include "rules.h"
+#include "scoring.h"
+
+void points(const int balls[maxfrm][maxbal], const int n[maxfrm], std::int16_t pts[maxfrm])
+{
+	// skorvel's own scorer on the game laid into its lines, as player 1's
+	// game of match 0: the points are the report's.
+	game3 g;
+	lay(balls, n, g);
+	num = 1;
+	for (int r = 0; r < maxrow; r++)
+		for (int c = 0; c < maxcel; c++)
+			score[0][r][c] = r < 3 && c < g.n[r] ? g.v[r][c] : empty;
+	std::int16_t matsco[maxply][maxmat][maxfrm];
+	tally(matsco);
+	std::memcpy(pts, matsco[0][0], sizeof matsco[0][0]);
+}
+
+void quoted(const char *nm, char *out, int size)
+{
+	int n = static_cast<int>(std::strlen(nm)), m;
+	bool plain = n > 0 && !blank(nm[0]) && !blank(nm[n - 1]) && nm[0] != '#' && nm[0] != '"' &&
+		!heading(nm, n, m);
+	if (plain) {
+		std::snprintf(out, static_cast<std::size_t>(size), "%s", nm);
+		return;
+	}
+	int o = 0;
+	out[o++] = '"';
+	for (int k = 0; k < n && o < size - 3; k++) {
+		if (nm[k] == '"')
+			out[o++] = '"';
+		out[o++] = nm[k];
+	}
+	out[o++] = '"';
+	out[o] = '\0';
+}
+
+bool putname(std::FILE *to, const char *nm)
+{
+	char q[2 * rosnam + 3];
+	quoted(nm, q, sizeof q);
+	return std::fprintf(to, "%s\n", q) > 0;
+}
+
+bool putmatch(std::FILE *to, int m)
+{
+	return std::fprintf(to, "\nmatch %d\n", m) > 0;
+}
+
+bool putgame(std::FILE *to, const char *nm, const int balls[maxfrm][maxbal], const int n[maxfrm], int total)
+{
+	char q[2 * rosnam + 3], b[boxlen];
+	quoted(nm, q, sizeof q);
+	boxes(balls, n, b, sizeof b);
+	int w = std::fprintf(to, "%s:%s%s", q, b[0] ? " " : "", b);
+	if (w > 0 && total >= 0)
+		w = std::fprintf(to, " = %d", total);
+	return w > 0 && std::fputc('\n', to) != EOF;
+}
+
+// One line of numbers.
+static bool putline(std::FILE *to, const std::int16_t *v, int n)
+{
+	for (int i = 0; i < n; i++)
+		if (std::fprintf(to, i ? " %d" : "%d", v[i]) < 0)
+			return false;
+	return std::fputc('\n', to) != EOF;
+}
+
+bool putscores(std::FILE *to, const sheets &s)
+{
+	int players = s.nros < maxply ? s.nros : maxply;
+	bool ok = std::fprintf(to, "%d\n", players) > 0;
+	for (int p = 0; p < players; p++)
+		ok = ok && std::fprintf(to, "%s\n", s.name[p]) > 0;
+	for (int m = 0; m < maxmat; m++) {
+		for (int p = 0; p < players; p++) {
+			game3 g;
+			lay(s.game[m][p].balls, s.game[m][p].n, g);
+			for (int r = 0; r < 3; r++)
+				ok = ok && putline(to, g.v[r], g.n[r]);
+		}
+		ok = ok && std::fputs("#\n", to) != EOF;
+	}
+	return ok && std::fflush(to) == 0 && !std::ferror(to);
+}
+
+// Says why a write failed.
+static bool failed(const char *what, char *why, int size)
+{
+	std::snprintf(why, static_cast<std::size_t>(size), "%s: %s", what, std::strerror(errno != 0 ? errno : EIO));
+	return false;
+}
+
+bool savescores(const char *file, const sheets &s, char *why, int size)
+{
+	errno = 0;
+	if (kindof(file) == pother) {  // a device or a pipe is written as it is
+		std::FILE *f = std::fopen(file, "wb");
+		if (f == nullptr)
+			return failed(file, why, size);
+		bool ok = putscores(f, s);
+		if (std::fclose(f) != 0 || !ok)
+			return failed(file, why, size);
+		return true;
+	}
+	char tmp[4096];
+	std::FILE *f = beside(file, tmp, sizeof tmp);
+	if (f == nullptr)
+		return failed(file, why, size);
+	bool ok = putscores(f, s) && synced(f);
+	int e = errno;
+	if (std::fclose(f) != 0 && ok) {
+		ok = false;
+		e = errno;
+	}
+	if (ok && !replace(tmp, file)) {
+		ok = false;
+		e = errno;
+	}
+	if (!ok) {
+		std::remove(tmp);
+		errno = e;
+		return failed(file, why, size);
+	}
+	return true;
+}
