@@ -1,8 +1,8 @@
 // The platform layer: the console, standard output's set-up, what a stream
-// is (a terminal, a binary stream), text-mode reading of the score file, a
-// whole-screen session on the console and an append that reaches the disk.
-// One source file per platform implements the console, the streams, the
-// session and the append; the text-mode reading is the same everywhere.
+// is (a terminal, a binary stream), text-mode reading of the score file and
+// a whole-screen session on the console. One source file per platform
+// implements the console, the streams and the session; the text-mode
+// reading is the same everywhere.
 #pragma once
 
 #include <cstdio>
@@ -79,10 +79,3 @@ void scrshow(int r, int c);
 
 // Ends the session: the console as it was, the cursor at the start of row r.
 void scrend(int r);
-
-// Appends the n bytes at s to the file at path, made if it is not there,
-// and puts them on the disk before it returns. done counts the bytes that
-// calls before appended: a call that failed part way is followed by one
-// that goes on after them. 0 when all n bytes are on the disk, else the
-// errno of the failure.
-int append(const char *path, const char *s, int n, int &done);

@@ -1,7 +1,6 @@
 // The console on Windows: the screen through the console API, the key
 // through the console's own input; the whole-screen session through the
-// same, its keys as UTF-8; the append through _commit.
-#include <cerrno>
+// same, its keys as UTF-8.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,7 +8,6 @@
 
 #include <fcntl.h>
 #include <io.h>
-#include <sys/stat.h>
 #include <windows.h>
 
 #include "console.h"
@@ -228,24 +226,4 @@ void scrend(int r)
 	SetConsoleMode(in, inmode);
 	SetConsoleCtrlHandler(onctrl, FALSE);
 	insession = false;
-}
-
-int append(const char *path, const char *s, int n, int &done)
-{
-	int fd = _open(path, _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY, _S_IREAD | _S_IWRITE);
-	if (fd < 0)
-		return errno;
-	int err = 0;
-	while (done < n && err == 0) {
-		int w = _write(fd, s + done, static_cast<unsigned>(n - done));
-		if (w > 0)
-			done += w;
-		else
-			err = w == 0 ? EIO : errno;
-	}
-	if (err == 0 && _commit(fd) != 0)  // FlushFileBuffers: on the disk
-		err = errno;
-	if (_close(fd) != 0 && err == 0)
-		err = errno;
-	return err;
 }
