@@ -6,7 +6,7 @@ set(SKORVEL_MAINTAINER "skorvel packager <packager@example.org>" CACHE STRING
   "The package's Maintainer: a name and a mail address; set it to your own")
 
 find_program(GZIP gzip REQUIRED)
-foreach(page skorvel skorvel-check)
+foreach(page skorvel skorvel-check skorvel-enter)
   add_custom_command(OUTPUT ${page}.1.gz
     COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/man/${page}.1 > ${page}.1.gz
     DEPENDS ${PROJECT_SOURCE_DIR}/man/${page}.1)
@@ -23,7 +23,7 @@ install(FILES ${pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The C runtime's objects bring a compiler version note (.comment) of their
 # own; the installed binaries drop it.
 find_program(OBJCOPY NAMES ${CMAKE_OBJCOPY} objcopy REQUIRED)
-install(CODE "foreach(exe skorvel skorvel-check)
+install(CODE "foreach(exe skorvel skorvel-check skorvel-enter)
   execute_process(COMMAND ${OBJCOPY} --remove-section=.comment
     \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${exe} COMMAND_ERROR_IS_FATAL ANY)
 endforeach()")
@@ -48,7 +48,11 @@ and then the tournament winner.
 .
 skorvel-check checks a score file against the rules, names every mistake
 by line and column, and shows the games as score sheets, JSON, CSV or a
-page to post and print.")
+page to post and print.
+.
+skorvel-enter turns the paper score sheets, typed one line a game and one
+token a frame box with the totals written on them, into the score file,
+and checks every game against its total.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

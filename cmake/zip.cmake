@@ -1,8 +1,11 @@
-# The Windows zip, skorvel-VERSION-win64.zip: both programs, the licence,
-# the README and the guide as text with CR LF line ends, as Windows editors
-# want them, and the examples, which read the same with either line end.
-set(texts LICENSE LICENSE.txt README.md README.txt docs/score-file.md score-file.txt)
-file(GLOB examples RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/examples/*.txt)
+# The Windows zip, skorvel-VERSION-win64.zip: the three programs, the
+# licence, the README and the guides as text with CR LF line ends, as
+# Windows editors want them, and the examples, which read the same with
+# either line end.
+set(texts LICENSE LICENSE.txt README.md README.txt docs/score-file.md score-file.txt
+  docs/sheets-file.md sheets-file.txt)
+file(GLOB examples RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/examples/*.txt
+  ${PROJECT_SOURCE_DIR}/examples/*.sheets)
 foreach(example IN LISTS examples)
   list(APPEND texts ${example} ${example})
 endforeach()
@@ -14,7 +17,7 @@ while(texts)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${from})
 endwhile()
 
-install(TARGETS skorvel skorvel-check RUNTIME DESTINATION .)
+install(TARGETS skorvel skorvel-check skorvel-enter RUNTIME DESTINATION .)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/zip/ DESTINATION .)
 
 set(CPACK_GENERATOR ZIP)

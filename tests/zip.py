@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The Windows zip: unpacked, it holds both programs, the licence, the README
-and the guide with CR LF line ends, and the examples; the programs run from
+"""The Windows zip: unpacked, it holds the three programs, the licence, the
+README and the guides with CR LF line ends, and the examples; the programs run from
 it on the examples it ships, under the emulator where there is one.
 
 usage: zip.py ZIP [EMULATOR ...]
@@ -20,12 +20,13 @@ with zipfile.ZipFile(ZIP) as z:
     names = sorted(n[len(top) + 1:] for n in z.namelist() if not n.endswith('/'))
     z.extractall(out)
 here = os.path.join(out, top)
-want = ['LICENSE.txt', 'README.txt', 'examples/four-players.txt', 'examples/mistakes.txt',
-        'examples/one-player.txt', 'examples/two-players.txt', 'score-file.txt', 'skorvel-check.exe',
-        'skorvel.exe']
+want = ['LICENSE.txt', 'README.txt', 'examples/four-players.sheets', 'examples/four-players.txt',
+        'examples/mistakes.txt', 'examples/one-player.sheets', 'examples/one-player.txt',
+        'examples/two-players.sheets', 'examples/two-players.txt', 'score-file.txt', 'sheets-file.txt',
+        'skorvel-check.exe', 'skorvel-enter.exe', 'skorvel.exe']
 expect('the zip holds %s' % ', '.join(names), names == want, 'want %r' % want)
 for text, source in (('LICENSE.txt', 'LICENSE'), ('README.txt', 'README.md'), ('score-file.txt', 'docs/score-file.md'),
-                     ('examples/two-players.txt', 'examples/two-players.txt')):
+                     ('sheets-file.txt', 'docs/sheets-file.md'), ('examples/two-players.txt', 'examples/two-players.txt')):
     with open(os.path.join(here, text), 'rb') as f:
         data = f.read()
     expect('%s: CR LF line ends, the text of %s' % (text, source),
@@ -45,4 +46,7 @@ expect('skorvel.exe from the zip: the report, status %d' % rc,
 rc, found = run([os.path.join(here, 'skorvel-check.exe'), 'mistakes.txt'])
 expect('skorvel-check.exe from the zip: the mistakes, status %d' % rc,
        rc == 1 and found == read('e2e', 'check-mistakes.out').replace(b'\n', b'\r\n'))
+rc, score = run([os.path.join(here, 'skorvel-enter.exe'), 'two-players.sheets'])
+expect('skorvel-enter.exe from the zip: its sheets file with CR LF gives the score file, status %d' % rc,
+       rc == 0 and score == read('..', 'examples', 'two-players.txt'))
 sys.exit(done())

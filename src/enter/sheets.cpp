@@ -250,6 +250,7 @@ static void totals(sheets &s, int k, sgame &g, const char *whose)
 		e--;
 	for (int j = k; j < e && text[j] >= '0' && text[j] <= '9'; j++, d++)
 		v = v < 10000 ? 10 * v + (text[j] - '0') : v;
+	g.total = -2;  // written, but no number
 	if (k == e) {
 		tell(s, line, k + 1, true, "%s: no total after the =: write the total on the sheet, or no =", whose);
 		return;
@@ -492,7 +493,7 @@ void complete(sheets &s)
 			const sgame &g = s.game[m][p];
 			if (g.line == 0)
 				tell(s, s.headline[m], 0, true, "match %d has no game line for %s", m, named(s, p));
-			else if (g.total < 0 && none++ == 0)
+			else if (g.total == -1 && none++ == 0)
 				first = g.line;
 		}
 	}

@@ -30,7 +30,7 @@ struct sgame {
 	bool whole;                 // ten frames with all their balls
 	int balls[maxfrm][maxbal];  // each frame's balls in the order thrown
 	int n[maxfrm];              // and how many; 0 for the frames after the last box
-	int total;                  // the total written on the sheet, -1 for none
+	int total;                  // the total written on the sheet; -1 for none, -2 for one that is no number
 	std::int16_t pts[maxfrm];   // the points skorvel gives each frame, when fine
 };
 

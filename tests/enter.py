@@ -1,0 +1,256 @@
+#!/usr/bin/env python3
+"""Runs the built skorvel-enter on whole sheets files: the shipped examples
+converted to their score files byte for byte; every kind of mistake on its
+line and column with its status; -o, standard input, the command line;
+generated tournaments, whole and unfinished, whose score files skorvel
+scores as the games were bowled; and --from on generated score files that
+skorvel-check passes, converted back.
+
+usage: enter.py [--crlf] ENTER SKORVEL CHECKER [EMULATOR ...]
+
+--crlf: the programs' text output (skorvel's report, the diagnostics)
+ends its lines with CR LF; the score file and the sheets file never do.
+"""
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+
+import tournaments as tn
+from fixtures import done, expect, read
+
+args = sys.argv[1:]
+CRLF = args[:1] == ['--crlf']
+if CRLF:
+    args = args[1:]
+ENTER, SKORVEL, CHECKER = [os.path.abspath(a) for a in args[:3]]
+EMULATOR = args[3:]
+TMP = tempfile.mkdtemp()
+HERE = os.path.dirname(os.path.abspath(__file__))
+E, W = 'error', 'warning'
+DIAG = re.compile(rb'^(.*?):(\d+):(?:(\d+):)? (error|warning): (.*)$')
+
+
+def run(argv, prog=ENTER, stdin=None, stdout=subprocess.PIPE):
+    """Status, standard output and standard error of one run."""
+    with open(os.devnull, 'rb') as null:
+        p = subprocess.run(EMULATOR + [prog] + argv, cwd=TMP, stdin=stdin or null, stdout=stdout,
+                           stderr=subprocess.PIPE, timeout=120)
+    return p.returncode, p.stdout, p.stderr.replace(b'\r\n', b'\n')
+
+
+def put(name, data):
+    path = os.path.join(TMP, name)
+    with open(path, 'wb') as f:
+        f.write(data if isinstance(data, bytes) else data.encode())
+    return path
+
+
+def diags(err):
+    """The diagnostics as (line, column or None, severity), and their texts."""
+    found, texts = [], []
+    for line in err.splitlines():
+        m = DIAG.match(line)
+        if m:
+            found.append((int(m.group(2)), int(m.group(3)) if m.group(3) else None, m.group(4).decode()))
+            texts.append(m.group(5).decode('utf-8', 'replace'))
+    return found, texts
+
+
+def report(data):
+    """skorvel's report of a score file, CR LF made LF."""
+    path = put('scored.txt', data)
+    rc, out, _ = run([path], prog=SKORVEL)
+    return rc, out.replace(b'\r\n', b'\n')
+
+
+# The shipped examples: each sheets file gives its score file byte for byte.
+for name in ('one-player', 'two-players', 'four-players'):
+    rc, out, err = run([os.path.join(HERE, '..', 'examples', name + '.sheets')])
+    expect('examples/%s.sheets gives examples/%s.txt' % (name, name),
+           rc == 0 and out == read('..', 'examples', name + '.txt') and err == b'', '%d %r' % (rc, err))
+
+HEAD = 'Alpha\nBravo\n\nmatch 0\n'
+A0 = 'Alpha: X 7/ 53T X X 621 -/ 9-- X X72 = 172\n'
+B0 = 'Bravo: 8/ 333 X -54 711 9/ 62- X 54- 6/8 = 125\n'
+REST = '\nmatch 1\n' + A0 + B0 + '\nmatch 2\n' + A0 + B0
+
+
+def tourn(a0=A0, b0=B0, head=HEAD, rest=REST):
+    return head + a0 + b0 + rest
+
+
+# name, sheets text, status, diagnostics (line, column, severity), a text one of them holds
+CASES = [
+    ('whole', tourn(), 0, [], None),
+    ('liberal-forms', tourn(a0='Alpha: x 73 532 X x 621 0/ 900 X x72 = 172\n'), 0, [], None),
+    ('crlf-and-bom', '\ufeff' + tourn().replace('\n', '\r\n'), 0, [], None),
+    ('blanks-and-comments', tourn(a0='  # a comment\n\tAlpha :  X\t7/  53T X X 621 -/ 9-- X X72=172  \n'), 0, [], None),
+    ('lines-in-any-order', tourn(a0=B0, b0=A0), 0, [], None),
+    ('unfinished', tourn(a0='Alpha: X 7/ 53T X 6 = 67\n'), 0, [(5, None, W)], 'stops before frame 5\'s second ball'),
+    ('no-balls', tourn(a0='Alpha:\n'), 0, [(5, None, W), (5, None, W)], 'no balls'),
+    ('no-total', tourn(a0='Alpha: X 7/ 53T X X 621 -/ 9-- X X72\n'), 0, [(5, None, W)], '1 game has no total'),
+    ('two-without-total', tourn(a0=A0[:-7] + '\n', b0=B0[:-7] + '\n'), 0, [(5, None, W)], '2 games have no total'),
+    ('total-wrong', tourn(a0=A0.replace('172', '162')), 1, [(5, 40, E)],
+     'the sheet\'s total is 162, but the balls as typed make 172; their running totals, frame by frame: '
+     '20 35 45 71 89 98 117 126 153 172'),
+    ('total-no-number', tourn(a0=A0.replace('172', '17x')), 1, [(5, 40, E)], 'the total "17x" is no number'),
+    ('total-empty', tourn(a0=A0.replace('= 172', '=')), 1, [(5, 39, E)], 'no total after the ='),
+    ('no-mark', tourn(a0=A0.replace('53T', '5?T')), 1, [(5, 14, E)], 'frame 3: ? is no mark'),
+    ('too-many-pins', tourn(a0=A0.replace('621', '85')), 1, [(5, 22, E)], 'match 0, Alpha, frame 6: only 2 pins stand'),
+    ('ball-after-strike', tourn(a0=A0.replace('X 7/', 'X5 7/')), 1, [(5, 9, E)], 'frame 1 is a strike'),
+    ('third-after-spare', tourn(a0=A0.replace('7/', '7/3')), 1, [(5, 12, E)], 'frame 2 is a spare'),
+    ('slash-first', tourn(a0=A0.replace('-/', '/4')), 1, [(5, 25, E)], 'frame 7: a / needs a ball before it'),
+    ('T-second', tourn(a0=A0.replace('-/', '-T')), 1, [(5, 26, E)], 'frame 7: T is the third ball'),
+    ('X-second', tourn(a0=A0.replace('-/', '-X')), 1, [(5, 26, E)], 'frame 7: X is a strike'),
+    ('tenth-whole', tourn(a0=A0.replace('X72', 'X721')), 1, [(5, 37, E)], 'frame 10 is whole'),
+    ('tenth-bonus-over', tourn(a0=A0.replace('X72', 'X78')), 1, [(5, 36, E)], 'frame 10: only 3 pins stand'),
+    ('eleven-boxes', tourn(a0=A0.replace('X72', 'X 7 2')), 1, [(5, 36, E)], 'an eleventh box'),
+    ('short-box', tourn(a0=A0.replace('7/', '7 /')), 1, [(5, 10, E), (5, 12, E), (5, 35, E)], 'nothing between them: 7/, not 7 /'),
+    ('not-in-roster', tourn(b0=B0.replace('Bravo', 'Brav0')), 1, [(4, None, E), (6, 1, E)], '"Brav0" is not in the roster (Alpha, Bravo)'),
+    ('second-game-line', tourn(b0=A0), 1, [(4, None, E), (6, 1, E)], 'a second game line for Alpha; the first is on line 5'),
+    ('no-game-line', tourn(b0=''), 1, [(4, None, E)], 'match 0 has no game line for Bravo'),
+    ('no-line', tourn(b0='Bravo X 7/\n'), 1, [(4, None, E), (6, 1, E)], 'no game line'),
+    ('match-missing', tourn(rest='\nmatch 2\n' + A0 + B0), 1, [(8, None, E), (10, None, E)], 'match 1 is missing'),
+    ('match-twice', tourn(rest=REST.replace('match 2', 'match 1')), 1, [(12, None, E), (14, None, E)], 'match 1 again'),
+    ('match-3', tourn(rest=REST.replace('match 2', 'match 3')), 1, [(12, None, E), (14, None, E)], 'there is no match 3'),
+    ('match-out-of-order', HEAD.replace('match 0', 'match 1') + A0 + B0 + '\nmatch 0\n' + A0 + B0 + '\nmatch 2\n' + A0 + B0,
+     1, [(4, None, E)], 'match 1 before match 0'),
+    ('game-before-match', 'Alpha\nBravo\n' + A0 + '\nmatch 0\n' + A0 + B0 + REST, 1, [(3, 1, E)],
+     'a game line before the first match heading'),
+    ('name-too-long', tourn(head=HEAD.replace('Alpha', 'Alphabets')), 1,
+     [(1, 1, E), (4, None, E), (5, 1, E), (8, None, E), (9, 1, E), (12, None, E), (13, 1, E)], 'is 9 bytes long'),
+    ('name-utf8', tourn(head=HEAD.replace('Bravo', 'Jürgen K'), b0=B0.replace('Bravo', 'Jürgen K'),
+                        rest=REST.replace('Bravo', 'Jürgen K')), 1, [(2, 1, E)],
+     '"Jürgen K" is 9 bytes long (8 letters: in UTF-8 a letter with an accent takes two bytes)'),
+    ('five-players', 'A\nB\nC\nD\nE\n' + ''.join('\nmatch %d\n' % m + ''.join('%s: X\n' % n for n in 'ABCDE')
+                                                  for m in range(3)), 1, None, 'a fifth player'),
+    ('same-name-twice', 'Ann\nAnn\n' + ''.join('\nmatch %d\nAnn: X X X X X X X X X XXX = 300\n'
+                                               'Ann: 9/ = 10\n' % m for m in range(3)), 0, None,
+     'player 2 has the same name as player 1'),
+    ('quoted-names', '""\n" a "\n"#1"\n"match 1"\n' + ''.join(
+        '\nmatch %d\n"": X = 10\n" a ": 7/ = 10\n"#1": X = 10\n"match 1": - = 0\n' % m for m in range(3)), 0, None, None),
+    ('no-closing-quote', tourn(head='"Alpha\nBravo\n\nmatch 0\n'), 1, None, 'no closing quote'),
+    ('no-players', 'match 0\nmatch 1\nmatch 2\n', 0, [], None),
+    ('empty-file', '', 1, [(1, None, E)] * 3, 'match 0 is missing'),
+    ('long-line', tourn(rest='\nmatch 1\n' + 'x' * 600 + '\n'), 1, None, 'far longer than any line'),
+    ('ctrl-z-in-name', tourn(head=HEAD.replace('Bravo', 'Br\x1aavo'), b0=B0.replace('Bravo', 'Br\x1aavo'),
+                             rest=REST.replace('Bravo', 'Br\x1aavo')), 1, [(2, 3, E)], 'a Ctrl-Z'),
+]
+
+for name, text, status, want, says in CASES:
+    path = put(name + '.sheets', text)
+    rc, out, err = run([name + '.sheets'])
+    got, texts = diags(err)
+    ok = rc == status and (want is None or got == want) and (says is None or any(says in t for t in texts))
+    ok = ok and (out == b'') == (status != 0) and all(l.startswith(name.encode() + b'.sheets:') for l in err.splitlines())
+    expect('%s: status %d' % (name, status), ok,
+           'status %d\n  want %r\n  got  %r\n%s' % (rc, want, got, err.decode('utf-8', 'replace')))
+    if status == 0 and name != 'no-players':
+        rc, rep = report(out)
+        expect('%s: skorvel reads its score file' % name, rc == 0 and rep.endswith(b'\n'), repr(rep[-60:]))
+
+# A whole file's games, and the score file checked by skorvel-check.
+rc, out, err = run(['whole.sheets'])
+put('whole.txt', out)
+rc2, chk, _ = run(['whole.txt'], prog=CHECKER)
+expect('the score file passes skorvel-check', rc == 0 and rc2 == 0 and b': 0 errors, 2 warnings;' in chk, chk.decode())
+expect('the score file of the worked games', out.startswith(
+    b'2\nAlpha\nBravo\n10 7 5 10 10 6 0 9 10 10 7 2\n3 3 2 10 0\n2 1 0\n8 3 10 0 7 9 6 10 5 6 8\n'
+    b'2 3 5 1 1 2 4 4\n3 4 1 0 0\n#\n'), repr(out[:80]))
+
+# Standard input, and -o.
+with open(os.path.join(TMP, 'whole.sheets'), 'rb') as f:
+    rc, out2, err = run(['-'], stdin=f)
+expect('- reads standard input', rc == 0 and out2 == out, repr(err))
+with open(os.path.join(TMP, 'total-wrong.sheets'), 'rb') as f:
+    rc, _, err = run(['-'], stdin=f)
+expect('- is named "-" in diagnostics', rc == 1 and err.startswith(b'-:5:40: error: '), repr(err))
+score = put('score.txt', b'old bytes\n')
+rc, o, err = run(['-o', 'score.txt', 'whole.sheets'])
+with open(score, 'rb') as f:
+    expect('-o writes the score file there, and nothing to standard output', rc == 0 and o == b'' and f.read() == out)
+expect('-o leaves no file beside it', sorted(f for f in os.listdir(TMP) if f.startswith('score.txt')) == ['score.txt'])
+put('score.txt', b'old bytes\n')
+rc, o, err = run(['-o', 'score.txt', 'total-wrong.sheets'])
+with open(score, 'rb') as f:
+    expect('-o with an error: status 1, the old file as it was', rc == 1 and f.read() == b'old bytes\n')
+rc, o, err = run(['-o', 'new.txt', 'total-wrong.sheets'])
+expect('-o with an error: no file made', rc == 1 and not os.path.exists(os.path.join(TMP, 'new.txt')))
+for argv in (['-o', 'whole.sheets', 'whole.sheets'], ['-o', './whole.sheets', 'whole.sheets']):
+    rc, o, err = run(argv)
+    with open(os.path.join(TMP, 'whole.sheets'), 'rb') as f:
+        expect('-o naming SHEETS is refused: %s' % ' '.join(argv),
+               rc == 2 and b'SHEETS itself' in err and f.read() == tourn().encode(), repr(err))
+if os.path.exists('/dev/full') and not EMULATOR:
+    with open('/dev/full', 'wb') as full:
+        rc, o, err = run(['whole.sheets'], stdout=full)
+    expect('standard output on a full disk: status 2', rc == 2 and b'standard output' in err, repr(err))
+    rc, o, err = run(['-o', '/dev/full', 'whole.sheets'])
+    expect('-o /dev/full: status 2', rc == 2 and b'/dev/full' in err, repr(err))
+    rc, o, err = run(['/dev/zero'])
+    expect('/dev/zero: status 1, at once', rc == 1 and b'far longer than any line' in err, repr(err))
+
+# The command line.
+for name, argv, status, says in (
+        ('no-sheets', [], 2, b'no SHEETS given'),
+        ('two-sheets', ['whole.sheets', 'whole.sheets'], 2, b'one SHEETS at a time'),
+        ('unknown-option', ['--frob', 'whole.sheets'], 2, b'unknown option: --frob'),
+        ('o-without-file', ['whole.sheets', '-o'], 2, b'a file name must follow -o'),
+        ('from-and-o', ['--from', 'whole.txt', '-o', 'x'], 2, b'--from takes a SCOREFILE alone'),
+        ('missing', ['missing.sheets'], 2, b'skorvel-enter: missing.sheets: '),
+        ('directory', ['.'], 2, b'skorvel-enter: .: '),
+        ('from-missing', ['--from', 'missing.txt'], 2, b'skorvel-enter: missing.txt: ')):
+    rc, out, err = run(argv)
+    expect('command line: %s' % name, rc == status and out == b'' and says in err, '%d %r' % (rc, err))
+rc, out, err = run(['--help'])
+expect('--help', rc == 0 and out.replace(b'\r\n', b'\n').startswith(b'usage: skorvel-enter [-o SCOREFILE] SHEETS\n'))
+rc, out, err = run(['--version'])
+expect('--version', rc == 0 and re.fullmatch(rb'skorvel-enter \d+\.\d+\.\d+\r?\n', out) is not None, out)
+
+# --from: the shipped examples give their sheets (their comment line aside);
+# a file with errors gives the checker's errors and nothing else.
+for name in ('one-player', 'two-players', 'four-players'):
+    put(name + '.txt', read('..', 'examples', name + '.txt'))
+    rc, out, err = run(['--from', name + '.txt'])
+    want = read('..', 'examples', name + '.sheets').split(b'\n', 1)[1]
+    expect('--from %s.txt gives examples/%s.sheets' % (name, name), rc == 0 and out == want and err == b'', repr(err))
+put('mistakes.txt', read('..', 'examples', 'mistakes.txt'))
+rc, out, err = run(['--from', 'mistakes.txt'])
+got, _ = diags(err)
+expect('--from mistakes.txt: the checker\'s errors, nothing else',
+       rc == 1 and out == b'' and got == [(5, 1, E), (13, 5, E), (14, 1, E)], '%d %r' % (rc, err))
+
+# Generated tournaments: the sheets text converts to a score file that
+# skorvel scores as the games were bowled, with the same winners; and the
+# score file of each, through --from and back, is the same file.
+rng = random.Random(20261222)
+count = 12 if EMULATOR else 300
+bad, whole, cut = [], 0, 0
+for i in range(count):
+    names, games = tn.tournament(rng)
+    short = any(not tn.whole(g) for m in range(3) for g in games[m])
+    cut += short
+    whole += not short
+    text = tn.sheets(rng, names, games)
+    put('gen.sheets', text.encode())
+    rc, out, err = run(['gen.sheets'])
+    want = tn.scorefile(names, games).encode()
+    if rc != 0 or out != want or b'error:' in err:
+        bad.append((i, 'convert', rc, err[:300], text))
+        continue
+    rc, rep = report(out)
+    if rc != 0 or rep != tn.report(names, games):
+        bad.append((i, 'report', rc, rep[-200:], text))
+        continue
+    rc, back, err = run(['--from', 'scored.txt'])
+    with open(put('back.sheets', back), 'rb') as f:
+        rc2, again, err2 = run(['-'], stdin=f)
+    if rc != 0 or rc2 != 0 or again != out:
+        bad.append((i, '--from', rc, rc2, err, err2, back))
+expect('%d generated tournaments (%d with an unfinished game, %d whole), converted, scored and back through --from'
+       % (count, cut, whole), not bad, '\n'.join(repr(b) for b in bad[:3]))
+
+sys.exit(done())

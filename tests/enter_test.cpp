@@ -1,0 +1,130 @@
+// The box reader, mark by mark: every mark and its liberal forms in every
+// kind of frame, and each mark refused with its reason; the boxes and the
+// quoted names that the writers make, read back by the reader.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "boxes.h"
+#include "rules.h"
+#include "sheets.h"
+
+struct markcase {
+	const char *name;
+	int f, balls[maxbal], n;
+	char c;
+	int pins;          // -1: refused
+	const char *why;   // the reason, when refused
+};
+void PrintTo(const markcase &c, std::ostream *os) { *os << c.name; }
+class Mark : public testing::TestWithParam<markcase> {};
+TEST_P(Mark, TakesOrRefuses)
+{
+	const markcase &c = GetParam();
+	int pins = -99;
+	char why[160] = "";
+	bool ok = mark(c.f, c.balls, c.n, c.c, pins, why, sizeof why);
+	EXPECT_EQ(ok, c.pins >= 0) << why;
+	if (c.pins >= 0)
+		EXPECT_EQ(pins, c.pins);
+	else
+		EXPECT_STREQ(why, c.why);
+}
+const markcase markcases[] = {
+	{"Strike", 0, {}, 0, 'X', 10, nullptr},
+	{"StrikeLower", 4, {}, 0, 'x', 10, nullptr},
+	{"Dash", 4, {}, 0, '-', 0, nullptr},
+	{"ZeroForDash", 4, {}, 0, '0', 0, nullptr},
+	{"Digit", 4, {}, 0, '7', 7, nullptr},
+	{"Spare", 4, {7}, 1, '/', 3, nullptr},
+	{"SpareAsDigit", 4, {7}, 1, '3', 3, nullptr},
+	{"SpareFromNothing", 4, {0}, 1, '/', 10, nullptr},
+	{"Ten", 4, {5, 3}, 2, 'T', 2, nullptr},
+	{"TenAsDigit", 4, {5, 3}, 2, '2', 2, nullptr},
+	{"OpenThird", 4, {5, 3}, 2, '1', 1, nullptr},
+	{"TenthBonusStrike", 9, {10}, 1, 'X', 10, nullptr},
+	{"TenthSecondBonusStrike", 9, {10, 10}, 1 + 1, 'X', 10, nullptr},
+	{"TenthStrikeThenSpare", 9, {10, 7}, 2, '/', 3, nullptr},
+	{"TenthSpareThenStrike", 9, {6, 4}, 2, 'X', 10, nullptr},
+	{"TenthSpareThenDigit", 9, {6, 4}, 2, '8', 8, nullptr},
+	{"TenthTen", 9, {5, 3}, 2, 'T', 2, nullptr},
+	{"TooManyPins", 3, {8}, 1, '5', -1, "frame 4: only 2 pins stand"},
+	{"OnePinStands", 3, {9}, 1, '5', -1, "frame 4: only 1 pin stands"},
+	{"ThirdTooMany", 3, {5, 3}, 2, '3', -1, "frame 4: only 2 pins stand"},
+	{"SlashFirst", 2, {}, 0, '/', -1, "frame 3: a / needs a ball before it"},
+	{"SlashThird", 2, {5, 3}, 2, '/', -1,
+	 "frame 3: / is the second ball that takes the rest of the pins; the third is T"},
+	{"TFirst", 2, {}, 0, 'T', -1, "frame 3: a T needs two balls before it"},
+	{"TSecond", 2, {5}, 1, 'T', -1, "frame 3: T is the third ball that takes the rest of the pins; the second is /"},
+	{"XSecond", 2, {5}, 1, 'X', -1,
+	 "frame 3: X is a strike, all ten pins at one ball; 5 stand here, and the ball that takes them is /"},
+	{"XThird", 2, {5, 4}, 2, 'X', -1,
+	 "frame 3: X is a strike, all ten pins at one ball; 1 stands here, and the ball that takes them is T"},
+	{"TenthSlashAfterStrike", 9, {10}, 1, '/', -1, "frame 10: a / needs a ball before it"},
+	{"TenthBonusOver", 9, {10, 7}, 2, '8', -1, "frame 10: only 3 pins stand"},
+	{"AfterStrike", 3, {10}, 1, '5', -1, "frame 4 is a strike: in frames 1 to 9 a strike has no other ball"},
+	{"AfterSpare", 3, {7, 3}, 2, '5', -1, "frame 4 is a spare: in frames 1 to 9 a spare has no third ball"},
+	{"AfterThree", 3, {7, 1, 1}, 3, '-', -1, "frame 4 is whole after three balls"},
+	{"TenthWhole", 9, {10, 10, 10}, 3, 'X', -1, "frame 10 is whole"},
+	{"TenthOpenWhole", 9, {5, 3, 1}, 3, '1', -1, "frame 10 is whole"},
+	{"NoMark", 0, {}, 0, 'O', -1, "frame 1: O is no mark: a ball is X, /, T, -, or 0 to 9"},
+	{"SmallT", 0, {5, 3}, 2, 't', -1, "frame 1: t is no mark: a ball is X, /, T, -, or 0 to 9"},
+	{"ControlByte", 0, {}, 0, '\x1b', -1, "frame 1: the byte 0x1b is no mark: a ball is X, /, T, -, or 0 to 9"},
+};
+INSTANTIATE_TEST_SUITE_P(Table, Mark, testing::ValuesIn(markcases),
+	[](const testing::TestParamInfo<markcase> &i) { return std::string(i.param.name); });
+
+// The boxes a game is written as: its marks, the frames up to the last with a ball.
+TEST(Boxes, AsTheSheetWritesThem)
+{
+	int balls[maxfrm][maxbal] = {{10}, {7, 3}, {5, 3, 2}, {10}, {10}, {6, 2, 1}, {0, 10}, {9, 0, 0}, {10}, {10, 7, 2}};
+	int n[maxfrm] = {1, 2, 3, 1, 1, 3, 2, 3, 1, 3};
+	char out[boxlen];
+	boxes(balls, n, out, sizeof out);
+	EXPECT_STREQ(out, "X 7/ 53T X X 621 -/ 9-- X X72");
+	int cut[maxfrm] = {1, 2, 1};
+	boxes(balls, cut, out, sizeof out);
+	EXPECT_STREQ(out, "X 7/ 5");
+	int none[maxfrm] = {};
+	boxes(balls, none, out, sizeof out);
+	EXPECT_STREQ(out, "");
+}
+
+// Every name skorvel can read comes back from the roster and the game
+// line that the writers make of it, as it was.
+TEST(Names, QuotedWhereNeededAndReadBack)
+{
+	const char *const names[] = {"Alpha", "", " a", "b ", "#1", "\"q", "a\"b", "match 1", "MATCH  2", "x:y", "A=B",
+		"\t", "Zo\xc3\xab", "matchbox"};
+	const char *const want[] = {"Alpha", "\"\"", "\" a\"", "\"b \"", "\"#1\"", "\"\"\"q\"", "a\"b", "\"match 1\"",
+		"\"MATCH  2\"", "x:y", "A=B", "\"\t\"", "Zo\xc3\xab", "matchbox"};
+	int balls[maxfrm][maxbal] = {{10}}, n[maxfrm] = {1};
+	for (std::size_t i = 0; i < std::size(names); i++) {
+		SCOPED_TRACE(names[i]);
+		char q[2 * rosnam + 3];
+		quoted(names[i], q, sizeof q);
+		EXPECT_STREQ(q, want[i]);
+		std::string path = testing::TempDir() + "names.sheets";
+		std::FILE *f = std::fopen(path.c_str(), "wb");
+		ASSERT_NE(f, nullptr);
+		putname(f, names[i]);
+		for (int m = 0; m < maxmat; m++) {
+			putmatch(f, m);
+			putgame(f, names[i], balls, n, 10);
+		}
+		std::fclose(f);
+		static sheets s;
+		ASSERT_TRUE(readsheets(path.c_str(), s));
+		complete(s);
+		EXPECT_EQ(s.errors, 0);
+		ASSERT_EQ(s.nros, 1);
+		EXPECT_STREQ(s.name[0], names[i]);
+		for (int m = 0; m < maxmat; m++) {
+			EXPECT_EQ(s.game[m][0].line, 4 + 3 * m);
+			EXPECT_EQ(s.game[m][0].total, 10);
+			EXPECT_EQ(s.game[m][0].n[0], 1);
+		}
+	}
+}
