@@ -44,7 +44,7 @@ static int cols(const char *s)
 	return n;
 }
 
-// Name s as the screen shows it: a control code would move the cursor, so
+// Text s as the screen shows it: a control code would move the cursor, so
 // it shows as ?.
 static const char *plain(const char *s)
 {
@@ -56,6 +56,15 @@ static const char *plain(const char *s)
 		out[n++] = static_cast<unsigned char>(*s) < ' ' || *s == 0x7f ? '?' : *s;
 	out[n] = '\0';
 	return out;
+}
+
+// Player p's name as the sheets file writes it: in double quotes where
+// blanks at its ends or no name at all would not show.
+static const char *who(const typing &t, int p)
+{
+	char q[2 * rosnam + 3];
+	quoted(t.sh.name[p], q, sizeof q);
+	return plain(q);
 }
 
 // The boxes of a game, and the running totals under the first known frames
@@ -99,7 +108,7 @@ static void match(const typing &t, int &cr, int &cc)
 		int r = rplayers + 3 * p;
 		bool now = p == t.p && (t.ph == pboxes || t.ph == ptotal);
 		const sgame &g = t.sh.game[t.m][p];
-		add(r, "%s%s", now ? "> " : "", plain(t.sh.name[p]));
+		add(r, "%s%s", now ? "> " : "", who(t, p));
 		if (g.line != 0 && g.total >= 0)
 			add(r, ": in the file (the sheet's total %d)", g.total);
 		else if (g.line != 0)
@@ -118,11 +127,11 @@ static void prompt(const typing &t, int &cr, int &cc)
 {
 	static const char *const said[] = {"first ball", "second ball", "third ball", "first bonus ball",
 		"second bonus ball", "bonus ball"};
-	const char *who = plain(t.sh.name[t.p]);
+	const char *nm = who(t, t.p);
 	const sgame &g = t.sh.game[t.m][t.p];
 	nextball b;
 	if (t.ph == ptotal) {
-		add(rprompt, "%s's total on the sheet (Enter alone when it has none): %s", who, t.field);
+		add(rprompt, "%s's total on the sheet (Enter alone when it has none): %s", nm, t.field);
 		cr = rprompt;
 		cc = cols(want[rprompt]);
 		add(rhelp, "0 to 9: the total written on the sheet   Enter: the game is saved");
@@ -130,10 +139,10 @@ static void prompt(const typing &t, int &cr, int &cc)
 		return;
 	}
 	if (t.cur < maxfrm && next(t.cur, g.balls[t.cur], g.n[t.cur], b))
-		add(rprompt, "%s, frame %d, %s: %d pin%s stand%s", who, t.cur + 1, said[b.kind], b.standing,
+		add(rprompt, "%s, frame %d, %s: %d pin%s stand%s", nm, t.cur + 1, said[b.kind], b.standing,
 			b.standing == 1 ? "" : "s", b.standing == 1 ? "s" : "");
 	else
-		add(rprompt, "%s's game is whole: Enter ends it", who);
+		add(rprompt, "%s's game is whole: Enter ends it", nm);
 	add(rhelp, "X / T - 0 to 9: a ball   Backspace: takes back the last   Enter: the game ends");
 	add(rhelp + 1, "Ctrl-C: stop (the games before this one stay in the file)   Ctrl-L: draw again");
 }
@@ -167,7 +176,7 @@ static void standings(const typing &t, int &cr, int &cc)
 	rank(pts, static_cast<std::int16_t>(t.players), s);
 	add(2, "%-12s %8s %8s %8s %8s", "standings", "match 0", "match 1", "match 2", "pinfall");
 	for (int p = 0; p < t.players; p++) {
-		add(3 + p, "%s%*s", plain(t.sh.name[p]), 12 - cols(plain(t.sh.name[p])), "");
+		add(3 + p, "%s%*s", who(t, p), 12 - cols(who(t, p)), "");
 		for (int m = 0; m < maxmat; m++)
 			add(3 + p, " %8d", s.games[m][p]);
 		add(3 + p, " %8d", s.tot[p]);
@@ -179,12 +188,12 @@ static void standings(const typing &t, int &cr, int &cc)
 		else
 			add(r, "tournament winner: ");
 		int first = s.win[w];
-		add(r, "%s", plain(t.sh.name[first]));
+		add(r, "%s", who(t, first));
 		if (s.share[w] > 0) {
 			add(r, " (a tie at %d with", picked(s, w)[first]);
 			for (int p = first + 1, n = 0; p < t.players; p++)
 				if (s.tied[w][p])
-					add(r, "%s %s", n++ ? " and" : "", plain(t.sh.name[p]));
+					add(r, "%s %s", n++ ? " and" : "", who(t, p));
 			add(r, "; skorvel names the first)");
 		}
 	}

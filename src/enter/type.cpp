@@ -421,18 +421,17 @@ static int load()
 			t.sh.errors == 1 ? "" : "s", t.sh.errors == 1 ? "it" : "them");
 		return 1;
 	}
-	if (!appendable())
-		return 1;
-	if (t.sh.nros == 0 && t.sh.heads == 0) {
-		t.ph = pcount;
-		return 0;
-	}
 	t.players = t.sh.nros;
 	t.games = maxmat * t.players;
 	for (int m = 0; m < maxmat; m++)
 		for (int p = 0; p < t.players; p++)
 			t.saved += t.sh.game[m][p].line != 0;
-	advance();
+	if (!appendable())
+		return 1;
+	if (t.sh.nros == 0 && t.sh.heads == 0)
+		t.ph = pcount;  // no roster yet
+	else
+		advance();
 	return 0;
 }
 
