@@ -80,12 +80,26 @@ static CHAR_INFO cells[scrrows][scrcols];  // the rows put, to be shown
 static int lo = scrrows, hi = -1;          // the rows put since the last show
 static bool wipe;               // the whole screen is to be blanked first
 
-// The console's input mode as it was, when the process ends by a Ctrl-Break
-// or the console's window closes.
-static BOOL WINAPI onctrl(DWORD)
+// Ctrl-C is a key of the session; the console's input mode as it was when
+// the process ends by a Ctrl-Break or the console's window closes.
+static BOOL WINAPI onctrl(DWORD event)
 {
-	if (insession)
-		SetConsoleMode(in, inmode);
+	if (!insession)
+		return FALSE;
+	if (event == CTRL_C_EVENT) {
+		// A console that sends Ctrl-C as an event even without processed
+		// input (wine on a terminal) has it turned into the key.
+		INPUT_RECORD rec = {};
+		rec.EventType = KEY_EVENT;
+		rec.Event.KeyEvent.bKeyDown = TRUE;
+		rec.Event.KeyEvent.wRepeatCount = 1;
+		rec.Event.KeyEvent.wVirtualKeyCode = 'C';
+		rec.Event.KeyEvent.uChar.UnicodeChar = 3;
+		DWORD n;
+		WriteConsoleInputW(in, &rec, 1, &n);
+		return TRUE;
+	}
+	SetConsoleMode(in, inmode);
 	return FALSE;  // and on to the end the event would have brought
 }
 
