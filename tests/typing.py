@@ -123,12 +123,21 @@ class Run:
             pass
 
     def send(self, keys):
-        """Types the keys, a few at a time, reading the screen between."""
+        """Types the keys, a few at a time, reading the screen between, and
+        waits until the program has read them all and drawn what they do."""
         data = keys.encode() if isinstance(keys, str) else keys
         for k in range(0, len(data), 32):
             os.write(self.master, data[k:k + 32])
             self.pump(0)
+        end = time.monotonic() + 10
+        while self.unread() and self.proc.poll() is None and time.monotonic() < end:
+            self.pump(0.02)
         self.settle()
+
+    def unread(self):
+        """The bytes typed that the program has not read yet."""
+        n = fcntl.ioctl(self.slave, termios.FIONREAD, b'\0\0\0\0')
+        return int.from_bytes(n, sys.byteorder)
 
     def raw_mode(self):
         end = time.monotonic() + 10
@@ -259,7 +268,8 @@ def refusals():
            t.row(18) == 'A name has at most 8 bytes, as skorvel reads it: that letter would make 9.'
            and t.row(4) == 'Player 1: Jürgen', t.screen())
     t.send('\x7f\r')
-    expect('the roster in the file at once', content('refused.sheets') == 'Jürgen\n')
+    expect('the roster in the file at once', t.until('The roster is in refused.sheets.') and
+           content('refused.sheets') == 'Jürgen\n', t.screen())
 
     refused(t, '75', 'frame 1: only 3 pins stand', 'too many pins')
     refused(t, '2-/', 'frame 2: a / needs a ball before it', 'a / as a first ball')
@@ -363,17 +373,17 @@ def fulldisk():
     t.raw_mode()
     t.send('XXXXXXXXXXXX\r300\r')
     want = 'full.sheets is not written to: File too large. Nothing typed is lost.'
-    expect('full disk: said on the screen', t.row(18) == want and 'game 1 of 3' in t.row(0), t.screen())
+    expect('full disk: said on the screen', t.until(want) and 'game 1 of 3' in t.row(0), t.screen())
     t.send('\r')
     expect('full disk: Enter tries again', t.row(18) == want)
     resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
     t.send('\r')
     line = 'Ann: X X X X X X X X X XXX = 300\n'
     expect('full disk: the game written whole once there is room',
-           'game 2 of 3' in t.row(0) and content('full.sheets') == 'Ann\n\nmatch 0\n' + line, t.screen())
+           t.until('game 2 of 3') and content('full.sheets') == 'Ann\n\nmatch 0\n' + line, t.screen())
     resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (len(content('full.sheets')) + 5, resource.RLIM_INFINITY))
     t.send('XXXXXXXXXXXX\r\r')
-    expect('full disk: said again', t.row(18) == want, t.screen())
+    expect('full disk: said again', t.until(want), t.screen())
     # Standard error is a file too.
     resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
     t.send('\x03')
@@ -381,7 +391,7 @@ def fulldisk():
     expect('full disk: Ctrl-C gives up with status 2 (%r)' % rc, rc == 2)
     expect('full disk: what was written, and the cut line said',
            content('full.sheets') == 'Ann\n\nmatch 0\n' + line + '\nmatc' and
-           'ends in part of a line' in t.err(), repr(content('full.sheets')) + t.err())
+           'ends in the first 5 bytes of the game\'s lines, cut short' in t.err(), repr(content('full.sheets')) + t.err())
     expect('full disk: the terminal as it was', t.restored())
 
 
@@ -407,15 +417,21 @@ def refusals_before():
         expect('%s: status %d (%r), said, the file as it was, the terminal never raw' % (name, status, rc),
                rc == status and said in t.err() and content('bad.sheets') == text and t.raw == b''
                and t.restored(), t.err())
-    # A roster typed by hand without its last line end, and no .sheets.
+    # A roster typed by hand, as a cut write leaves one too: without its
+    # last line end, refused; with it, and no .sheets in its name, taken.
     put('hand', 'Ann\nBob')
+    t = Run('hand')
+    rc = t.end()
+    expect('no last line end: status 1 (%r), said' % rc, rc == 1 and t.err().startswith('hand:2: error: the last '
+           'line has no line end') and content('hand') == 'Ann\nBob' and t.restored(), t.err())
+    put('hand', 'Ann\nBob\n')
     t = Run('hand')
     t.send('X' * 12 + '\r\r' + '\r\r\r' * 5)
     rc = t.end()
-    expect('by hand: the line ended before the first game, the score file hand.txt (%r)' % rc,
+    expect('by hand: the games after the roster, the score file hand.txt (%r)' % rc,
            rc == 0 and content('hand') == 'Ann\nBob\n\nmatch 0\nAnn: X X X X X X X X X XXX\nBob:\n\nmatch 1\n'
-           'Ann:\nBob:\n\nmatch 2\nAnn:\nBob:\n' and os.path.exists(path('hand.txt')), content('hand'))
-
+           'Ann:\nBob:\n\nmatch 2\nAnn:\nBob:\n' and os.path.exists(path('hand.txt')) and t.restored(),
+           content('hand'))
 
 whole_tournaments()
 refusals()

@@ -188,7 +188,7 @@ static void standings(const typing &t, int &cr, int &cc)
 		else
 			add(r, "tournament winner: ");
 		int first = s.win[w];
-		add(r, "%s", who(t, first));
+		add(r, "%s", t.players > 0 ? who(t, first) : "nobody: there are no players");
 		if (s.share[w] > 0) {
 			add(r, " (a tie at %d with", picked(s, w)[first]);
 			for (int p = first + 1, n = 0; p < t.players; p++)
@@ -237,7 +237,7 @@ int draw(const typing &t)
 	int cr = 0, cc = 0;  // where the cursor stands after the draw
 	std::memset(want, 0, sizeof want);
 	add(0, "skorvel-enter --type %s", plain(t.file));
-	if (t.ph == pboxes || t.ph == ptotal || t.ph == pwrite)
+	if ((t.ph == pboxes || t.ph == ptotal || t.ph == pwrite) && t.saved < t.games)
 		add(0, "%*smatch %d, game %d of %d", 56 - cols(want[0]) > 1 ? 56 - cols(want[0]) : 1, "", t.m,
 			t.saved + 1, t.games);
 	if (t.ph == pcount || t.ph == pname)

@@ -58,14 +58,8 @@ static void say(const char *fmt, ...)
 	va_end(ap);
 }
 
-// Starts the append of a record: SHEETS's last line ended first, if a hand
-// left it without a line end.
-static void begin()
-{
-	nrec = done = 0;
-	if (!t.sh.endlf)
-		rec[nrec++] = '\n';
-}
+// Starts the append of a record.
+static void begin() { nrec = done = 0; }
 
 // The total of player p's game of match m, as skorvel adds it up.
 static int sum(int p, int m)
@@ -138,7 +132,6 @@ static void store(task what)
 		t.ph = pwrite;
 		return;
 	}
-	t.sh.endlf = true;
 	for (int k = 0; k < nrec; k++)
 		t.sh.lines += rec[k] == '\n';
 	wrote(what);
@@ -342,8 +335,11 @@ static void stopped(bool gone)
 	if (t.ph == pwrite) {
 		std::fprintf(stderr, "skorvel-enter: gave up: %s\n", t.failed);
 		if (doing != tscore && done > 0)
-			std::fprintf(stderr, "skorvel-enter: %s ends in part of a line, which the next run refuses: "
-				"take it away first\n", t.file);
+			std::fprintf(stderr, "skorvel-enter: %s ends in the first %d bytes of %s, cut short: take them "
+				"away before the next run\n", t.file, done, doing == troster ? "the roster" : "the game's lines");
+		if (doing == tscore)
+			std::fprintf(stderr, "skorvel-enter: %s holds every game: skorvel-enter -o %s %s writes the score "
+				"file\n", t.file, t.out, t.file);
 	} else if (t.ph == pcount || t.ph == pname) {
 		std::fprintf(stderr, "skorvel-enter: %s before the roster was whole: nothing is written to %s\n", why,
 			t.file);
@@ -414,6 +410,13 @@ static int load()
 		t.sh.endlf = true;
 	} else if (!readsheets(t.file, t.sh)) {
 		return trouble(t.file, std::strerror(errno));
+	}
+	if (!t.sh.endlf) {
+		// So ends an append cut short, and the line may hold part of a name
+		// or of a game.
+		std::fprintf(stderr, "%s:%d: error: the last line has no line end, as a write cut short leaves it: see "
+			"that the line is whole and end it, then run again\n", t.file, t.sh.lines);
+		return 1;
 	}
 	if (t.sh.errors > 0) {
 		putdiags(stderr);
