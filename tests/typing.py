@@ -129,15 +129,23 @@ class Run:
         for k in range(0, len(data), 32):
             os.write(self.master, data[k:k + 32])
             self.pump(0)
-        end = time.monotonic() + 10
-        while self.unread() and self.proc.poll() is None and time.monotonic() < end:
+        end, calm = time.monotonic() + 20, 0
+        while calm < 4 and self.proc.poll() is None and time.monotonic() < end:
+            seen = len(self.raw)
             self.pump(0.02)
+            calm = calm + 1 if self.waiting() and len(self.raw) == seen else 0
         self.settle()
 
-    def unread(self):
-        """The bytes typed that the program has not read yet."""
-        n = fcntl.ioctl(self.slave, termios.FIONREAD, b'\0\0\0\0')
-        return int.from_bytes(n, sys.byteorder)
+    def waiting(self):
+        """Whether the program has read every key typed and sleeps, as it
+        does only while it waits for the next."""
+        n = int.from_bytes(fcntl.ioctl(self.slave, termios.FIONREAD, b'\0\0\0\0'), sys.byteorder)
+        try:
+            with open('/proc/%d/stat' % self.proc.pid) as f:
+                state = f.read().rsplit(')', 1)[1].split()[0]
+        except OSError:
+            return True
+        return n == 0 and state == 'S'
 
     def raw_mode(self):
         end = time.monotonic() + 10
