@@ -8,9 +8,10 @@ writer that would go on for 1 GiB: the bytes the pipe took show how much
 the program read. Peak memory is compared with a run on the small example.
 
 The same for the checker, when it is given: its look past the end of what
-skorvel reads is bounded too.
+skorvel reads is bounded too; and for skorvel-enter, which reads a line of
+a sheets file to 512 bytes at most and a whole file to 1 MiB.
 
-usage: bounded.py PROGRAM [CHECKER]
+usage: bounded.py PROGRAM [CHECKER [ENTER]]
 """
 import fcntl
 import os
@@ -29,6 +30,7 @@ with open(os.path.join(HERE, 'e2e', 'two-players.out'), 'rb') as f:
     REPORT = f.read()
 PROG = sys.argv[1]
 CHECKER = sys.argv[2] if len(sys.argv) > 2 else None
+ENTER = sys.argv[3] if len(sys.argv) > 3 else None
 TMP = tempfile.mkdtemp()
 GIB = 1 << 30
 # The most the format lets the reader take: the count field, four names,
@@ -128,6 +130,22 @@ if CHECKER:
     rc, out, secs, kib = run(sheet + ['/dev/zero'], prog=CHECKER)
     expect('checker, /dev/zero: status %d' % rc, rc == 1)
     checks.append(('checker, /dev/zero', secs, kib))
+    bounded(checks, base)
+
+if ENTER:
+    sheets = os.path.join(HERE, '..', 'examples', 'two-players.sheets')
+    base = run([sheets], prog=ENTER)
+    expect('skorvel-enter, small example: status 0', base[0] == 0)
+    checks = []
+    for name, head, fill, says in (
+            ('skorvel-enter, endless line', b'Alpha\n\nmatch 0\nAlpha: ', b'X ', b'far longer than any line'),
+            ('skorvel-enter, endless comments', b'Alpha\n', b'# more\n', b'far longer than any sheets file')):
+        rc, out, secs, kib = piped(name, head, fill, prog=ENTER, more=1 << 20)
+        expect('%s: status %d' % (name, rc), rc == 1 and out == b'')
+        checks.append((name, secs, kib))
+    rc, out, secs, kib = run(['/dev/zero'], prog=ENTER)
+    expect('skorvel-enter, /dev/zero: status %d' % rc, rc == 1 and out == b'')
+    checks.append(('skorvel-enter, /dev/zero', secs, kib))
     bounded(checks, base)
 
 sys.exit(done())

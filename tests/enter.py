@@ -172,6 +172,10 @@ score = put('score.txt', b'old bytes\n')
 rc, o, err = run(['-o', 'score.txt', 'whole.sheets'])
 with open(score, 'rb') as f:
     expect('-o writes the score file there, and nothing to standard output', rc == 0 and o == b'' and f.read() == out)
+if not EMULATOR:
+    os.chmod(score, 0o600)
+    rc, o, err = run(['-o', 'score.txt', 'whole.sheets'])
+    expect('-o keeps the permissions of the file it replaces', rc == 0 and os.stat(score).st_mode & 0o777 == 0o600)
 expect('-o leaves no file beside it', sorted(f for f in os.listdir(TMP) if f.startswith('score.txt')) == ['score.txt'])
 put('score.txt', b'old bytes\n')
 rc, o, err = run(['-o', 'score.txt', 'total-wrong.sheets'])
@@ -252,5 +256,47 @@ for i in range(count):
         bad.append((i, '--from', rc, rc2, err, err2, back))
 expect('%d generated tournaments (%d with an unfinished game, %d whole), converted, scored and back through --from'
        % (count, cut, whole), not bad, '\n'.join(repr(b) for b in bad[:3]))
+
+# --from on generated score files that skorvel-check passes but warns of:
+# numbers written +7 or 07, a blank at a line's end, CR LF, text after the
+# end. The sheets file converts back to a score file that skorvel scores
+# the same.
+def variant(rng, text):
+    lines = text.split('\n')
+    for _ in range(rng.randint(1, 3)):
+        i = rng.randrange(len(lines) - 1)
+        kind = rng.choice(['plus', 'zero', 'blank'])
+        nums = lines[i].split(' ') if lines[i] and lines[i][0].isdigit() and i > 0 else None
+        if nums and kind in ('plus', 'zero'):
+            k = rng.randrange(len(nums))
+            nums[k] = ('+' if kind == 'plus' else '0') + nums[k]
+            lines[i] = ' '.join(nums)
+        elif nums:
+            lines[i] += ' '
+    text = '\n'.join(lines)
+    if rng.random() < 0.3:
+        text = text.replace('\n', '\r\n')
+    if rng.random() < 0.3:
+        text += 'printed and signed\n'
+    return text
+
+
+count = 6 if EMULATOR else 100
+bad = []
+for i in range(count):
+    names, games = tn.tournament(rng, odd=0)
+    text = variant(rng, tn.scorefile(names, games))
+    put('variant.txt', text.encode())
+    rc, out, err = run(['variant.txt'], prog=CHECKER)
+    if rc != 0:
+        bad.append((i, 'check', rc, out[-300:], text))
+        continue
+    rc, back, err = run(['--from', 'variant.txt'])
+    with open(put('variant.sheets', back), 'rb') as f:
+        rc2, score, err2 = run(['-'], stdin=f)
+    if rc != 0 or rc2 != 0 or report(score) != report(text.encode()):
+        bad.append((i, 'round trip', rc, rc2, err, err2))
+expect('--from on %d generated score files with warnings: converted back, scored the same' % count, not bad,
+       '\n'.join(repr(b) for b in bad[:3]))
 
 sys.exit(done())

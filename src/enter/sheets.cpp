@@ -62,17 +62,21 @@ static bool getln(sheets &s)
 {
 	len = 0;
 	int c;
-	while ((c = std::getc(in)) != EOF && c != '\n') {
+	while ((c = std::getc(in)) != EOF) {
+		if (++taken > filemax) {
+			tell(s, line + 1, len + 1, true, "the file goes on past %ld bytes, far longer than any sheets "
+				"file: nothing after this is read", filemax);
+			s.cut = true;
+			return false;
+		}
+		if (c == '\n')
+			break;
 		if (c == '\r')
 			continue;
 		if (len == linemax) {
 			tell(s, line + 1, len + 1, true, "this line goes on past %d bytes, far longer than any line of a "
 				"sheets file: nothing after this is read", linemax);
-			return false;
-		}
-		if (++taken > filemax) {
-			tell(s, line + 1, len + 1, true, "the file goes on past %ld bytes, far longer than any sheets "
-				"file: nothing after this is read", filemax);
+			s.cut = true;
 			return false;
 		}
 		text[len++] = static_cast<char>(c);
@@ -263,19 +267,23 @@ static void totals(sheets &s, int k, sgame &g, const char *whose)
 	if (!g.fine)
 		return;
 	std::int16_t run = 0;
+	for (int f = 0; f < maxfrm; f++)
+		run = static_cast<std::int16_t>(run + g.pts[f]);
+	if (run == v)
+		return;
 	char list[96] = "";
 	int at = 0, last = maxfrm - 1;
 	while (last > 0 && g.n[last] == 0)
 		last--;
+	run = 0;
 	for (int f = 0; f <= last; f++) {
 		run = static_cast<std::int16_t>(run + g.pts[f]);
 		at += std::snprintf(list + at, sizeof list - static_cast<std::size_t>(at), "%s%d", f ? " " : "", run);
 	}
-	if (run != v)
-		tell(s, line, k + 1, true,
-			"%s: the sheet's total is %d, but the balls as typed make %d; their running totals, "
-			"frame by frame: %s (the commonest cause is one ball typed wrong)",
-			whose, v, run, list);
+	tell(s, line, k + 1, true,
+		"%s: the sheet's total is %d, but the balls as typed make %d; their running totals, frame by frame: "
+		"%s (the commonest cause is one ball typed wrong)",
+		whose, v, run, list);
 }
 
 // What an unfinished game lacks: the next ball a whole game needs.
@@ -337,9 +345,11 @@ static void gameline(sheets &s, int m)
 			s.game[m][had].line);
 	else if (p < 0) {
 		char list[maxros * (rosnam + 4)] = "";
-		for (int q = 0, at = 0; q < s.nros && q < maxros; q++)
-			at += std::snprintf(list + at, sizeof list - static_cast<std::size_t>(at), "%s%s", q ? ", " : "",
+		for (int q = 0; q < s.nros && q < maxros; q++) {
+			std::size_t at = std::strlen(list);
+			std::snprintf(list + at, sizeof list - at, "%s%s", q ? ", " : "",
 				s.name[q][0] ? shown(s.name[q], static_cast<int>(std::strlen(s.name[q]))) : "\"\"");
+		}
 		tell(s, line, k + 1, true, "\"%s\" is not in the roster%s%s%s", who, s.nros ? " (" : "", list,
 			s.nros ? ")" : ", which is empty");
 	}
@@ -384,14 +394,9 @@ static void rosterline(sheets &s)
 		raw = nm;
 		bytes = static_cast<int>(std::strlen(nm));
 	} else {
-		// A game line typed above the first heading begins with a name of
-		// the roster and a colon, or is too long for a name.
-		const char *colon = static_cast<const char *>(std::memchr(raw, ':', static_cast<std::size_t>(bytes)));
-		bool game = colon != nullptr && bytes > namemax;
-		for (int q = 0; q < s.nros && q < maxros && colon != nullptr; q++) {
-			int n = static_cast<int>(std::strlen(s.name[q]));
-			game = game || (n > 0 && n <= colon - raw && std::strncmp(raw, s.name[q], static_cast<std::size_t>(n)) == 0);
-		}
+		// A game line typed above the first heading is too long for a
+		// name and has a colon; a name may hold a colon too.
+		bool game = bytes > namemax && std::memchr(raw, ':', static_cast<std::size_t>(bytes)) != nullptr;
 		if (game) {
 			tell(s, line, k + 1, true,
 				"a game line before the first match heading: the lines before it are the roster, one name a "
@@ -482,6 +487,8 @@ bool readsheets(const char *file, sheets &s)
 
 void complete(sheets &s)
 {
+	if (s.cut)
+		return;  // what was not read cannot be missing
 	int last = s.lines > 0 ? s.lines : 1, none = 0, first = 0;
 	for (int m = 0; m < maxmat; m++) {
 		if (s.headline[m] == 0) {

@@ -27,8 +27,9 @@ void points(const int balls[maxfrm][maxbal], const int n[maxfrm], std::int16_t p
 void quoted(const char *nm, char *out, int size)
 {
 	int n = static_cast<int>(std::strlen(nm)), m;
+	// A byte-order mark at the start of the first line is taken for no text.
 	bool plain = n > 0 && !blank(nm[0]) && !blank(nm[n - 1]) && nm[0] != '#' && nm[0] != '"' &&
-		!heading(nm, n, m);
+		!heading(nm, n, m) && std::strncmp(nm, "\xef\xbb\xbf", 3) != 0;
 	if (plain) {
 		std::snprintf(out, static_cast<std::size_t>(size), "%s", nm);
 		return;
@@ -87,13 +88,20 @@ bool putgame(std::FILE *to, const char *nm, const int balls[maxfrm][maxbal], con
 	return std::fwrite(l, 1, static_cast<std::size_t>(gameline(nm, balls, n, total, l, sizeof l)), to) > 0;
 }
 
-// One line of numbers.
+// One line of numbers, each 0 to 10, separated by blanks.
 static bool putline(std::FILE *to, const std::int16_t *v, int n)
 {
-	for (int i = 0; i < n; i++)
-		if (std::fprintf(to, i ? " %d" : "%d", v[i]) < 0)
-			return false;
-	return std::fputc('\n', to) != EOF;
+	char buf[3 * maxnum + 2];
+	int len = 0;
+	for (int i = 0; i < n; i++) {
+		if (i > 0)
+			buf[len++] = ' ';
+		if (v[i] >= 10)
+			buf[len++] = static_cast<char>('0' + v[i] / 10);
+		buf[len++] = static_cast<char>('0' + v[i] % 10);
+	}
+	buf[len++] = '\n';
+	return std::fwrite(buf, 1, static_cast<std::size_t>(len), to) == static_cast<std::size_t>(len);
 }
 
 bool putscores(std::FILE *to, const sheets &s)

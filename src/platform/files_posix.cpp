@@ -26,11 +26,16 @@ bool samefile(const char *a, const char *b)
 std::FILE *beside(const char *path, char *tmp, int size)
 {
 	// The process id and a count make a name that no other run uses; the
-	// file is made with the permissions a new file gets (the umask's).
+	// file is made with the permissions a new file gets (the umask's), or
+	// those of the file it is to replace.
+	struct stat old;
+	bool had = stat(path, &old) == 0;
 	for (int k = 0; k < 100; k++) {
 		std::snprintf(tmp, static_cast<std::size_t>(size), "%s.%ld-%d.new", path, static_cast<long>(getpid()), k);
 		int fd = open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 		if (fd >= 0) {
+			if (had)
+				(void)fchmod(fd, old.st_mode & 07777);
 			std::FILE *f = fdopen(fd, "wb");
 			if (f == nullptr) {
 				close(fd);
