@@ -295,9 +295,18 @@ def refusals():
             'a letter in the total')
     t.send('\r')
 
-    # Backspace across a box, and past the first ball.
-    t.send('X7/5')
-    t.send('\x7f\x7f\x7f')
+    # The running totals as soon as known: a spare waits for one ball, a
+    # strike for two. Then Backspace across a box, and past the first ball.
+    before = len(t.raw)
+    t.send('X')
+    rows = sorted(set(int(r) for r in re.findall(rb'\x1b\[(\d+);1H', t.raw[before:])))
+    expect('a ball redraws only the rows it changes: the boxes, the prompt, the message', rows == [5, 17, 19],
+           rows)
+    for keys, game, run in [('7/5', 'X7/5', '|    20|    35|      |'), ('\x7f', 'X7/', '|    20|      |'),
+                            ('\x7f', 'X7', '|      |      |')]:
+        t.send(keys)
+        expect('running totals of %s' % game, t.row(5).startswith(run) and t.row(5).count('|') == 11, t.row(5))
+    t.send('\x7f')
     expect('Backspace across a box', t.row(4).startswith('| X    |      |') and
            t.row(16) == 'Jürgen, frame 2, first ball: 10 pins stand', t.screen())
     refused(t, '\x7f\x7f', 'The game has no ball to take back.', 'Backspace with no ball')
