@@ -262,13 +262,11 @@ static void ball(int k)
 	nextball b;
 	if (!mark(f, balls, n, static_cast<char>(k), pins, why, static_cast<int>(sizeof why))) {
 		say("%s", why);
-	} else if (!next(f, balls, n, b)) {  // the sheets file refuses such a ball too
-		say("frame %d is whole: a ball after it is one too many", f + 1);
-	} else {
-		balls[n++] = pins;
-		if (!next(f, balls, n, b))
-			t.cur = f + 1;
+		return;
 	}
+	balls[n++] = pins;  // mark takes no ball after a whole frame
+	if (!next(f, balls, n, b))
+		t.cur = f + 1;
 }
 
 // The game's boxes: marks, Backspace, Enter.
