@@ -3,7 +3,7 @@
 // one token a frame box, the total from the sheet), checks every box
 // against the rules and every game against its total, and writes the
 // score file that skorvel reads; or, with --from, the sheets file of a
-// score file.
+// score file; or, with --type, takes the games from the keyboard.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -11,9 +11,11 @@
 #include "console.h"
 #include "enter.h"
 #include "files.h"
+#include "type.h"
 
 static const char usage[] =
 	"usage: skorvel-enter [-o SCOREFILE] SHEETS\n"
+	"       skorvel-enter --type [-o SCOREFILE] SHEETS\n"
 	"       skorvel-enter --from SCOREFILE\n";
 static const char help[] =
 	"Reads SHEETS, a tournament typed as its paper score sheets show it, checks\n"
@@ -25,6 +27,10 @@ static const char help[] =
 	"                      beside it, then renamed over it) instead of to\n"
 	"                      standard output\n"
 	"  --from SCOREFILE    write the sheets file of SCOREFILE to standard output\n"
+	"  --type              type the games at the keyboard, frame by frame, into\n"
+	"                      SHEETS (made, or gone on with), each game kept there\n"
+	"                      as soon as it is typed; then the score file is\n"
+	"                      written, by default SHEETS with .txt for .sheets\n"
 	"  --help              show this help and end\n"
 	"  --version           show the version and end\n"
 	"\n"
@@ -37,6 +43,7 @@ struct command {
 	const char *sheets;  // SHEETS, or nullptr
 	const char *out;     // -o SCOREFILE, or nullptr
 	const char *from;    // --from SCOREFILE, or nullptr
+	bool type;           // --type: the games from the keyboard
 };
 
 // Ends the run on a wrong command line.
@@ -49,7 +56,7 @@ struct command {
 // Reads the options and the one SHEETS.
 static command parse(int argc, char *argv[])
 {
-	command c = {nullptr, nullptr, nullptr};
+	command c = {nullptr, nullptr, nullptr, false};
 	bool more = true;  // options may follow until --
 	for (int i = 1; i < argc; i++) {
 		const char *a = argv[i];
@@ -66,6 +73,8 @@ static command parse(int argc, char *argv[])
 		} else if (std::strcmp(a, "--version") == 0) {
 			std::printf("skorvel-enter " SKORVEL_VERSION "\n");
 			std::exit(0);
+		} else if (std::strcmp(a, "--type") == 0) {
+			c.type = true;
 		} else if (value && i + 1 == argc) {
 			wrong("a file name must follow ", a);
 		} else if (value) {
@@ -81,6 +90,8 @@ static command parse(int argc, char *argv[])
 		wrong("--from takes a SCOREFILE alone and writes to standard output", "");
 	if (c.from == nullptr && c.sheets == nullptr)
 		wrong("no SHEETS given", "");
+	if (c.type && (c.from != nullptr || std::strcmp(c.sheets, "-") == 0))
+		wrong("--type keeps the games in a SHEETS file, which standard input is not", "");
 	return c;
 }
 
@@ -119,5 +130,7 @@ static int convert(const command &c)
 int main(int argc, char *argv[])
 {
 	command c = parse(argc, argv);
+	if (c.type)
+		return typein(c.sheets, c.out);
 	return c.from != nullptr ? from(c.from) : convert(c);
 }

@@ -85,6 +85,13 @@ bool putname(std::FILE *to, const char *nm);
 bool putmatch(std::FILE *to, int m);
 bool putgame(std::FILE *to, const char *nm, const int balls[maxfrm][maxbal], const int n[maxfrm], int total);
 
+// The same lines into out, each with its line end, for a writer that
+// appends them itself; size bytes, linesize hold any. Their lengths.
+inline constexpr int linesize = 256;
+int nameline(const char *nm, char *out, int size);
+int matchline(int m, char *out, int size);
+int gameline(const char *nm, const int balls[maxfrm][maxbal], const int n[maxfrm], int total, char *out, int size);
+
 // The score file of the first nros players and their games, laid out as
 // the guide shows it, with LF line ends: to a stream, or to the file at
 // path, written in full to a new file beside it and then renamed over it,

@@ -45,27 +45,47 @@ void quoted(const char *nm, char *out, int size)
 	out[o] = '\0';
 }
 
-bool putname(std::FILE *to, const char *nm)
+// The bytes that a line of n bytes leaves in a buffer of size bytes.
+static int fit(int n, int size) { return n < 0 ? 0 : n < size ? n : size - 1; }
+
+int nameline(const char *nm, char *out, int size)
 {
 	char q[2 * rosnam + 3];
 	quoted(nm, q, sizeof q);
-	return std::fprintf(to, "%s\n", q) > 0;
+	return fit(std::snprintf(out, static_cast<std::size_t>(size), "%s\n", q), size);
+}
+
+int matchline(int m, char *out, int size)
+{
+	return fit(std::snprintf(out, static_cast<std::size_t>(size), "\nmatch %d\n", m), size);
+}
+
+int gameline(const char *nm, const int balls[maxfrm][maxbal], const int n[maxfrm], int total, char *out, int size)
+{
+	char q[2 * rosnam + 3], b[boxlen], t[16] = "";
+	quoted(nm, q, sizeof q);
+	boxes(balls, n, b, sizeof b);
+	if (total >= 0)
+		std::snprintf(t, sizeof t, " = %d", total);
+	return fit(std::snprintf(out, static_cast<std::size_t>(size), "%s:%s%s%s\n", q, b[0] ? " " : "", b, t), size);
+}
+
+bool putname(std::FILE *to, const char *nm)
+{
+	char l[linesize];
+	return std::fwrite(l, 1, static_cast<std::size_t>(nameline(nm, l, sizeof l)), to) > 0;
 }
 
 bool putmatch(std::FILE *to, int m)
 {
-	return std::fprintf(to, "\nmatch %d\n", m) > 0;
+	char l[linesize];
+	return std::fwrite(l, 1, static_cast<std::size_t>(matchline(m, l, sizeof l)), to) > 0;
 }
 
 bool putgame(std::FILE *to, const char *nm, const int balls[maxfrm][maxbal], const int n[maxfrm], int total)
 {
-	char q[2 * rosnam + 3], b[boxlen];
-	quoted(nm, q, sizeof q);
-	boxes(balls, n, b, sizeof b);
-	int w = std::fprintf(to, "%s:%s%s", q, b[0] ? " " : "", b);
-	if (w > 0 && total >= 0)
-		w = std::fprintf(to, " = %d", total);
-	return w > 0 && std::fputc('\n', to) != EOF;
+	char l[linesize];
+	return std::fwrite(l, 1, static_cast<std::size_t>(gameline(nm, balls, n, total, l, sizeof l)), to) > 0;
 }
 
 // One line of numbers, each 0 to 10, separated by blanks.

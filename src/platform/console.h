@@ -1,7 +1,8 @@
 // The platform layer: the console, standard output's set-up, what a stream
-// is (a terminal, a binary stream) and text-mode reading of the score file.
-// One source file per platform implements the console and the streams; the
-// text-mode reading is the same everywhere.
+// is (a terminal, a binary stream), text-mode reading of the score file and
+// a whole-screen session on the console. One source file per platform
+// implements the console, the streams and the session; the text-mode
+// reading is the same everywhere.
 #pragma once
 
 #include <cstdio>
@@ -40,3 +41,41 @@ bool txtopen(textin &f, const char *path);
 int txtget(textin &f);
 
 void txtclose(textin &f);
+
+// A whole-screen session on the console, for a program that is typed into:
+// keys raw and without echo for the whole session, a screen of scrrows rows
+// drawn row by row, each row rewritten whole. The console gets back its
+// settings at every way out: the session's end, an exit, and a signal that
+// ends the process (which then ends as the signal would have).
+inline constexpr int scrrows = 24, scrcols = 80;
+
+// What key returns beside the bytes of typed text (UTF-8, one at a time).
+enum keycode {
+	kenter = 256,  // Enter
+	kback,         // Backspace
+	kintr,         // Ctrl-C, a key like any other
+	kredraw,       // Ctrl-L: draw the whole screen again
+	kother         // a key that types nothing: a cursor key, Escape, a function key
+};
+
+// Takes the console for a session, when standard input and output both are
+// one, and clears the screen. False when they are not.
+bool scrbegin();
+
+// Waits for the next key: a byte of its text, a keycode, or EOF when the
+// console is gone.
+int key();
+
+// Row r (0 to scrrows - 1) is to show s (UTF-8, at most scrcols - 1
+// columns), blanks after it. Nothing is shown before scrshow.
+void scrput(int r, const char *s);
+
+// The whole screen is to be blanked before the rows put after this.
+void scrclear();
+
+// Shows the rows put since the last call, then the cursor at row r and
+// column c, in one write.
+void scrshow(int r, int c);
+
+// Ends the session: the console as it was, the cursor at the start of row r.
+void scrend(int r);

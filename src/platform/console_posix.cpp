@@ -1,17 +1,23 @@
 // The console on POSIX systems: the screen through the controlling terminal,
-// the key through standard input in raw mode.
+// the key through standard input in raw mode; the whole-screen session in
+// VT100 sequences on standard output.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include "console.h"
 
-static termios saved;  // the terminal's settings while getch has changed them
+static termios saved;  // the terminal's settings while getch or a session has changed them
+static volatile std::sig_atomic_t insession;  // a session has the terminal
+static const char bye[] = "\x1b[?25h\x1b[24;1H\n";  // the cursor shown, below the session's screen
 
 void clrscr()
 {
@@ -38,6 +44,8 @@ void clrscr()
 // back its settings, then ends the process the way the signal would have.
 static void restore(int sig)
 {
+	if (insession)
+		(void)!write(STDOUT_FILENO, bye, sizeof bye - 1);
 	tcsetattr(STDIN_FILENO, TCSANOW, &saved);
 	std::signal(sig, SIG_DFL);
 	std::raise(sig);
@@ -45,43 +53,183 @@ static void restore(int sig)
 
 static const int ends[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
-int getch()
+// Makes the signals that end a process restore the terminal first; their
+// handlers before go into old.
+static void catchends(struct sigaction *old)
 {
-	unsigned char c;
-	if (tcgetattr(STDIN_FILENO, &saved) != 0) {  // no terminal: one byte or the end
-		ssize_t n;
-		do
-			n = read(STDIN_FILENO, &c, 1);
-		while (n < 0 && errno == EINTR);
-		return n == 1 ? c : EOF;
-	}
-
-	struct sigaction act = {}, old[std::size(ends)];
+	struct sigaction act = {};
 	act.sa_handler = restore;
 	sigemptyset(&act.sa_mask);
 	for (std::size_t s = 0; s < std::size(ends); s++)
 		sigaction(ends[s], &act, &old[s]);
+}
 
+// Puts the terminal from saved into raw mode, with the input flags in
+// also off.
+static void rawmode(tcflag_t in)
+{
 	termios raw = saved;
 	raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);  // no line editing, no echo,
-	raw.c_iflag &= ~static_cast<tcflag_t>(IXON);  // Ctrl-C, Ctrl-Z, Ctrl-S, Ctrl-V are keys
+	raw.c_iflag &= ~(static_cast<tcflag_t>(IXON) | in);  // Ctrl-C, Ctrl-Z, Ctrl-S, Ctrl-V are keys
 	raw.c_cc[VMIN] = 1;   // one byte ends the read
 	raw.c_cc[VTIME] = 0;  // however long it takes
 	tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+}
 
-	// Exactly one byte: the rest of a key's codes (a cursor key sends
-	// ESC [ A) stays unread, and restoring with TCSANOW discards none of it.
+// One byte of standard input. False at its end or on a failure.
+static bool byte(unsigned char &c)
+{
 	ssize_t n;
 	do
 		n = read(STDIN_FILENO, &c, 1);
 	while (n < 0 && errno == EINTR);
+	return n == 1;
+}
+
+int getch()
+{
+	unsigned char c;
+	if (tcgetattr(STDIN_FILENO, &saved) != 0)  // no terminal: one byte or the end
+		return byte(c) ? c : EOF;
+
+	struct sigaction old[std::size(ends)];
+	catchends(old);
+	rawmode(0);
+
+	// Exactly one byte: the rest of a key's codes (a cursor key sends
+	// ESC [ A) stays unread, and restoring with TCSANOW discards none of it.
+	bool got = byte(c);
 
 	tcsetattr(STDIN_FILENO, TCSANOW, &saved);
 	for (std::size_t s = 0; s < std::size(ends); s++)
 		sigaction(ends[s], &old[s], nullptr);
-	return n == 1 ? c : EOF;
+	return got ? c : EOF;
 }
 
 bool istty(std::FILE *f) { return isatty(fileno(f)) == 1; }
 
 void binary(std::FILE *) {}  // POSIX streams have no text mode
+
+// The session's output waits here for scrshow: VT100 sequences and text.
+static char pend[16384];
+static int npend;
+static struct sigaction before[std::size(ends)];  // the handlers before the session
+
+// Adds n bytes to the pending output; what does not fit is dropped.
+static void add(const char *s, std::size_t n)
+{
+	std::size_t room = sizeof pend - static_cast<std::size_t>(npend);
+	n = n < room ? n : room;
+	std::memcpy(pend + npend, s, n);
+	npend += static_cast<int>(n);
+}
+
+// Adds the sequence that puts the cursor at row r and column c.
+static void at(int r, int c)
+{
+	char seq[24];
+	int n = std::snprintf(seq, sizeof seq, "\x1b[%d;%dH", r + 1, c + 1);
+	add(seq, static_cast<std::size_t>(n));
+}
+
+// Empties the pending output. The cursor is hidden while the rows change,
+// so that it never shows where it does not stand.
+static void reset()
+{
+	npend = 0;
+	add("\x1b[?25l", 6);
+}
+
+// Writes the pending output whole, and empties it.
+static void flush()
+{
+	for (int done = 0; done < npend;) {
+		ssize_t w = write(STDOUT_FILENO, pend + done, static_cast<std::size_t>(npend - done));
+		if (w < 0 && errno == EINTR)
+			continue;
+		if (w <= 0)
+			break;  // the terminal is gone: nothing more can be shown
+		done += static_cast<int>(w);
+	}
+	reset();
+}
+
+// The terminal as it was, at an exit that skipped the session's end.
+static void atend()
+{
+	if (insession)
+		scrend(scrrows - 1);
+}
+
+bool scrbegin()
+{
+	if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) || tcgetattr(STDIN_FILENO, &saved) != 0)
+		return false;
+	static bool hooked;
+	if (!hooked && std::atexit(atend) == 0)
+		hooked = true;
+	// A write past the size a file may have fails like a full disk,
+	// instead of ending the process.
+	std::signal(SIGXFSZ, SIG_IGN);
+	std::signal(SIGPIPE, SIG_IGN);
+	catchends(before);
+	insession = 1;
+	rawmode(ICRNL);  // Enter is the carriage return it sends
+	reset();
+	scrclear();
+	return true;
+}
+
+int key()
+{
+	unsigned char c;
+	if (!byte(c))
+		return EOF;
+	switch (c) {
+	case '\r': case '\n': return kenter;
+	case 0x7f: case '\b': return kback;
+	case 0x03: return kintr;
+	case 0x0c: return kredraw;
+	case 0x1b: break;
+	default: return c;
+	}
+	// Escape alone, or the start of a key's sequence (ESC [ A, ESC O P,
+	// ESC [ 1 5 ~): its bytes come at once, and all of them are taken.
+	pollfd p = {STDIN_FILENO, POLLIN, 0};
+	if (poll(&p, 1, 30) != 1 || !byte(c))
+		return kother;
+	if (c != '[' && c != 'O')
+		return kother;
+	while (poll(&p, 1, 30) == 1 && byte(c) && !(c >= 0x40 && c <= 0x7e))
+		;
+	return kother;
+}
+
+void scrput(int r, const char *s)
+{
+	at(r, 0);
+	add(s, std::strlen(s));
+	add("\x1b[K", 3);  // the rest of the row blank
+}
+
+void scrclear() { add("\x1b[H\x1b[2J", 7); }
+
+void scrshow(int r, int c)
+{
+	at(r, c);
+	add("\x1b[?25h", 6);
+	flush();
+}
+
+void scrend(int r)
+{
+	if (!insession)
+		return;
+	at(r, 0);
+	add("\x1b[?25h", 6);
+	flush();
+	tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+	for (std::size_t s = 0; s < std::size(ends); s++)
+		sigaction(ends[s], &before[s], nullptr);
+	insession = 0;
+}

@@ -1,6 +1,10 @@
 // The console on Windows: the screen through the console API, the key
-// through the console's own input.
+// through the console's own input; the whole-screen session through the
+// same, its keys as UTF-8.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
 
 #include <fcntl.h>
 #include <io.h>
@@ -67,3 +71,173 @@ bool istty(std::FILE *f)
 }
 
 void binary(std::FILE *f) { _setmode(_fileno(f), _O_BINARY); }
+
+static HANDLE in, out;          // the session's console
+static DWORD inmode;            // its input mode before the session
+static bool insession;
+static WORD colours;            // the text colours at the session's start
+static CHAR_INFO cells[scrrows][scrcols];  // the rows put, to be shown
+static int lo = scrrows, hi = -1;          // the rows put since the last show
+static bool wipe;               // the whole screen is to be blanked first
+
+// Ctrl-C is a key of the session; the console's input mode as it was when
+// the process ends by a Ctrl-Break or the console's window closes.
+static BOOL WINAPI onctrl(DWORD event)
+{
+	if (!insession)
+		return FALSE;
+	if (event == CTRL_C_EVENT) {
+		// A console that sends Ctrl-C as an event even without processed
+		// input (wine on a terminal) has it turned into the key.
+		INPUT_RECORD rec = {};
+		rec.EventType = KEY_EVENT;
+		rec.Event.KeyEvent.bKeyDown = TRUE;
+		rec.Event.KeyEvent.wRepeatCount = 1;
+		rec.Event.KeyEvent.wVirtualKeyCode = 'C';
+		rec.Event.KeyEvent.uChar.UnicodeChar = 3;
+		DWORD n;
+		WriteConsoleInputW(in, &rec, 1, &n);
+		return TRUE;
+	}
+	SetConsoleMode(in, inmode);
+	return FALSE;  // and on to the end the event would have brought
+}
+
+// The console as it was, at an exit that skipped the session's end.
+static void atend()
+{
+	if (insession)
+		scrend(scrrows - 1);
+}
+
+bool scrbegin()
+{
+	in = GetStdHandle(STD_INPUT_HANDLE);
+	out = GetStdHandle(STD_OUTPUT_HANDLE);
+	DWORD mode;
+	CONSOLE_SCREEN_BUFFER_INFO info;
+	if (!GetConsoleMode(in, &inmode) || !GetConsoleMode(out, &mode) || !GetConsoleScreenBufferInfo(out, &info))
+		return false;
+	static bool hooked;
+	if (!hooked && std::atexit(atend) == 0)
+		hooked = true;
+	colours = info.wAttributes;
+	SetConsoleCtrlHandler(onctrl, TRUE);
+	// Without processed input Ctrl-C is a key; keys are read as events,
+	// which are never echoed and never wait for Enter.
+	SetConsoleMode(in, inmode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT));
+	insession = true;
+	scrclear();
+	return true;
+}
+
+// The bytes of a key's UTF-8 that key has not returned yet.
+static unsigned char queue[4];
+static int nqueue, iqueue;
+
+// Queues the UTF-8 bytes of code point u.
+static void utf8(unsigned u)
+{
+	int n = u < 0x80 ? 1 : u < 0x800 ? 2 : u < 0x10000 ? 3 : 4;
+	static const unsigned lead[] = {0, 0, 0xc0, 0xe0, 0xf0};
+	for (int k = n - 1; k > 0; k--, u >>= 6)
+		queue[k] = static_cast<unsigned char>(0x80 | (u & 0x3f));
+	queue[0] = static_cast<unsigned char>(lead[n] | u);
+	nqueue = n;
+	iqueue = 0;
+}
+
+// Whether the key types nothing and is no key of its own: Shift, Ctrl, Alt
+// and the like, pressed before the key they change.
+static bool modifier(WORD vk)
+{
+	return vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU || vk == VK_CAPITAL || vk == VK_NUMLOCK ||
+		vk == VK_SCROLL || vk == VK_LWIN || vk == VK_RWIN;
+}
+
+int key()
+{
+	static unsigned high;  // the first half of a surrogate pair
+	if (iqueue < nqueue)
+		return queue[iqueue++];
+	for (;;) {
+		INPUT_RECORD rec;
+		DWORD n;
+		if (!ReadConsoleInputW(in, &rec, 1, &n) || n != 1)
+			return EOF;
+		const KEY_EVENT_RECORD &k = rec.Event.KeyEvent;
+		if (rec.EventType != KEY_EVENT || !k.bKeyDown || modifier(k.wVirtualKeyCode))
+			continue;
+		unsigned ch = k.uChar.UnicodeChar;
+		if (k.wVirtualKeyCode == VK_RETURN || ch == '\r' || ch == '\n')
+			return kenter;
+		if (k.wVirtualKeyCode == VK_BACK || ch == '\b')
+			return kback;
+		if (ch == 3 || ch == 12)
+			return ch == 3 ? kintr : kredraw;
+		if (ch >= 0xd800 && ch < 0xdc00) {
+			high = ch;
+			continue;
+		}
+		if (ch >= 0xdc00 && ch < 0xe000) {
+			if (high == 0)
+				continue;
+			ch = 0x10000 + ((high - 0xd800) << 10) + (ch - 0xdc00);
+		}
+		high = 0;
+		if (ch == 0 || ch == 0x1b)
+			return kother;
+		utf8(ch);
+		return queue[iqueue++];
+	}
+}
+
+void scrput(int r, const char *s)
+{
+	wchar_t w[4 * scrcols];
+	int n = MultiByteToWideChar(CP_UTF8, 0, s, -1, w, static_cast<int>(std::size(w)));
+	n = n > 0 ? n - 1 : 0;  // less the terminating zero; none where the text is too long
+	for (int c = 0; c < scrcols; c++) {
+		cells[r][c].Char.UnicodeChar = c < n ? w[c] : L' ';
+		cells[r][c].Attributes = colours;
+	}
+	lo = r < lo ? r : lo;
+	hi = r > hi ? r : hi;
+}
+
+void scrclear()
+{
+	wipe = true;
+	for (int r = 0; r < scrrows; r++)
+		scrput(r, "");
+}
+
+void scrshow(int r, int c)
+{
+	if (wipe) {  // the whole buffer, as clrscr blanks it
+		CONSOLE_SCREEN_BUFFER_INFO info;
+		if (GetConsoleScreenBufferInfo(out, &info)) {
+			DWORD all = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y), n;
+			FillConsoleOutputCharacterW(out, L' ', all, {0, 0}, &n);
+			FillConsoleOutputAttribute(out, colours, all, {0, 0}, &n);
+		}
+		wipe = false;
+	}
+	if (hi >= lo) {
+		SMALL_RECT to = {0, static_cast<SHORT>(lo), scrcols - 1, static_cast<SHORT>(hi)};
+		WriteConsoleOutputW(out, &cells[lo][0], {scrcols, static_cast<SHORT>(hi - lo + 1)}, {0, 0}, &to);
+	}
+	lo = scrrows;
+	hi = -1;
+	SetConsoleCursorPosition(out, {static_cast<SHORT>(c), static_cast<SHORT>(r)});
+}
+
+void scrend(int r)
+{
+	if (!insession)
+		return;
+	scrshow(r, 0);
+	SetConsoleMode(in, inmode);
+	SetConsoleCtrlHandler(onctrl, FALSE);
+	insession = false;
+}

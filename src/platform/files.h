@@ -24,3 +24,10 @@ bool synced(std::FILE *f);
 // Renames from over to, which need not exist: to then names the new file
 // whole. False when that fails; errno says why.
 bool replace(const char *from, const char *to);
+
+// Appends the n bytes at s to the file at path, made if it is not there,
+// and puts them on the disk before it returns. done counts the bytes that
+// calls before appended: a call after one that failed part way goes on
+// after them. 0 when all n bytes are on the disk, else the errno of the
+// failure.
+int append(const char *path, const char *s, int n, int &done);

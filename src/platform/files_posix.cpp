@@ -1,6 +1,7 @@
 // Files on POSIX systems.
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -59,4 +60,50 @@ bool synced(std::FILE *f)
 bool replace(const char *from, const char *to)
 {
 	return std::rename(from, to) == 0;
+}
+
+// Puts the directory that holds path on the disk, so that a file just made
+// there stays there.
+static void syncdir(const char *path)
+{
+	char dir[4096];
+	const char *slash = std::strrchr(path, '/');
+	std::size_t n = slash ? static_cast<std::size_t>(slash - path) : 0;
+	if (n >= sizeof dir)
+		return;
+	std::memcpy(dir, path, n);
+	std::strcpy(dir + n, n == 0 ? (slash ? "/" : ".") : "");
+	int fd = open(dir, O_RDONLY | O_CLOEXEC);
+	if (fd >= 0) {
+		fsync(fd);
+		close(fd);
+	}
+}
+
+int append(const char *path, const char *s, int n, int &done)
+{
+	bool made = false;
+	int fd = open(path, O_WRONLY | O_APPEND | O_CLOEXEC);
+	if (fd < 0 && errno == ENOENT) {
+		fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+		made = fd >= 0;
+	}
+	if (fd < 0)
+		return errno;
+	int err = 0;
+	while (done < n && err == 0) {
+		ssize_t w = write(fd, s + done, static_cast<std::size_t>(n - done));
+		if (w > 0)
+			done += static_cast<int>(w);
+		else if (w == 0 || errno != EINTR)
+			err = w == 0 ? EIO : errno;
+	}
+	while (err == 0 && fsync(fd) != 0)
+		if (errno != EINTR)
+			err = errno;
+	if (close(fd) != 0 && err == 0 && errno != EINTR)
+		err = errno;
+	if (made)
+		syncdir(path);
+	return err;
 }

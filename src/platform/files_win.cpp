@@ -71,3 +71,23 @@ bool replace(const char *from, const char *to)
 	errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
 	return false;
 }
+
+int append(const char *path, const char *s, int n, int &done)
+{
+	int fd = _open(path, _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY, _S_IREAD | _S_IWRITE);
+	if (fd < 0)
+		return errno;
+	int err = 0;
+	while (done < n && err == 0) {
+		int w = _write(fd, s + done, static_cast<unsigned>(n - done));
+		if (w > 0)
+			done += w;
+		else
+			err = w == 0 ? EIO : errno;
+	}
+	if (err == 0 && _commit(fd) != 0)  // FlushFileBuffers: on the disk
+		err = errno;
+	if (_close(fd) != 0 && err == 0)
+		err = errno;
+	return err;
+}

@@ -1,0 +1,468 @@
+// skorvel-enter --type: the games typed key by key from the paper sheets.
+// The state is the tournament so far; each key changes it or is refused
+// with the reason, and the screen is drawn from it again. The marks of a
+// game are judged as the sheets file judges them (mark), ball by ball
+// under the three-ball rules (next). Each game goes to the end of SHEETS
+// in its own append, on the disk before the next game begins: a stop
+// loses at most the game being typed, and a run on the same SHEETS goes
+// on with the first game it lacks.
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "boxes.h"
+#include "console.h"
+#include "files.h"
+#include "rules.h"
+#include "sheets.h"
+#include "type.h"
+#include "winners.h"
+
+static typing t;        // the one state
+enum task { troster, tgame, tscore };  // what a write was for
+static task doing;      // the write that failed, tried again on Enter
+static char rec[maxply * linesize];  // the bytes of an append, and how many of them are in SHEETS
+static int nrec, done;
+
+int scored(const typing &s, int p, int m, std::int16_t pts[maxfrm])
+{
+	const sgame &g = s.sh.game[m][p];
+	points(g.balls, g.n, pts);
+	int known = 0, after = 0;  // frames whose points are known; balls after them
+	for (int f = 0; f < maxfrm; f++)
+		after += g.n[f];
+	// A saved game gets no more balls: every frame with a ball has its
+	// points. Otherwise frames 1 to 9 score three balls, their own first,
+	// and the tenth its own: a frame is known once they are thrown.
+	for (int f = 0; f < maxfrm; f++) {
+		nextball b;
+		after -= g.n[f];
+		if (g.line != 0 ? g.n[f] == 0 : next(f, g.balls[f], g.n[f], b) || (f < maxfrm - 1 && after < 3 - g.n[f]))
+			break;
+		known++;
+	}
+	return known;
+}
+
+// The messages line says what fmt makes.
+#if defined(__GNUC__)
+__attribute__((format(printf, 1, 2)))
+#endif
+static void say(const char *fmt, ...)
+{
+	va_list ap;
+	va_start(ap, fmt);
+	std::vsnprintf(t.msg, sizeof t.msg, fmt, ap);
+	va_end(ap);
+}
+
+// Starts the append of a record.
+static void begin() { nrec = done = 0; }
+
+// The total of player p's game of match m, as skorvel adds it up.
+static int sum(int p, int m)
+{
+	std::int16_t pts[maxfrm];
+	scored(t, p, m, pts);
+	return total(pts);
+}
+
+// The first game SHEETS lacks, match by match and player by player in the
+// roster's order; false when it has them all.
+static bool first(int &m, int &p)
+{
+	for (m = 0; m < maxmat; m++)
+		for (p = 0; p < t.players; p++)
+			if (t.sh.game[m][p].line == 0)
+				return true;
+	return false;
+}
+
+// Goes on to the first game that SHEETS lacks, or, when it has them all,
+// writes the score file and shows the standings.
+static void advance()
+{
+	t.ph = pboxes;
+	t.cur = 0;
+	t.again = false;
+	t.field[0] = '\0';
+	if (first(t.m, t.p))
+		return;
+	char why[msgsize - 40];  // the score file's name and the reason
+	if (!savescores(t.out, t.sh, why, sizeof why)) {
+		doing = tscore;
+		std::snprintf(t.failed, sizeof t.failed, "The score file is not written: %s.", why);
+		t.ph = pwrite;
+		return;
+	}
+	say("The score file is %s: skorvel %s shows the report.", t.out, t.out);
+	t.ph = pend;
+}
+
+// What follows a write that reached the disk.
+static void wrote(task what)
+{
+	if (what == troster) {
+		say("The roster is in %s.", t.file);
+	} else if (what == tgame) {
+		t.sh.game[t.m][t.p].line = t.sh.lines;
+		t.saved++;
+		t.sh.heads = t.sh.heads > t.m ? t.sh.heads : t.m + 1;
+		say("%s's game of match %d is in %s.", t.sh.name[t.p], t.m, t.file);
+	}
+	advance();
+}
+
+// Appends what rec holds to SHEETS, after the part of it that is there
+// already, and goes on; on a failure, says so and waits for Enter to try
+// again. Nothing typed is lost while it waits.
+static void store(task what)
+{
+	doing = what;
+	if (what == tscore) {
+		advance();
+		return;
+	}
+	int err = append(t.file, rec, nrec, done);
+	if (err != 0) {
+		std::snprintf(t.failed, sizeof t.failed, "%s is not written to: %s. Nothing typed is lost.", t.file,
+			std::strerror(err));
+		t.ph = pwrite;
+		return;
+	}
+	for (int k = 0; k < nrec; k++)
+		t.sh.lines += rec[k] == '\n';
+	wrote(what);
+}
+
+// The roster typed: to SHEETS, then the first game.
+static void saveroster()
+{
+	begin();
+	t.sh.nros = t.players;
+	for (int p = 0; p < t.players; p++)
+		nrec += nameline(t.sh.name[p], rec + nrec, linesize);
+	store(troster);
+}
+
+// The game typed, under its match's heading: to SHEETS, then the next game.
+static void savegame()
+{
+	begin();
+	for (int m = t.sh.heads; m <= t.m; m++)
+		nrec += matchline(m, rec + nrec, linesize);
+	const sgame &g = t.sh.game[t.m][t.p];
+	nrec += gameline(t.sh.name[t.p], g.balls, g.n, g.total, rec + nrec, linesize);
+	store(tgame);
+}
+
+// The count of players: a digit from 1 to 4, then Enter.
+static void incount(int k)
+{
+	if (k >= '1' && k <= '4') {
+		t.field[0] = static_cast<char>(k);
+		t.field[1] = '\0';
+	} else if (k == kback) {
+		t.field[0] = '\0';
+	} else if (k == kenter && t.field[0] != '\0') {
+		t.players = t.field[0] - '0';
+		t.games = maxmat * t.players;
+		t.ph = pname;
+		t.p = 0;
+		t.field[0] = '\0';
+	} else {
+		say("The number of players is a digit from 1 to 4, then Enter.");
+	}
+}
+
+// The UTF-8 character that begins with byte c, its other bytes read from
+// the keys, into out. Its length, or 0 when it is none.
+static int letter(int c, char *out)
+{
+	int n = c < 0x80 ? 1 : c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+	out[0] = static_cast<char>(c);
+	for (int k = 1; k < n; k++) {
+		int b = key();
+		if (b < 0x80 || b > 0xbf)
+			return 0;
+		out[k] = static_cast<char>(b);
+	}
+	return n;
+}
+
+// Whether name s is that of a player before player p.
+static bool taken(const char *s, int p)
+{
+	for (int q = 0; q < p; q++)
+		if (std::strcmp(t.sh.name[q], s) == 0)
+			return true;
+	return false;
+}
+
+// Player p's name, key by key; Enter ends it, Backspace on no name goes
+// back to the name before.
+static void inname(int k)
+{
+	int len = static_cast<int>(std::strlen(t.field));
+	char c[4];
+	int n = k < kenter ? letter(k, c) : 0;
+	if (k == kenter && taken(t.field, t.p)) {
+		say("%s is player %d's name already: two players of one name cannot be told apart.", t.field, t.p + 1);
+	} else if (k == kenter) {
+		std::strcpy(t.sh.name[t.p++], t.field);
+		t.field[0] = '\0';
+		if (t.p == t.players)
+			saveroster();
+	} else if (k == kback && len > 0) {
+		while (len > 0 && (static_cast<unsigned char>(t.field[--len]) & 0xc0) == 0x80)
+			;
+		t.field[len] = '\0';
+	} else if (k == kback) {
+		if (t.p == 0) {
+			t.ph = pcount;
+			std::snprintf(t.field, sizeof t.field, "%d", t.players);
+		} else {
+			std::strcpy(t.field, t.sh.name[--t.p]);
+		}
+	} else if (n == 0 || (n == 1 && (k < ' ' || k == 0x7f))) {
+		say("A name is letters, digits and blanks, as on the sheet; that key types none.");
+	} else if (len + n > namemax) {
+		say("A name has at most %d bytes, as skorvel reads it: that letter would make %d.", namemax, len + n);
+	} else {
+		std::memcpy(t.field + len, c, static_cast<std::size_t>(n));
+		t.field[len + n] = '\0';
+	}
+}
+
+// Takes back the last ball of the game, from the box before if need be.
+static void takeback()
+{
+	int *nb = t.sh.game[t.m][t.p].n;
+	int f = t.cur < maxfrm ? t.cur : maxfrm - 1;
+	while (f > 0 && nb[f] == 0)
+		f--;
+	if (nb[f] == 0) {
+		say("The game has no ball to take back.");
+		return;
+	}
+	nb[f]--;
+	t.cur = f;
+}
+
+// A key typed into the boxes: a mark makes the next ball, or is refused
+// with the reason that the sheets file would give for it.
+static void ball(int k)
+{
+	int f = t.cur < maxfrm ? t.cur : maxfrm - 1;
+	sgame &g = t.sh.game[t.m][t.p];
+	int *balls = g.balls[f], &n = g.n[f], pins;
+	char why[msgsize];
+	nextball b;
+	if (!mark(f, balls, n, static_cast<char>(k), pins, why, static_cast<int>(sizeof why))) {
+		say("%s", why);
+		return;
+	}
+	balls[n++] = pins;  // mark takes no ball after a whole frame
+	if (!next(f, balls, n, b))
+		t.cur = f + 1;
+}
+
+// The game's boxes: marks, Backspace, Enter.
+static void inboxes(int k)
+{
+	bool again = t.again;
+	t.again = false;
+	if (k == kenter && (again || t.cur == maxfrm)) {
+		t.ph = ptotal;
+		t.field[0] = '\0';
+	} else if (k == kenter) {
+		t.again = true;
+		say("unfinished: Enter again to keep it as it is");
+	} else if (k == kback) {
+		takeback();
+	} else if (k == kother) {
+		say("That key types no mark: X / T - 0 to 9 x make the balls, Backspace takes one back.");
+	} else if (k != ' ' && k != '\t') {  // blanks between the boxes are ignored
+		ball(k);
+	}
+}
+
+// The total written on the sheet: digits, then Enter. A total that the
+// balls do not make is refused, and the game goes back to its boxes.
+static void intotal(int k)
+{
+	int len = static_cast<int>(std::strlen(t.field));
+	if (k >= '0' && k <= '9' && len < 3) {
+		t.field[len] = static_cast<char>(k);
+		t.field[len + 1] = '\0';
+	} else if (k >= '0' && k <= '9') {
+		say("A game makes at most 300 pins.");
+	} else if (k == kback && len > 0) {
+		t.field[len - 1] = '\0';
+	} else if (k == kback) {
+		t.ph = pboxes;
+	} else if (k == kenter && len > 0 && std::atoi(t.field) != sum(t.p, t.m)) {
+		say("The sheet says %s, the balls make %d: Backspace takes back a ball, Enter asks for the total again.",
+			t.field, sum(t.p, t.m));
+		t.ph = pboxes;
+		t.field[0] = '\0';
+	} else if (k == kenter) {
+		t.sh.game[t.m][t.p].total = len > 0 ? std::atoi(t.field) : -1;
+		savegame();
+	} else {
+		say("The total is a number: 0 to 9, then Enter (Enter alone when the sheet has none).");
+	}
+}
+
+// A write failed: Enter tries it again; Ctrl-C, in the loop, gives up.
+static void infail(int k)
+{
+	if (k == kenter) {
+		t.ph = pboxes;
+		store(doing);
+	}
+}
+
+// Says on standard error, once the screen is given back, why the run
+// stopped and what SHEETS holds.
+static void stopped(bool gone)
+{
+	const char *why = gone ? "the terminal is gone" : "stopped";
+	if (t.ph == pwrite) {
+		std::fprintf(stderr, "skorvel-enter: gave up: %s\n", t.failed);
+		if (doing != tscore && done > 0)
+			std::fprintf(stderr, "skorvel-enter: %s ends in the first %d bytes of %s, cut short: take them "
+				"away before the next run\n", t.file, done, doing == troster ? "the roster" : "the game's lines");
+		if (doing == tscore)
+			std::fprintf(stderr, "skorvel-enter: %s holds every game: skorvel-enter -o %s %s writes the score "
+				"file\n", t.file, t.out, t.file);
+	} else if (t.ph == pcount || t.ph == pname) {
+		std::fprintf(stderr, "skorvel-enter: %s before the roster was whole: nothing is written to %s\n", why,
+			t.file);
+	} else {
+		std::fprintf(stderr, "skorvel-enter: %s: %s holds %d of the %d games; skorvel-enter --type %s goes on\n",
+			why, t.file, t.saved, t.games, t.file);
+	}
+}
+
+// Takes the keys until every game is in, or a stop. The exit status.
+static int keys()
+{
+	for (;;) {
+		int row = draw(t);
+		if (t.ph == pend) {
+			scrend(row);
+			return 0;
+		}
+		int k = key();
+		if (k == EOF || k == kintr) {
+			scrend(scrrows - 1);
+			stopped(k == EOF);
+			return t.ph == pwrite || k == EOF ? 2 : 130;
+		}
+		t.msg[0] = '\0';
+		if (k == kredraw)
+			redraw();
+		else if (t.ph == pcount)
+			incount(k);
+		else if (t.ph == pname)
+			inname(k);
+		else if (t.ph == pboxes)
+			inboxes(k);
+		else if (t.ph == ptotal)
+			intotal(k);
+		else
+			infail(k);
+	}
+}
+
+// Says that file cannot be read or written, and why.
+static int trouble(const char *file, const char *why)
+{
+	std::fprintf(stderr, "skorvel-enter: %s: %s\n", file, why);
+	return 2;
+}
+
+// The game that SHEETS lacks, if it cannot be appended: its match's block
+// is not the last. Says so; false then.
+static bool appendable()
+{
+	int m, p;
+	if (!first(m, p) || m + 1 >= t.sh.heads)
+		return true;
+	std::fprintf(stderr, "%s:%d: error: match %d has no game line for %s, and games are added at the end, "
+		"in the block of match %d: add it to its block, then run again\n", t.file, t.sh.headline[m], m,
+		t.sh.name[p], t.sh.heads - 1);
+	return false;
+}
+
+// Reads what SHEETS holds into the state, and goes on from there. 0 when
+// the keys can begin, else the exit status.
+static int load()
+{
+	errno = 0;
+	if (kindof(t.file) == pnone) {  // a new tournament
+		t.sh = {};
+		t.sh.endlf = true;
+	} else if (!readsheets(t.file, t.sh)) {
+		return trouble(t.file, std::strerror(errno));
+	}
+	if (!t.sh.endlf) {
+		// So ends an append cut short, and the line may hold part of a name
+		// or of a game.
+		std::fprintf(stderr, "%s:%d: error: the last line has no line end, as a write cut short leaves it: see "
+			"that the line is whole and end it, then run again\n", t.file, t.sh.lines);
+		return 1;
+	}
+	if (t.sh.errors > 0) {
+		putdiags(stderr);
+		std::fprintf(stderr, "%s: %d error%s: mend %s, then run again\n", t.file, t.sh.errors,
+			t.sh.errors == 1 ? "" : "s", t.sh.errors == 1 ? "it" : "them");
+		return 1;
+	}
+	t.players = t.sh.nros;
+	t.games = maxmat * t.players;
+	for (int m = 0; m < maxmat; m++)
+		for (int p = 0; p < t.players; p++)
+			t.saved += t.sh.game[m][p].line != 0;
+	if (!appendable())
+		return 1;
+	if (t.sh.nros == 0 && t.sh.heads == 0)
+		t.ph = pcount;  // no roster yet
+	else
+		advance();
+	return 0;
+}
+
+// The score file's name when -o gives none: SHEETS with .txt for .sheets,
+// or with .txt added.
+static const char *scorename(const char *file)
+{
+	static char path[4096];
+	std::size_t n = std::strlen(file), e = std::strlen(".sheets");
+	if (n > e && std::strcmp(file + n - e, ".sheets") == 0)
+		n -= e;
+	std::snprintf(path, sizeof path, "%.*s.txt", static_cast<int>(n), file);
+	return path;
+}
+
+int typein(const char *file, const char *out)
+{
+	t.file = file;
+	t.out = out != nullptr ? out : scorename(file);
+	if (std::strcmp(t.out, file) == 0 || samefile(t.out, file))
+		return trouble(t.out, "-o names SHEETS itself: the score file would take the sheets' place");
+	if (!istty(stdin) || !istty(stdout)) {
+		std::fprintf(stderr, "skorvel-enter: --type takes the games from the keys of a terminal, and standard "
+			"input or output is none\n");
+		return 2;
+	}
+	int status = load();
+	if (status != 0)
+		return status;
+	if (!scrbegin())
+		return trouble("the terminal", std::strerror(errno));
+	return keys();
+}

@@ -1,0 +1,458 @@
+#!/usr/bin/env python3
+"""skorvel-enter --type on a real pseudo-terminal, key by key: generated
+tournaments typed whole give the sheets file that a person would type and
+the score file that skorvel scores as the games; every kind of refused key
+leaves the game as it was; Backspace, the unfinished game and a wrong total;
+a run killed, hung up or stopped with Ctrl-C loses only the game being typed
+and the next run goes on; a full disk; and the terminal's settings after
+every way out.
+
+The screen is read back through a small model of the few VT100 sequences
+that the program writes: the cursor put at a row and column, a row's rest
+erased, the screen cleared, the cursor hidden and shown.
+
+usage: typing.py ENTER SKORVEL
+"""
+import fcntl
+import os
+import random
+import re
+import resource
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+
+import tournaments as tn
+from fixtures import done, expect
+
+ENTER, SKORVEL = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+TMP = tempfile.mkdtemp()
+ROWS, COLS = 24, 80
+SEQ = re.compile(r'\x1b\[([?0-9;]*)([A-Za-z])')
+
+
+class Run:
+    """skorvel-enter --type on a pseudo-terminal of its own, as its
+    controlling terminal; standard error to a file."""
+
+    def __init__(self, sheets, *args, limit=None):
+        self.master, slave = os.openpty()
+        self.before = termios.tcgetattr(self.master)
+        self.errpath = os.path.join(TMP, 'stderr')
+        err = open(self.errpath, 'wb')
+
+        def child():
+            fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+            if limit is not None:
+                resource.setrlimit(resource.RLIMIT_FSIZE, (limit, resource.RLIM_INFINITY))
+        self.proc = subprocess.Popen([ENTER, '--type', *args, sheets], cwd=TMP, stdin=slave, stdout=slave,
+                                     stderr=err, start_new_session=True, preexec_fn=child)
+        # The terminal stays open here too: the last close of its other end
+        # may drop what the program wrote just before it ended.
+        self.slave = slave
+        err.close()
+        self.rows = [[' '] * COLS for _ in range(ROWS)]
+        self.r = self.c = 0
+        self.raw = b''  # every byte the program wrote
+        self.text = ''  # what is not drawn yet: an escape sequence cut short
+
+    def draw(self, s):
+        i = 0
+        while i < len(s):
+            if s[i] == '\x1b':
+                m = SEQ.match(s, i)
+                if not m:
+                    break  # the rest comes with the next read
+                args, cmd = m.group(1), m.group(2)
+                if cmd == 'H':
+                    nums = [int(a) for a in args.split(';')] if args else [1, 1]
+                    self.r, self.c = nums[0] - 1, nums[1] - 1
+                elif cmd == 'K':
+                    self.rows[self.r][self.c:] = [' '] * (COLS - self.c)
+                elif cmd == 'J':
+                    self.rows = [[' '] * COLS for _ in range(ROWS)]
+                i = m.end()
+                continue
+            if s[i] == '\r':
+                self.c = 0
+            elif s[i] == '\n':
+                self.r = min(self.r + 1, ROWS - 1)
+            elif self.c < COLS:
+                self.rows[self.r][self.c] = s[i]
+                self.c += 1
+            i += 1
+        self.text = s[i:]
+
+    def pump(self, secs):
+        """Reads what the program writes for up to secs seconds; False at
+        the terminal's end."""
+        r, _, _ = select.select([self.master], [], [], secs)
+        if not r:
+            return True
+        try:
+            data = os.read(self.master, 65536)
+        except OSError:
+            return False
+        self.raw += data
+        self.draw(self.text + data.decode('utf-8', 'replace'))
+        return bool(data)
+
+    def row(self, r):
+        return ''.join(self.rows[r]).rstrip()
+
+    def screen(self):
+        return '\n'.join(self.row(r) for r in range(ROWS))
+
+    def until(self, want, secs=10):
+        """Reads until the screen shows want (a text, or a test of the
+        screen), or secs have passed; whether it does."""
+        test = want if callable(want) else (lambda s: want in s)
+        end = time.monotonic() + secs
+        while not test(self.screen()) and time.monotonic() < end:
+            if not self.pump(0.05):
+                break
+        return test(self.screen())
+
+    def settle(self):
+        """Reads until the program has written nothing for a moment."""
+        while self.pump(0.15) and select.select([self.master], [], [], 0)[0]:
+            pass
+
+    def send(self, keys):
+        """Types the keys, a few at a time, reading the screen between, and
+        waits until the program has read them all and drawn what they do."""
+        data = keys.encode() if isinstance(keys, str) else keys
+        for k in range(0, len(data), 32):
+            os.write(self.master, data[k:k + 32])
+            self.pump(0)
+        end, calm = time.monotonic() + 20, 0
+        while calm < 4 and self.proc.poll() is None and time.monotonic() < end:
+            seen = len(self.raw)
+            self.pump(0.02)
+            calm = calm + 1 if self.waiting() and len(self.raw) == seen else 0
+        self.settle()
+
+    def waiting(self):
+        """Whether the program has read every key typed and sleeps, as it
+        does only while it waits for the next."""
+        n = int.from_bytes(fcntl.ioctl(self.slave, termios.FIONREAD, b'\0\0\0\0'), sys.byteorder)
+        try:
+            with open('/proc/%d/stat' % self.proc.pid) as f:
+                state = f.read().rsplit(')', 1)[1].split()[0]
+        except OSError:
+            return True
+        return n == 0 and state == 'S'
+
+    def raw_mode(self):
+        end = time.monotonic() + 10
+        while time.monotonic() < end and termios.tcgetattr(self.master)[3] & termios.ECHO:
+            self.pump(0.02)
+        return not termios.tcgetattr(self.master)[3] & termios.ECHO
+
+    def end(self, secs=20):
+        end = time.monotonic() + secs
+        while self.proc.poll() is None and time.monotonic() < end:
+            self.pump(0.05)
+        if self.proc.poll() is None:
+            self.proc.kill()
+        rc = self.proc.wait()
+        self.settle()
+        return rc
+
+    def restored(self):
+        """The terminal's settings are those from before, and the cursor shows."""
+        ok = termios.tcgetattr(self.master) == self.before and self.raw.rfind(b'\x1b[?25h') >= self.raw.rfind(b'\x1b[?25l')
+        os.close(self.master)
+        os.close(self.slave)
+        return ok
+
+    def err(self):
+        with open(self.errpath, encoding='utf-8') as f:
+            return f.read()
+
+
+def path(name):
+    return os.path.join(TMP, name)
+
+
+def content(name):
+    with open(path(name), 'rb') as f:
+        return f.read().decode()
+
+
+def put(name, text):
+    with open(path(name), 'wb') as f:
+        f.write(text.encode())
+
+
+def gameline(name, frames, total):
+    line = tn.quote(name) + ':' + ''.join(' ' + b for b in tn.boxes(frames))
+    return line + (' = %d' % total if total is not None else '') + '\n'
+
+
+def typed(rng, names, games):
+    """The keys that type the tournament, by the sheets; and the sheets
+    file it makes, match by match, each game a part of its own."""
+    keys = ['%d\r' % len(names) + ''.join(n + '\r' for n in names)]
+    parts = [''.join(tn.quote(n) + '\n' for n in names)]
+    for m in range(3):
+        for p, name in enumerate(names):
+            frames = games[m][p]
+            total = sum(tn.points(frames)) if rng.random() < 0.8 else None
+            k = ''.join(rng.choice(['', '', ' ']) + b for b in tn.boxes(frames, rng)) + '\r'
+            k += '' if tn.whole(frames) else '\r'
+            keys.append(k + ('' if total is None else str(total)) + '\r')
+            parts.append(('\nmatch %d\n' % m if p == 0 else '') + gameline(name, frames, total))
+    return keys, parts
+
+
+def converted(names, games):
+    """The score file and skorvel's report of the tournament."""
+    return tn.scorefile(names, games), tn.report(names, games)
+
+
+def scores(name):
+    """skorvel's report of the score file."""
+    out = subprocess.run([SKORVEL, path(name)], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE).stdout
+    return out
+
+
+# Names that a person types: unique, at most 8 bytes, no control codes.
+POOL = [n for n in tn.NAMES + tn.ODD if '\t' not in n and len(n.encode()) <= 8]
+
+
+def whole_tournaments():
+    """Generated tournaments typed key by key in one run each."""
+    for seed in range(4):
+        rng = random.Random(seed)
+        names = rng.sample(POOL, seed + 1)
+        games = [[tn.game(rng, rng.random() < 0.25) for _ in names] for _ in range(3)]
+        keys, parts = typed(rng, names, games)
+        sheets = 'whole%d.sheets' % seed
+        t = Run(sheets)
+        t.raw_mode()
+        t.send(''.join(keys))
+        rc = t.end()
+        what = 'tournament %d (%d players)' % (seed, len(names))
+        expect(what + ': ends with status 0 (%r)' % rc, rc == 0, t.screen())
+        expect(what + ': the sheets file is the one typed by hand', content(sheets) == ''.join(parts),
+               content(sheets))
+        scorefile, report = converted(names, games)
+        expect(what + ': the score file beside it, in the guide\'s layout',
+               content('whole%d.txt' % seed) == scorefile)
+        expect(what + ': skorvel scores the games', scores('whole%d.txt' % seed) == report)
+        expect(what + ': the standings and the winner on the screen',
+               'tournament winner: ' in t.screen() and 'The score file is whole%d.txt' % seed in t.screen(),
+               t.screen())
+        expect(what + ': the terminal as it was', t.restored())
+
+
+def refused(t, keys, message, what):
+    """Types keys of which the last is refused (the last three, for a
+    cursor key): the message says why, and the boxes are as before it."""
+    last = 3 if keys.endswith('\x1b[A') else 1
+    t.send(keys[:-last])
+    before = t.screen().split('\n')[3:15]
+    t.send(keys[-last:])
+    shown = t.row(18) + (' ' + t.row(19) if t.row(19) else '')
+    expect('refused: %s: "%s"' % (what, message), shown == message, repr(shown))
+    expect('refused: %s: the game unchanged' % what, t.screen().split('\n')[3:15] == before)
+
+
+def refusals():
+    """A one-player tournament typed with every kind of key that is refused,
+    Backspace across the boxes, the unfinished game and a wrong total."""
+    t = Run('refused.sheets')
+    t.raw_mode()
+    refused(t, '5', 'The number of players is a digit from 1 to 4, then Enter.', 'a fifth player')
+    t.send('\x7f1\r')
+    t.send('Jürgen ')
+    t.send('K')
+    expect('refused: a ninth byte of a name',
+           t.row(18) == 'A name has at most 8 bytes, as skorvel reads it: that letter would make 9.'
+           and t.row(4) == 'Player 1: Jürgen', t.screen())
+    t.send('\x7f\r')
+    expect('the roster in the file at once', t.until('The roster is in refused.sheets.') and
+           content('refused.sheets') == 'Jürgen\n', t.screen())
+
+    refused(t, '75', 'frame 1: only 3 pins stand', 'too many pins')
+    refused(t, '2-/', 'frame 2: a / needs a ball before it', 'a / as a first ball')
+    refused(t, '5T', 'frame 2: T is the third ball that takes the rest of the pins; the second is /',
+            'a T as a second ball')
+    refused(t, 'X', 'frame 2: X is a strike, all ten pins at one ball; 5 stand here, and the ball that takes '
+            'them is /', 'an X as a second ball')
+    refused(t, 'q', 'frame 2: q is no mark: a ball is X, /, T, -, or 0 to 9', 'a letter')
+    refused(t, '\x1b[A', 'That key types no mark: X / T - 0 to 9 x make the balls, Backspace takes one back.',
+            'a cursor key')
+    refused(t, '/T', 'frame 3: a T needs two balls before it', 'a T that makes no ten')
+    refused(t, '1/XXXXXXXXX5', 'frame 10 is whole', 'a ball after the tenth box')
+    t.send('\r')
+    refused(t, 'x', 'The total is a number: 0 to 9, then Enter (Enter alone when the sheet has none).',
+            'a letter in the total')
+    t.send('\r')
+
+    # The running totals as soon as known: a spare waits for one ball, a
+    # strike for two. Then Backspace across a box, and past the first ball.
+    before = len(t.raw)
+    t.send('X')
+    rows = sorted(set(int(r) for r in re.findall(rb'\x1b\[(\d+);1H', t.raw[before:])))
+    expect('a ball redraws only the rows it changes: the boxes, the prompt, the message', rows == [5, 17, 19],
+           rows)
+    for keys, game, run in [('7/5', 'X7/5', '|    20|    35|      |'), ('\x7f', 'X7/', '|    20|      |'),
+                            ('\x7f', 'X7', '|      |      |')]:
+        t.send(keys)
+        expect('running totals of %s' % game, t.row(5).startswith(run) and t.row(5).count('|') == 11, t.row(5))
+    t.send('\x7f')
+    expect('Backspace across a box', t.row(4).startswith('| X    |      |') and
+           t.row(16) == 'Jürgen, frame 2, first ball: 10 pins stand', t.screen())
+    refused(t, '\x7f\x7f', 'The game has no ball to take back.', 'Backspace with no ball')
+    t.send('9-\r')
+    expect('unfinished: asked once more', t.row(18) == 'unfinished: Enter again to keep it as it is', t.row(18))
+    t.send('-\r')
+    expect('unfinished: asked again after a ball', t.row(18) == 'unfinished: Enter again to keep it as it is')
+    t.send('\r\x7f')
+    expect('Backspace on no total: back into the boxes', t.row(16) == 'Jürgen, frame 2, first ball: 10 pins stand',
+           t.row(16))
+    t.send('\r\r9\r')
+
+    # A ball typed wrong, caught by the sheet's total and mended.
+    t.send('XXXXXXXXXXX8\r299\r')
+    expect('a wrong total refused, both said',
+           t.row(18) + ' ' + t.row(19) == 'The sheet says 299, the balls make 298: Backspace takes back a '
+           'ball, Enter asks for the total again.' and "Jürgen's game is whole" in t.row(16), t.screen())
+    t.send('\x7f9\r299\r')
+    rc = t.end()
+    expect('refused keys: the tournament ends, status %r' % rc, rc == 0, t.screen())
+    want = ('Jürgen\n\nmatch 0\nJürgen: 72- 5/ 1/ X X X X X X XXX\n\nmatch 1\nJürgen: 9-- = 9\n'
+            '\nmatch 2\nJürgen: X X X X X X X X X XX9 = 299\n')
+    expect('refused keys: the sheets file holds the games as mended', content('refused.sheets') == want,
+           content('refused.sheets'))
+    expect('refused keys: the terminal as it was', t.restored())
+
+
+def stops():
+    """A tournament typed in four runs, stopped by SIGKILL in the middle
+    of a game, by SIGHUP and by Ctrl-C: each loses only the game being
+    typed, and the last run's files are those of one run without a break."""
+    rng = random.Random(7)
+    names = ['Alpha', 'Zoë']
+    games = [[tn.game(rng) for _ in names] for _ in range(3)]
+    keys, parts = typed(rng, names, games)
+    half = lambda k: k[:len(k) // 2]
+
+    t = Run('stops.sheets')
+    t.raw_mode()
+    t.send(''.join(keys[:3]) + half(keys[3]))
+    expect('SIGKILL: the game on the screen', t.until('game 3 of 6'))
+    t.proc.send_signal(signal.SIGKILL)
+    t.end()
+    expect('SIGKILL: two games kept, the third lost', content('stops.sheets') == ''.join(parts[:3]))
+
+    t = Run('stops.sheets')
+    expect('SIGHUP: the run goes on with the third game', t.until('match 1, game 3 of 6'), t.screen())
+    t.send(''.join(keys[3:5]))
+    expect('SIGHUP: between games', t.until('game 5 of 6'))
+    t.proc.send_signal(signal.SIGHUP)
+    rc = t.end()
+    expect('SIGHUP: ends by the signal (%r)' % rc, rc == -signal.SIGHUP)
+    expect('SIGHUP: the terminal as it was', t.restored())
+    expect('SIGHUP: four games kept', content('stops.sheets') == ''.join(parts[:5]))
+
+    t = Run('stops.sheets')
+    t.until('game 5 of 6')
+    t.send(half(keys[5]) + '\x03')
+    rc = t.end()
+    expect('Ctrl-C: status 130 (%r)' % rc, rc == 130)
+    expect('Ctrl-C: says what the file holds', t.err() == 'skorvel-enter: stopped: stops.sheets holds 4 of the 6 '
+           'games; skorvel-enter --type stops.sheets goes on\n', t.err())
+    expect('Ctrl-C: the terminal as it was', t.restored())
+
+    t = Run('stops.sheets')
+    t.until('game 5 of 6')
+    t.send(''.join(keys[5:]))
+    rc = t.end()
+    scorefile, report = converted(names, games)
+    expect('resumed: status 0 (%r), the files of one run' % rc,
+           rc == 0 and content('stops.sheets') == ''.join(parts) and content('stops.txt') == scorefile)
+    expect('resumed: the terminal as it was', t.restored())
+
+
+def fulldisk():
+    """A write that fails (the file may grow no more) is shown, tried again
+    on Enter, and goes on where it stopped; Ctrl-C then gives up with
+    status 2."""
+    put('full.sheets', 'Ann\n')
+    t = Run('full.sheets', '-o', path('full.txt'), limit=20)
+    t.raw_mode()
+    t.send('XXXXXXXXXXXX\r300\r')
+    want = 'full.sheets is not written to: File too large. Nothing typed is lost.'
+    expect('full disk: said on the screen', t.until(want) and 'game 1 of 3' in t.row(0), t.screen())
+    t.send('\r')
+    expect('full disk: Enter tries again', t.row(18) == want)
+    resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+    t.send('\r')
+    line = 'Ann: X X X X X X X X X XXX = 300\n'
+    expect('full disk: the game written whole once there is room',
+           t.until('game 2 of 3') and content('full.sheets') == 'Ann\n\nmatch 0\n' + line, t.screen())
+    resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (len(content('full.sheets')) + 5, resource.RLIM_INFINITY))
+    t.send('XXXXXXXXXXXX\r\r')
+    expect('full disk: said again', t.until(want), t.screen())
+    # Standard error is a file too.
+    resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+    t.send('\x03')
+    rc = t.end()
+    expect('full disk: Ctrl-C gives up with status 2 (%r)' % rc, rc == 2)
+    expect('full disk: what was written, and the cut line said',
+           content('full.sheets') == 'Ann\n\nmatch 0\n' + line + '\nmatc' and
+           'ends in the first 5 bytes of the game\'s lines, cut short' in t.err(), repr(content('full.sheets')) + t.err())
+    expect('full disk: the terminal as it was', t.restored())
+
+
+def refusals_before():
+    """What is refused before the screen: no terminal, a sheets file with
+    an error, a game that cannot be appended; and what a file typed by
+    hand may lack."""
+    put('none.sheets', '')
+    os.remove(path('none.sheets'))
+    r = subprocess.run([ENTER, '--type', 'none.sheets'], cwd=TMP, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    expect('no terminal: status 2, said, nothing written', r.returncode == 2 and b'terminal' in r.stderr
+           and not os.path.exists(path('none.sheets')), r.stderr)
+    for name, text, args, status, said in [
+        ('error', 'Ann\n\nmatch 0\nAnn: 85\n', [], 1, 'bad.sheets:4:7: error: match 0, Ann, frame 1: only 2 pins stand'),
+        ('not the last block', 'Ann\nBob\n\nmatch 0\nAnn: X\n\nmatch 1\nAnn: X\nBob: X\n', [], 1,
+         'bad.sheets:4: error: match 0 has no game line for Bob'),
+        ('-o SHEETS', 'Ann\n', ['-o', 'bad.sheets'], 2, 'the score file would take the sheets\' place'),
+    ]:
+        put('bad.sheets', text)
+        t = Run('bad.sheets', *args)
+        rc = t.end()
+        expect('%s: status %d (%r), said, the file as it was, the terminal never raw' % (name, status, rc),
+               rc == status and said in t.err() and content('bad.sheets') == text and t.raw == b''
+               and t.restored(), t.err())
+    # A roster typed by hand, as a cut write leaves one too: without its
+    # last line end, refused; with it, and no .sheets in its name, taken.
+    put('hand', 'Ann\nBob')
+    t = Run('hand')
+    rc = t.end()
+    expect('no last line end: status 1 (%r), said' % rc, rc == 1 and t.err().startswith('hand:2: error: the last '
+           'line has no line end') and content('hand') == 'Ann\nBob' and t.restored(), t.err())
+    put('hand', 'Ann\nBob\n')
+    t = Run('hand')
+    t.send('X' * 12 + '\r\r' + '\r\r\r' * 5)
+    rc = t.end()
+    expect('by hand: the games after the roster, the score file hand.txt (%r)' % rc,
+           rc == 0 and content('hand') == 'Ann\nBob\n\nmatch 0\nAnn: X X X X X X X X X XXX\nBob:\n\nmatch 1\n'
+           'Ann:\nBob:\n\nmatch 2\nAnn:\nBob:\n' and os.path.exists(path('hand.txt')) and t.restored(),
+           content('hand'))
+
+whole_tournaments()
+refusals()
+stops()
+fulldisk()
+refusals_before()
+sys.exit(done())

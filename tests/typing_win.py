@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""skorvel-enter --type on the Windows console, under wine on a
+pseudo-terminal: a short tournament typed key by key (a name in UTF-8, a
+refused ball, Backspace across a box, a wrong total mended, an unfinished
+game), stopped with Ctrl-C and gone on with in a second run, gives the
+sheets file and the score file that the same keys give on POSIX.
+
+Wine draws its console on the terminal with escape sequences of its own;
+the screen is read back as console_win.py reads it.
+
+usage: typing_win.py ENTER EMULATOR ...
+"""
+import fcntl
+import os
+import re
+import select
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+
+import tournaments as tn
+from fixtures import done, expect
+
+PROG, EMULATOR = os.path.abspath(sys.argv[1]), sys.argv[2:]
+TMP = tempfile.mkdtemp()
+SHEETS = os.path.join(TMP, 'club.sheets')
+
+
+def screen(raw):
+    """The text that wine's escape sequences draw, cursor moves as blanks."""
+    text = raw.decode('utf-8', 'replace').replace('\r', '')
+    text = re.sub(r'\x1b\[(\d*)C', lambda m: ' ' * int(m.group(1) or 1), text)
+    return re.sub(r'\x1b\[[?0-9;]*[A-Za-z]', '', text)
+
+
+class Run:
+    """The program under wine on a terminal of its own."""
+
+    def __init__(self):
+        self.master, slave = os.openpty()
+        self.proc = subprocess.Popen(EMULATOR + [PROG, '--type', 'club.sheets'], cwd=TMP, stdin=slave,
+                                     stdout=slave, stderr=slave, env=dict(os.environ, WINEDEBUG='-all'),
+                                     start_new_session=True,
+                                     preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+        self.slave = slave  # kept open: see typing.py
+        self.seen = b''
+
+    def until(self, text, secs=30):
+        """Reads until the screen shows text; whether it does."""
+        end = time.monotonic() + secs
+        while text not in screen(self.seen) and time.monotonic() < end:
+            r, _, _ = select.select([self.master], [], [], 0.05)
+            if r:
+                self.seen += os.read(self.master, 65536)
+        return text in screen(self.seen)
+
+    def send(self, keys, then):
+        os.write(self.master, keys.encode())
+        return self.until(then)
+
+    def end(self):
+        try:
+            rc = self.proc.wait(30)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            rc = 'still waiting'
+        os.close(self.master)
+        os.close(self.slave)
+        return rc
+
+
+t = Run()
+expect('the roster asked for', t.until('How many players (1 to 4)?', 60), repr(screen(t.seen)[-300:]))
+t.send('1\rZoë\r', 'Zoë, frame 1, first ball: 10 pins stand')
+expect('a refused ball said', t.send('75', 'frame 1: only 3 pins stand'))
+expect('Backspace across a box', t.send('2-X7\x7f\x7f', 'Zoë, frame 2, first ball: 10 pins stand'))
+t.send('X' * 10 + '8\r278\r', 'The sheet says 278')
+expect('a wrong total refused', 'the balls make 277' in screen(t.seen))
+expect('the game saved once mended', t.send('\x7f9\r278\r', 'match 1, game 2 of 3'))
+expect('an unfinished game asked once more', t.send('9-\r', 'unfinished: Enter again to keep it as it is'))
+t.send('\r\r', 'match 2, game 3 of 3')
+os.write(t.master, b'X\x03')
+rc = t.end()
+expect('Ctrl-C: status 130 (%s)' % rc, rc == 130)
+kept = 'Zoë\n\nmatch 0\nZoë: 72- X X X X X X X X XX9 = 278\n\nmatch 1\nZoë: 9-\n'
+with open(SHEETS, encoding='utf-8') as f:
+    expect('Ctrl-C: the two games typed kept', f.read() == kept)
+
+t = Run()
+expect('the next run goes on with the third game', t.until('match 2, game 3 of 3', 60))
+t.send('5/5\r\r\r', 'The score file is club.txt')
+rc = t.end()
+expect('the tournament ends with status 0 (%s)' % rc, rc == 0)
+with open(SHEETS, encoding='utf-8') as f:
+    expect('the sheets file, LF line ends', f.read() == kept + '\nmatch 2\nZoë: 5/ 5\n')
+games = [[[[7, 2, 0]] + [[10]] * 8 + [[10, 10, 9]]], [[[9, 0]]], [[[5, 5], [5]]]]
+with open(os.path.join(TMP, 'club.txt'), 'rb') as f:
+    expect('the score file', f.read() == tn.scorefile(['Zoë'], games).encode())
+sys.exit(done())
