@@ -75,7 +75,7 @@ struct remark {
 struct diag {
 	int line, col;  // col 0: the whole line
 	bool error;
-	int m, p;                 // the game whose lines it stands on, -1 for none
+	int m, p;                 // the game whose lines it stands on, -1 for none; p -1 with m a tie for winner m of the standings
 	char src[2 * linlim];     // the line as read, for the caret
 	char text[msglen];
 	int nnote;
@@ -92,6 +92,7 @@ void note(int d, int line, int col, const char *fmt, ...)  // a note to diagnost
 	__attribute__((format(printf, 4, 5)))
 #endif
 	;
+void about(int d, int w);                    // diagnostic d is a tie for winner w of the standings
 void sortdiags();
 const diag &nth(int i);                      // the i-th diagnostic in the order of the file
 

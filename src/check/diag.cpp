@@ -68,6 +68,14 @@ void note(int d, int line, int col, const char *fmt, ...)
 	va_end(ap);
 }
 
+void about(int d, int w)
+{
+	if (d >= 0) {
+		diags[d].m = w;
+		diags[d].p = -1;
+	}
+}
+
 void sortdiags()
 {
 	// Insertion sort keeps diagnostics at the same place in the order found.

@@ -388,7 +388,7 @@ static void tie(int w, int line, const char *what)
 	if (num < 2)
 		return;
 	if (st.below[w]) {
-		say(line, 0, false, "%s: every total is below 0, so skorvel names the first player, %s", what, who(0));
+		about(say(line, 0, false, "%s: every total is below 0, so skorvel names the first player, %s", what, who(0)), w);
 		return;
 	}
 	char others[160] = "";
@@ -398,8 +398,8 @@ static void tie(int w, int line, const char *what)
 			std::snprintf(others + len, sizeof others - len, "%s%s", n++ ? " and " : "", who(p));
 		}
 	if (st.share[w] > 0)
-		say(line, 0, false, "%s is a tie at %d between %s and %s: skorvel names %s, the first of them",
-			what, picked(st, w)[first], who(first), others, who(first));
+		about(say(line, 0, false, "%s is a tie at %d between %s and %s: skorvel names %s, the first of them",
+			what, picked(st, w)[first], who(first), others, who(first)), w);
 }
 
 void ties()

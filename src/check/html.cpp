@@ -154,7 +154,8 @@ static void entry(const diag &d)
 // Whether diagnostic d stands on one of the lines of player p's game in match m.
 static bool ofgame(const diag &d, int p, int m) { return d.m == m && d.p == p; }
 
-// Whether diagnostic d is shown beside its game, on a sheet.
+// Whether diagnostic d is shown beside its game, on a sheet, or in the
+// winners, which name a tie and how skorvel settles it.
 static bool beside(const diag &d) { return fate == oreport && d.m >= 0; }
 
 static const char *const marknames[] = {"strike", "spare", "ten", "no pins", "more than 9 pins"};

@@ -9,6 +9,7 @@
 #include "mend.h"
 
 static bool good[maxmat];  // match m's lines stand where skorvel reads them
+static int blamed;         // the error that puts skorvel's reading out of step, or -1: its stop is a note of it
 
 bool instep(int m) { return good[m]; }
 
@@ -23,7 +24,7 @@ static bool count()
 	if (c.len == 0 || (digit && (c.len == 1 || x[1] == '\n')))
 		return c.len == 2;
 	if (x[0] == '\xef' && x[1] == '\xbb')
-		say(1, 1, true,
+		blamed = say(1, 1, true,
 			"the file begins with a UTF-8 byte-order mark: skorvel reads its first two bytes as the "
 			"count, 0 players, and stops at the first separator line; save the file as UTF-8 without "
 			"a byte-order mark (\"without BOM\")");
@@ -31,7 +32,7 @@ static bool count()
 		say(1, 1, true, "the count \"%s\" is no number of players: skorvel reads it as %d",
 			shown(x, 1), num);
 	else
-		say(1, 1, true,
+		blamed = say(1, 1, true,
 			"the count must be one digit alone on the first line: skorvel reads the first two "
 			"characters, \"%s\", as the count %d, and the rest of the line, even if it is only the "
 			"line end, as %s, so every later line is read one item late",
@@ -50,7 +51,7 @@ static bool names()
 			bool wide = false;
 			for (int k = 0; k < it.len; k++)
 				wide = wide || static_cast<unsigned char>(it.text[k]) >= 0x80;
-			say(it.line, it.col + namlim - 2, true,
+			blamed = say(it.line, it.col + namlim - 2, true,
 				"player %d's name is longer than 8 bytes, the most that skorvel's name holds%s: it "
 				"takes \"%s\" as the name and reads the rest of the line as the next line, so every "
 				"later line is read one item late",
@@ -70,8 +71,6 @@ static bool names()
 	}
 	return true;
 }
-
-static int blamed;  // the diagnostic where a match block's shape breaks, or -1
 
 // The lines of match m from its first score line on, as far as the first
 // that begins with #, read on past skorvel's stop where need be, and where
@@ -105,7 +104,7 @@ static int block(int m)
 		return -1;
 	blamed = shape(m, text, at, k);
 	if (blamed < 0 && k < want)
-		say(at[k], 0, true,
+		blamed = say(at[k], 0, true,
 			"match %d has %d line%s too few: skorvel reads this separator line as %s's %s line, and "
 			"a later line as the separator",
 			m, want - k, want - k == 1 ? "" : "s", who(k / 3), ballname[k % 3]);
@@ -247,7 +246,7 @@ void layout()
 		for (int i = 0; i < 3 * num && fault == nofault; i++) {
 			const item &it = items[rowitem[i / 3][3 * m + i % 3]];
 			if (it.end == efull) {
-				say(it.line, it.col + linlim - 2, true,
+				blamed = say(it.line, it.col + linlim - 2, true,
 					"this score line is longer than 44 characters, the most that skorvel reads as one "
 					"line: it reads the rest of the line as the next line, so every later line is read "
 					"one item late");
@@ -267,7 +266,7 @@ void layout()
 		good[m] = true;
 		const item &sep = items[sepitem[m]];
 		if (sep.end == efull && m < maxmat - 1) {
-			say(sep.line, sep.col + namlim - 2, true,
+			blamed = say(sep.line, sep.col + namlim - 2, true,
 				"this separator line is longer than 8 characters, the most that skorvel reads as one: "
 				"it reads the rest as the first line of match %d, so every later line is read one item "
 				"late",

@@ -201,22 +201,32 @@ static void games(sheets &s, int k, int e, sgame &g, const char *whose)
 			break;
 		int at = k;
 		if (f == maxfrm) {
-			tell(s, line, at + 1, true,
-				"%s: an eleventh box: a game has ten frames, and the tenth box holds its bonus balls "
-				"too, with nothing between its marks (X72)",
-				whose);
+			int d = at;  // the last token all digits: a total without its =
+			while (d < e && text[d] >= '0' && text[d] <= '9')
+				d++;
+			if (d == e)
+				tell(s, line, at + 1, true, "%s: an eleventh box, %.*s: the total without an = before it? "
+					"Write it \"= %.*s\"", whose, e - at, text + at, e - at, text + at);
+			else
+				tell(s, line, at + 1, true,
+					"%s: an eleventh box: a game has ten frames, and the tenth box holds its bonus balls "
+					"too, with nothing between its marks (X72)",
+					whose);
 			g.fine = false;
 			return;
 		}
 		if (shortf >= 0) {
+			bool rest = text[at] == '/' || text[at] == 'T' || (text[at] >= '0' && text[at] <= '9') || text[at] == '-';
 			tell(s, line, shortcol, true,
 				"%s, frame %d: the box ends after %d ball%s, and the frame needs another; only the "
 				"last box of an unfinished game may stop short%s",
 				whose, shortf + 1, g.n[shortf], g.n[shortf] == 1 ? "" : "s",
-				text[at] == '/' || text[at] == 'T' || (text[at] >= '0' && text[at] <= '9') || text[at] == '-'
-					? " (a box's marks are written with nothing between them: 7/, not 7 /)"
-					: "");
+				rest ? " (a box's marks are written with nothing between them: 7/, not 7 /)" : "");
 			g.fine = false;
+			// Marks that go on with the frame are read as its own, so that
+			// the boxes after stay in step and say nothing more of it.
+			if (rest)
+				f = shortf;
 			shortf = -1;
 		}
 		bool bad = false;

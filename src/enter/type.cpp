@@ -455,8 +455,8 @@ int typein(const char *file, const char *out)
 	if (std::strcmp(t.out, file) == 0 || samefile(t.out, file))
 		return trouble(t.out, "-o names SHEETS itself: the score file would take the sheets' place");
 	if (!istty(stdin) || !istty(stdout)) {
-		std::fprintf(stderr, "skorvel-enter: --type takes the games from the keys of a terminal, and standard "
-			"input or output is none\n");
+		std::fprintf(stderr, "skorvel-enter: --type takes the games at the keys of a terminal, but standard "
+			"input or output is not a terminal\n");
 		return 2;
 	}
 	int status = load();
