@@ -109,6 +109,7 @@ CASES = [
     ('tenth-bonus-over', tourn(a0=A0.replace('X72', 'X78')), 1, [(5, 36, E)], 'frame 10: only 3 pins stand'),
     ('eleven-boxes', tourn(a0=A0.replace('X72', 'X 7 2')), 1, [(5, 36, E)], 'an eleventh box'),
     ('short-box', tourn(a0=A0.replace('7/', '7 /')), 1, [(5, 10, E)], 'nothing between them: 7/, not 7 /'),
+    ('total-without-equals', tourn(a0=A0.replace('= ', '')), 1, [(5, None, W), (5, 38, E)], 'the total without an = before it?'),
     ('not-in-roster', tourn(b0=B0.replace('Bravo', 'Brav0')), 1, [(4, None, E), (6, 1, E)], '"Brav0" is not in the roster (Alpha, Bravo)'),
     ('second-game-line', tourn(b0=A0), 1, [(4, None, E), (6, 1, E)], 'a second game line for Alpha; the first is on line 5'),
     ('no-game-line', tourn(b0=''), 1, [(4, None, E)], 'match 0 has no game line for Bravo'),
