@@ -38,7 +38,7 @@ for text, source in (('LICENSE.txt', 'LICENSE'), ('README.txt', 'docs/windows.tx
 
 with open(os.path.join(here, 'README.txt'), 'rb') as f:
     readme = f.read().decode('utf-8')
-named = set(re.findall(r'[\w\\-]+\.(?:txt|exe)', readme)) - {'night.txt'}  # the user's own file
+named = set(re.findall(r'[\w\\-]+\.(?:txt|exe)', readme)) - {'night.txt', 'club.txt'}  # the user's own files
 elsewhere = sorted(n for n in named if n.replace('\\', '/') not in names)
 linux = re.findall(r'apt-get|apt install|build/|\.deb|/usr/|sudo|\]\(|\.md\b|\.png|https?:', readme)
 expect('README.txt: for Windows, naming only what the zip holds', not linux and not elsewhere,
