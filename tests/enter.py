@@ -98,7 +98,7 @@ CASES = [
      '20 35 45 71 89 98 117 126 153 172'),
     ('total-no-number', tourn(a0=A0.replace('172', '17x')), 1, [(5, 40, E)], 'the total "17x" is no number'),
     ('total-empty', tourn(a0=A0.replace('= 172', '=')), 1, [(5, 39, E)], 'no total after the ='),
-    ('no-mark', tourn(a0=A0.replace('53T', '5?T')), 1, [(5, 14, E)], 'frame 3: ? is no mark'),
+    ('no-mark', tourn(a0=A0.replace('53T', '5?T')), 1, [(5, 14, E)], 'frame 3: "?" is no mark'),
     ('too-many-pins', tourn(a0=A0.replace('621', '85')), 1, [(5, 22, E)], 'match 0, Alpha, frame 6: only 2 pins stand'),
     ('ball-after-strike', tourn(a0=A0.replace('X 7/', 'X5 7/')), 1, [(5, 9, E)], 'frame 1 is a strike'),
     ('third-after-spare', tourn(a0=A0.replace('7/', '7/3')), 1, [(5, 12, E)], 'frame 2 is a spare'),

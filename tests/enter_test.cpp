@@ -69,8 +69,8 @@ const markcase markcases[] = {
 	{"AfterThree", 3, {7, 1, 1}, 3, '-', -1, "frame 4 is whole after three balls"},
 	{"TenthWhole", 9, {10, 10, 10}, 3, 'X', -1, "frame 10 is whole"},
 	{"TenthOpenWhole", 9, {5, 3, 1}, 3, '1', -1, "frame 10 is whole"},
-	{"NoMark", 0, {}, 0, 'O', -1, "frame 1: O is no mark: a ball is X, /, T, -, or 0 to 9"},
-	{"SmallT", 0, {5, 3}, 2, 't', -1, "frame 1: t is no mark: a ball is X, /, T, -, or 0 to 9"},
+	{"NoMark", 0, {}, 0, 'O', -1, "frame 1: \"O\" is no mark: a ball is X, /, T, -, or 0 to 9"},
+	{"SmallT", 0, {5, 3}, 2, 't', -1, "frame 1: \"t\" is no mark: a ball is X, /, T, -, or 0 to 9"},
 	{"ControlByte", 0, {}, 0, '\x1b', -1, "frame 1: the byte 0x1b is no mark: a ball is X, /, T, -, or 0 to 9"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, Mark, testing::ValuesIn(markcases),

@@ -285,7 +285,7 @@ def refusals():
             'a T as a second ball')
     refused(t, 'X', 'frame 2: X is a strike, all ten pins at one ball; 5 stand here, and the ball that takes '
             'them is /', 'an X as a second ball')
-    refused(t, 'q', 'frame 2: q is no mark: a ball is X, /, T, -, or 0 to 9', 'a letter')
+    refused(t, 'q', 'frame 2: "q" is no mark: a ball is X, /, T, -, or 0 to 9', 'a letter')
     refused(t, '\x1b[A', 'That key types no mark: X / T - 0 to 9 x make the balls, Backspace takes one back.',
             'a cursor key')
     refused(t, '/T', 'frame 3: a T needs two balls before it', 'a T that makes no ten')

@@ -131,7 +131,7 @@ static int joined(char (*text)[2 * linlim], int k, int &at)
 }
 
 // The player whose game lacks a line: put in before the player's lines,
-// an empty line makes every other game read by the rules. -1 when no one
+// an empty line makes all the other games read by the rules. -1 when no one
 // player, or several.
 static int short1(char (*text)[2 * linlim], int k)
 {
@@ -193,7 +193,7 @@ int shape(int m, char (*text)[2 * linlim], const int *at, int k)
 		j = 3 * j + lacks(text[3 * j], text[3 * j + 1]);
 		d = say(at[j], 0, true,
 			"match %d has a line too few: %s's %s line seems to be missing before this line: with a "
-			"line there, every other game of the match reads by the rules",
+			"line there, all the other games of the match read by the rules",
 			m, who(j / 3), ballname[j % 3]);
 	} else if (k == want + 1 && alone(text, k, false, j) == 1) {
 		d = say(at[j], 0, true, "match %d: this line is one too many: %s every game of the match is whole",

@@ -76,7 +76,7 @@ bool mark(int f, const int *balls, int n, char c, int &pins, char *why, int size
 	}
 	unsigned u = static_cast<unsigned char>(c);
 	if (u > ' ' && u < 0x7f)
-		std::snprintf(why, sz, "frame %d: %c is no mark: a ball is X, /, T, -, or 0 to 9", f + 1, c);
+		std::snprintf(why, sz, "frame %d: \"%c\" is no mark: a ball is X, /, T, -, or 0 to 9", f + 1, c);
 	else
 		std::snprintf(why, sz, "frame %d: the byte 0x%02x is no mark: a ball is X, /, T, -, or 0 to 9", f + 1, u);
 	return false;
