@@ -20,6 +20,7 @@ import re
 import resource
 import select
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -39,8 +40,10 @@ class Run:
     """skorvel-enter --type on a pseudo-terminal of its own, as its
     controlling terminal; standard error to a file."""
 
-    def __init__(self, sheets, *args, limit=None):
+    def __init__(self, sheets, *args, limit=None, size=None):
         self.master, slave = os.openpty()
+        if size:
+            fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack('HHHH', size[1], size[0], 0, 0))
         self.before = termios.tcgetattr(self.master)
         self.errpath = os.path.join(TMP, 'stderr')
         err = open(self.errpath, 'wb')
@@ -434,6 +437,12 @@ def refusals_before():
         expect('%s: status %d (%r), said, the file as it was, the terminal never raw' % (name, status, rc),
                rc == status and said in t.err() and content('bad.sheets') == text and t.raw == b''
                and t.restored(), t.err())
+    # A terminal smaller than the screen: said, before the screen.
+    put('small.sheets', 'Ann\n')
+    t = Run('small.sheets', size=(60, 20))
+    rc = t.end()
+    expect('a terminal of 60 x 20: status 2 (%r), said, the terminal never raw' % rc, rc == 2 and
+           'this terminal has 60 x 20' in t.err() and t.raw == b'' and t.restored(), t.err())
     # A roster typed by hand, as a cut write leaves one too: without its
     # last line end, refused; with it, and no .sheets in its name, taken.
     put('hand', 'Ann\nBob')

@@ -459,6 +459,12 @@ int typein(const char *file, const char *out)
 			"input or output is not a terminal\n");
 		return 2;
 	}
+	int cols, rows;
+	if (scrsize(cols, rows) && (cols < scrcols || rows < scrrows)) {
+		std::fprintf(stderr, "skorvel-enter: --type draws a screen of %d x %d, and this terminal has %d x %d: "
+			"make it larger\n", scrcols, scrrows, cols, rows);
+		return 2;
+	}
 	int status = load();
 	if (status != 0)
 		return status;

@@ -58,6 +58,10 @@ enum keycode {
 	kother         // a key that types nothing: a cursor key, Escape, a function key
 };
 
+// The size of the console that standard output is, in columns and rows.
+// False when it does not tell.
+bool scrsize(int &cols, int &rows);
+
 // Takes the console for a session, when standard input and output both are
 // one, and clears the screen. False when they are not.
 bool scrbegin();

@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -159,6 +160,16 @@ static void atend()
 {
 	if (insession)
 		scrend(scrrows - 1);
+}
+
+bool scrsize(int &cols, int &rows)
+{
+	winsize ws = {};
+	if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0)
+		return false;
+	cols = ws.ws_col;
+	rows = ws.ws_row;
+	return true;
 }
 
 bool scrbegin()

@@ -110,6 +110,16 @@ static void atend()
 		scrend(scrrows - 1);
 }
 
+bool scrsize(int &cols, int &rows)
+{
+	CONSOLE_SCREEN_BUFFER_INFO info;
+	if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info))
+		return false;
+	cols = info.srWindow.Right - info.srWindow.Left + 1;
+	rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+	return cols > 0 && rows > 0;
+}
+
 bool scrbegin()
 {
 	in = GetStdHandle(STD_INPUT_HANDLE);
