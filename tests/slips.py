@@ -182,8 +182,9 @@ class Tournament:
 TOKEN = re.compile(r'(?:10|[0-9])(?: (?:10|[0-9]))*')
 
 
-def is_whole(l1, l2, l3):
-    """Whether three lines of numbers are one whole game under the rules."""
+def is_whole(l1, l2, l3, early=False):
+    """Whether three lines of numbers are one whole game under the rules;
+    with early, a game that stops before its end by the rules too."""
     its = [iter(l1), iter(l2), iter(l3)]
     try:
         for f in range(10):
@@ -204,7 +205,7 @@ def is_whole(l1, l2, l3):
             if a + b + next(its[2]) > 10:
                 return False
     except StopIteration:
-        return False
+        return early and all(next(it, None) is None for it in its)
     return all(next(it, None) is None for it in its)
 
 
@@ -233,7 +234,9 @@ def valid(data, allowed=frozenset()):
             if not all(l == '' or TOKEN.fullmatch(l) for l in three):
                 return False
             nums = [[int(x) for x in l.split()] for l in three]
-            if not is_whole(*nums) and (m, p, tuple(three)) not in allowed:
+            # A game really left unfinished may stop at any ball by the
+            # rules: other balls there are as invisible as in a whole game.
+            if not is_whole(*nums) and not ((m, p) in {(a, b) for a, b, _ in allowed} and is_whole(*nums, early=True)):
                 return False
         if lines[i] != '#':
             return False
@@ -703,7 +706,7 @@ def main():
         print('(the checker has no --strict yet)')
 
     if args.show:
-        shown = [s for s in slips if s.kind == args.show and s.fate in ('silent', 'misplaced')]
+        shown = sorted((s for s in slips if s.kind == args.show and s.fate in ("silent", "misplaced")), key=lambda s: s.fate != "silent")
         for s in shown[:5]:
             show(s)
         if not shown:
