@@ -97,35 +97,32 @@ static void lacking(const game3 &g, int d, int r)
 		}
 }
 
-// The change that makes the game whole, said where it belongs.
-static void mended(const game3 &g, const mendment &x)
+// The 0s of every empty box, said on the first 0 of each line that has them.
+static void everybox(const game3 &g, const mendment &x)
 {
 	int line, col;
-	place(x.row, x.idx, line, col);
-	const char *line3 = ballname[x.row];
-	if (x.kind == xmove) {
+	for (int r = 1; r < 3; r++) {
+		int first = -1, count = 0;  // with a number in every box, number f is frame f's
+		for (int i = 0; i < g.n[r]; i++)
+			if (x.gone[r][i] && count++ == 0)
+				first = i;
+		if (count == 0)
+			continue;
+		place(r, first, line, col);
 		say(line, col, true,
-			"%s: the tenth frame's bonus ball%s stand%s in the %s line, and bonus balls belong in the "
-			"first-ball line, right behind the tenth frame's first ball: %s",
-			whose, x.g.n[0] - g.n[0] > 1 ? "s" : "", x.g.n[0] - g.n[0] > 1 ? "" : "s", line3,
-			readas(x.row, x.idx));
-	} else if (x.kind == xzeros) {
-		for (int r = 1; r < 3; r++) {
-			int first = -1, count = 0;  // with a number in every box, number f is frame f's
-			for (int i = 0; i < g.n[r]; i++)
-				if (x.gone[r][i] && count++ == 0)
-					first = i;
-			if (count == 0)
-				continue;
-			place(r, first, line, col);
-			say(line, col, true,
-				"%s: a 0 for a ball that was not thrown: frame %d is a %s and has no %s, yet the %s line "
-				"has a number for every frame, %d of them 0s for balls not thrown; %s, and every later "
-				"ball of the line one frame early. A ball that was not thrown gets no number",
-				whose, first + 1, g.v[0][first] == 10 ? "strike" : "spare", said[r], ballname[r], count,
-				readas(r, first));
-		}
-	} else if (x.kind == xvalue && x.pins == 10 && g.v[x.row][x.idx] == 1) {
+			"%s: a 0 for a ball that was not thrown: frame %d is a %s and has no %s, yet the %s line "
+			"has a number for every frame, %d of them 0s for balls not thrown; %s, and every later "
+			"ball of the line one frame early. A ball that was not thrown gets no number",
+			whose, first + 1, g.v[0][first] == 10 ? "strike" : "spare", said[r], ballname[r], count,
+			readas(r, first));
+	}
+}
+
+// A number that seems typed wrong, or two swapped, said at line and col
+// with a note on each other place that the file cannot tell from it.
+static void retyped(const game3 &g, const mendment &x, int line, int col)
+{
+	if (x.kind == xvalue && x.pins == 10 && g.v[x.row][x.idx] == 1) {
 		say(line, col, true,
 			"%s: this 1 seems to be a strike's 10: with 10 here the three lines make a whole game; %s",
 			whose, readas(x.row, x.idx));
@@ -140,13 +137,32 @@ static void mended(const game3 &g, const mendment &x)
 			note(d, line, col, "or this %d: with %d here the game is whole too", g.v[x.altrow[k]][x.altidx[k]],
 				x.altpins[k]);
 		}
-	} else if (x.kind == xswap) {
+	} else {
 		int d = say(line, col, true,
 			"%s: this %d and the %d after it seem swapped: the other way round, the three lines make a "
 			"whole game",
 			whose, g.v[x.row][x.idx], g.v[x.row][x.idx + 1]);
 		place(x.altrow[0], x.altidx[0], line, col);
 		note(d, line, col, "the %d that belongs before it", g.v[x.row][x.idx + 1]);
+	}
+}
+
+// The change that makes the game whole, said where it belongs.
+static void mended(const game3 &g, const mendment &x)
+{
+	int line, col;
+	place(x.row, x.idx, line, col);
+	const char *line3 = ballname[x.row];
+	if (x.kind == xzeros) {
+		everybox(g, x);
+	} else if (x.kind == xvalue || x.kind == xswap) {
+		retyped(g, x, line, col);
+	} else if (x.kind == xmove) {
+		say(line, col, true,
+			"%s: the tenth frame's bonus ball%s stand%s in the %s line, and bonus balls belong in the "
+			"first-ball line, right behind the tenth frame's first ball: %s",
+			whose, x.g.n[0] - g.n[0] > 1 ? "s" : "", x.g.n[0] - g.n[0] > 1 ? "" : "s", line3,
+			readas(x.row, x.idx));
 	} else if (x.kind == xdrop && x.exact && x.frame >= 0) {
 		say(line, col, true,
 			"%s: this 0 is for a ball that was not thrown: frame %d is a %s and has no %s; %s, and "
