@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "lines.h"
+#include "text.h"
 #include "tables.h"
 #include "winners.h"
 
@@ -96,24 +97,9 @@ void about(int d, int w);                    // diagnostic d is a tie for winner
 void sortdiags();
 const diag &nth(int i);                      // the i-th diagnostic in the order of the file
 
-// text.cpp: bytes of the file made fit to show.
-int utf8(const unsigned char *s, int n);           // the length of the UTF-8 character at s, 0 if none
-// shown and who return one of 8 buffers used in turn: a message may hold
-// at most 8 of their texts at once.
-const char *shown(const char *s, int len);         // printable and escaped
-const char *who(int p);                            // the player as messages name them
-void putesc(std::FILE *to, const char *s);         // the same as shown, straight to a stream, of any length
-int width(const char *s);                          // the columns that shown text takes on a terminal
-int upto(const char *s, int len, int at);          // the columns of s shown, up to the character at byte at
-inline constexpr int maxcol = 79;                  // the widest line of the sheets, for an 80-column terminal
-// Writes s shown, and a line end, on lines of at most maxcol columns broken
-// at blanks, each line after the first indented by ind columns. Shown text
-// stays as it is, so s may hold texts of shown and who.
-void putwrapped(std::FILE *to, const char *s, int ind);
-// The UTF-8 bytes of the character at s[k] into out (*n of them, at most 4):
-// a byte that starts no UTF-8 character becomes U+0080 to U+00FF of the
-// same value, so that nothing is lost. Returns the bytes of s it took.
-int recode(const char *s, int len, int k, char *out, int *n);
+// text.cpp: bytes of the file made fit to show (text.h), and the words
+// of the checker's messages.
+const char *who(int p);                            // the player as messages name them, in shown's buffers
 extern const char *const ballname[3];              // "first-ball", "second-ball", "third-ball"
 // The marks of player p's frame f in match m, e.g. "X" or "7/", into out
 // (maxbal + 1 bytes). False for a frame that is no frame under the rules.

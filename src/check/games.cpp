@@ -21,9 +21,6 @@ static void placeof(int p, int r, int i, int &line, int &col)
 // The same in the game being checked.
 static void place(int r, int i, int &line, int &col) { placeof(gp, r, i, line, col); }
 
-static const char *const said[] = {"first ball", "second ball", "third ball", "first bonus ball",
-	"second bonus ball", "bonus ball"};
-
 // "frame 5's second ball", in one of 4 buffers used in turn: a message
 // holds at most 4.
 static const char *ball(int f, int b)
@@ -31,7 +28,7 @@ static const char *ball(int f, int b)
 	static char buf[4][48];
 	static int turn;
 	char *s = buf[turn++ % 4];
-	std::snprintf(s, sizeof buf[0], "frame %d's %s", f + 1, said[b]);
+	std::snprintf(s, sizeof buf[0], "frame %d's %s", f + 1, ballword[b]);
 	return s;
 }
 
@@ -113,7 +110,7 @@ static void everybox(const game3 &g, const mendment &x)
 			"%s: a 0 for a ball that was not thrown: frame %d is a %s and has no %s, yet the %s line "
 			"has a number for every frame, %d of them 0s for balls not thrown; %s, and every later "
 			"ball of the line one frame early. A ball that was not thrown gets no number",
-			whose, first + 1, g.v[0][first] == 10 ? "strike" : "spare", said[r], ballname[r], count,
+			whose, first + 1, g.v[0][first] == 10 ? "strike" : "spare", ballword[r], ballname[r], count,
 			readas(r, first));
 	}
 }
@@ -167,7 +164,7 @@ static void mended(const game3 &g, const mendment &x)
 		say(line, col, true,
 			"%s: this 0 is for a ball that was not thrown: frame %d is a %s and has no %s; %s, and "
 			"every later ball of the line one frame early. A ball that was not thrown gets no number",
-			whose, x.frame + 1, what(x.g, x.v, x.frame), said[x.row], readas(x.row, x.idx));
+			whose, x.frame + 1, what(x.g, x.v, x.frame), ballword[x.row], readas(x.row, x.idx));
 	} else if (x.kind == xdrop && x.exact) {
 		say(line, col, true,
 			"%s: this %d is one number too many in the %s line: without it the three lines make a "
@@ -250,7 +247,7 @@ static void fault(const game3 &g, const verdict &v)
 		say(line, col, true,
 			"%s: this number is left over: the first-ball line has no first ball for frame %d, and a "
 			"frame has a %s only after its first ball; %s",
-			whose, v.frame + 1, said[v.row], readas(v.row, v.idx));
+			whose, v.frame + 1, ballword[v.row], readas(v.row, v.idx));
 	} else {
 		lacking(g, say(line, col, true, "%s: %s is missing: the %s line ends here, while the first-ball line goes on",
 			whose, ball(v.frame, v.ball), ballname[v.row]), v.row);

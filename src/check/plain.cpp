@@ -13,25 +13,15 @@ static void caret(std::FILE *to, int n, const char *src, int col)
 	std::fprintf(to, "%5d | %s\n      | %*s^\n", n, shown(src, len), upto(src, len, col - 1), "");
 }
 
-// FILE:LINE:COLUMN: KIND: TEXT, without the column where the whole line is meant.
-static void line(std::FILE *to, int n, int col, const char *kind, const char *text)
-{
-	putesc(to, path);
-	if (col > 0)
-		std::fprintf(to, ":%d:%d: %s: %s\n", n, col, kind, text);
-	else
-		std::fprintf(to, ":%d: %s: %s\n", n, kind, text);
-}
-
 void printdiags(std::FILE *to, bool carets)
 {
 	for (int i = 0; i < ndiag; i++) {
 		const diag &d = nth(i);
-		line(to, d.line, d.col, d.error ? "error" : "warning", d.text);
+		gnu(to, path, d.line, d.col, d.error ? "error" : "warning", d.text);
 		if (carets && d.col > 0)
 			caret(to, d.line, d.src, d.col);
 		for (int k = 0; k < d.nnote; k++)
-			line(to, d.notes[k].line, d.notes[k].col, "note", d.notes[k].text);
+			gnu(to, path, d.notes[k].line, d.notes[k].col, "note", d.notes[k].text);
 	}
 }
 

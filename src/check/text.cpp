@@ -231,3 +231,12 @@ bool box(int p, int m, int f, char *out)
 {
 	return marks(f, balls[p][m][f], nballs[p][m][f], out);
 }
+
+void gnu(std::FILE *to, const char *file, int n, int col, const char *kind, const char *text)
+{
+	putesc(to, file);
+	if (col > 0)
+		std::fprintf(to, ":%d:%d: %s: %s\n", n, col, kind, text);
+	else
+		std::fprintf(to, ":%d: %s: %s\n", n, kind, text);
+}

@@ -5,6 +5,9 @@
 
 #include "rules.h"
 
+const char *const ballword[6] = {"first ball", "second ball", "third ball", "first bonus ball",
+	"second bonus ball", "bonus ball"};
+
 bool next(int f, const int *balls, int n, nextball &b)
 {
 	int a = n > 0 ? balls[0] : 0, s = n > 1 ? balls[1] : 0;

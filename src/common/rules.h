@@ -13,6 +13,7 @@
 
 // A frame's balls: a tenth-frame strike's two bonus balls, a spare's one.
 enum ballkind { bfirst, bsecond, bthird, bbonus1, bbonus2, bbonus };
+extern const char *const ballword[6];  // each in words: "first ball" to "bonus ball"
 
 // What the next ball of a frame may be.
 struct nextball {

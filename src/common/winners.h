@@ -20,7 +20,7 @@ std::int16_t max(const std::int16_t *arr, std::int16_t len);
 // totals and total pinfall as skorvel adds them up, and the winner of each
 // match and of the tournament as max picks them, with the players who share
 // the winner's total, and the players in their places by total pinfall.
-// Entry maxmat of win, ties and tied is the tournament's.
+// Entry maxmat of win, share, tied and below is the tournament's.
 struct standing {
 	std::int16_t games[maxmat][maxply];  // game totals, match by match
 	std::int16_t tot[maxply];            // total pinfall

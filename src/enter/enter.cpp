@@ -95,13 +95,6 @@ static command parse(int argc, char *argv[])
 	return c;
 }
 
-// Says that file cannot be read or written, and why.
-static int trouble(const char *file, const char *why)
-{
-	std::fprintf(stderr, "skorvel-enter: %s: %s\n", file, why);
-	return 2;
-}
-
 // Converts SHEETS into the score file; the status to end with.
 static int convert(const command &c)
 {

@@ -10,6 +10,7 @@
 inline constexpr int maxfind = 256;
 extern const char *shownpath;  // the file as diagnostics name it
 void reset();                  // no diagnostics yet
+int trouble(const char *file, const char *why);  // says that file cannot be read or written, and why; 2
 void tell(sheets &s, int line, int col, bool error, const char *fmt, ...)  // one diagnostic; col 0: the whole line
 #if defined(__GNUC__)
 	__attribute__((format(printf, 5, 6)))

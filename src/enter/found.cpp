@@ -49,14 +49,16 @@ void putdiags(std::FILE *to)
 {
 	for (int i = 0; i < nfind; i++) {
 		const finding &d = found(i);
-		putesc(to, shownpath);
-		if (d.col > 0)
-			std::fprintf(to, ":%d:%d: %s: %s\n", d.line, d.col, d.error ? "error" : "warning", d.text);
-		else
-			std::fprintf(to, ":%d: %s: %s\n", d.line, d.error ? "error" : "warning", d.text);
+		gnu(to, shownpath, d.line, d.col, d.error ? "error" : "warning", d.text);
 	}
 	if (lost > 0) {
 		putesc(to, shownpath);
 		std::fprintf(to, ": %d more not shown\n", lost);
 	}
+}
+
+int trouble(const char *file, const char *why)
+{
+	std::fprintf(stderr, "skorvel-enter: %s: %s\n", file, why);
+	return 2;
 }

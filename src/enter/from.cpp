@@ -19,13 +19,8 @@ int from(const char *file)
 	if (nerror > 0) {
 		for (int i = 0; i < ndiag; i++) {
 			const diag &d = nth(i);
-			if (!d.error)
-				continue;
-			putesc(stderr, path);
-			if (d.col > 0)
-				std::fprintf(stderr, ":%d:%d: error: %s\n", d.line, d.col, d.text);
-			else
-				std::fprintf(stderr, ":%d: error: %s\n", d.line, d.text);
+			if (d.error)
+				gnu(stderr, path, d.line, d.col, "error", d.text);
 		}
 		putesc(stderr, path);
 		std::fprintf(stderr, ": %d error%s: no sheets file is written\n", nerror, nerror == 1 ? "" : "s");

@@ -10,6 +10,7 @@
 
 #include "console.h"
 #include "rules.h"
+#include "text.h"
 #include "type.h"
 #include "winners.h"
 
@@ -17,7 +18,7 @@ inline constexpr int rowlen = 4 * scrcols;  // a row's bytes: UTF-8 takes up to 
 inline constexpr int rplayers = 3, rprompt = 16, rmsg = 18, rhelp = 20;  // where the parts stand
 
 static char want[scrrows][rowlen];   // the rows as the state makes them
-static char shown[scrrows][rowlen];  // the rows on the screen
+static char onscreen[scrrows][rowlen];  // the rows on the screen
 static bool fresh = true;            // the screen is blank: every row is to be written
 
 void redraw() { fresh = true; }
@@ -33,15 +34,6 @@ static void add(int r, const char *fmt, ...)
 	va_start(ap, fmt);
 	std::vsnprintf(want[r] + len, rowlen - len, fmt, ap);
 	va_end(ap);
-}
-
-// The columns that UTF-8 text s takes: one a character.
-static int cols(const char *s)
-{
-	int n = 0;
-	for (; *s; s++)
-		n += (static_cast<unsigned char>(*s) & 0xc0) != 0x80;
-	return n;
 }
 
 // Text s as the screen shows it: a control code would move the cursor, so
@@ -133,7 +125,7 @@ static void prompt(const typing &t, int &cr, int &cc)
 	if (t.ph == ptotal) {
 		add(rprompt, "%s's total on the sheet (Enter alone when it has none): %s", nm, t.field);
 		cr = rprompt;
-		cc = cols(want[rprompt]);
+		cc = width(want[rprompt]);
 		add(rhelp, "0 to 9: the total written on the sheet   Enter: the game is saved");
 		add(rhelp + 1, "Backspace on no total: back into the boxes   Ctrl-C: stop");
 		return;
@@ -154,11 +146,11 @@ static void roster(const typing &t, int &cr, int &cc)
 	if (t.ph == pname)
 		add(2, "%d", t.players);
 	cr = 2;
-	cc = cols(want[2]);
+	cc = width(want[2]);
 	for (int p = 0; t.ph == pname && p <= t.p; p++) {
 		add(4 + p, "Player %d: %s", p + 1, plain(p < t.p ? t.sh.name[p] : t.field));
 		cr = 4 + p;
-		cc = cols(want[4 + p]);
+		cc = width(want[4 + p]);
 	}
 	add(rhelp, t.ph == pcount ? "1 to 4, then Enter" : "The name as on the sheet, then Enter (at most 8 bytes)");
 	add(rhelp + 1, "Backspace: takes back   Ctrl-C: stop (nothing is written)");
@@ -176,7 +168,7 @@ static void standings(const typing &t, int &cr, int &cc)
 	rank(pts, static_cast<std::int16_t>(t.players), s);
 	add(2, "%-12s %8s %8s %8s %8s", "standings", "match 0", "match 1", "match 2", "pinfall");
 	for (int p = 0; p < t.players; p++) {
-		add(3 + p, "%s%*s", who(t, p), 12 - cols(who(t, p)), "");
+		add(3 + p, "%s%*s", who(t, p), 12 - width(who(t, p)), "");
 		for (int m = 0; m < maxmat; m++)
 			add(3 + p, " %8d", s.games[m][p]);
 		add(3 + p, " %8d", s.tot[p]);
@@ -238,7 +230,7 @@ int draw(const typing &t)
 	std::memset(want, 0, sizeof want);
 	add(0, "skorvel-enter --type %s", plain(t.file));
 	if ((t.ph == pboxes || t.ph == ptotal || t.ph == pwrite) && t.saved < t.games)
-		add(0, "%*smatch %d, game %d of %d", 56 - cols(want[0]) > 1 ? 56 - cols(want[0]) : 1, "", t.m,
+		add(0, "%*smatch %d, game %d of %d", 56 - width(want[0]) > 1 ? 56 - width(want[0]) : 1, "", t.m,
 			t.saved + 1, t.games);
 	if (t.ph == pcount || t.ph == pname)
 		roster(t, cr, cc);
@@ -256,9 +248,9 @@ int draw(const typing &t)
 		scrclear();
 	for (int r = 0; r < scrrows; r++) {
 		clip(r);
-		if (fresh || std::strcmp(want[r], shown[r]) != 0) {
+		if (fresh || std::strcmp(want[r], onscreen[r]) != 0) {
 			scrput(r, want[r]);
-			std::memcpy(shown[r], want[r], rowlen);
+			std::memcpy(onscreen[r], want[r], rowlen);
 		}
 	}
 	fresh = false;

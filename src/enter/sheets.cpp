@@ -10,9 +10,7 @@
 #include "console.h"
 #include "enter.h"
 #include "rules.h"
-
-static const char *const said[] = {"first ball", "second ball", "third ball", "first bonus ball",
-	"second bonus ball", "bonus ball"};
+#include "winners.h"
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -276,16 +274,13 @@ static void totals(sheets &s, int k, sgame &g, const char *whose)
 	g.total = v;
 	if (!g.fine)
 		return;
-	std::int16_t run = 0;
-	for (int f = 0; f < maxfrm; f++)
-		run = static_cast<std::int16_t>(run + g.pts[f]);
-	if (run == v)
+	if (total(g.pts) == v)
 		return;
 	char list[96] = "";
 	int at = 0, last = maxfrm - 1;
 	while (last > 0 && g.n[last] == 0)
 		last--;
-	run = 0;
+	std::int16_t run = 0;
 	for (int f = 0; f <= last; f++) {
 		run = static_cast<std::int16_t>(run + g.pts[f]);
 		at += std::snprintf(list + at, sizeof list - static_cast<std::size_t>(at), "%s%d", f ? " " : "", run);
@@ -314,7 +309,7 @@ static void lacks(sheets &s, const sgame &g, const char *whose)
 		f++;
 	tell(s, line, 0, false,
 		"%s: the game is unfinished: it stops before frame %d's %s; skorvel scores the balls there are",
-		whose, f + 1, said[kind]);
+		whose, f + 1, ballword[kind]);
 }
 
 // A game line of match block m (-1 for a block that is no match).

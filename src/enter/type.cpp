@@ -14,9 +14,11 @@
 
 #include "boxes.h"
 #include "console.h"
+#include "enter.h"
 #include "files.h"
 #include "rules.h"
 #include "sheets.h"
+#include "text.h"
 #include "type.h"
 #include "winners.h"
 
@@ -378,13 +380,6 @@ static int keys()
 	}
 }
 
-// Says that file cannot be read or written, and why.
-static int trouble(const char *file, const char *why)
-{
-	std::fprintf(stderr, "skorvel-enter: %s: %s\n", file, why);
-	return 2;
-}
-
 // The game that SHEETS lacks, if it cannot be appended: its match's block
 // is not the last. Says so; false then.
 static bool appendable()
@@ -392,9 +387,10 @@ static bool appendable()
 	int m, p;
 	if (!first(m, p) || m + 1 >= t.sh.heads)
 		return true;
-	std::fprintf(stderr, "%s:%d: error: match %d has no game line for %s, and games are added at the end, "
-		"in the block of match %d: add it to its block, then run again\n", t.file, t.sh.headline[m], m,
-		t.sh.name[p], t.sh.heads - 1);
+	char text[msgsize + 2 * rosnam];
+	std::snprintf(text, sizeof text, "match %d has no game line for %s, and games are added at the end, in the "
+		"block of match %d: add it to its block, then run again", m, t.sh.name[p], t.sh.heads - 1);
+	gnu(stderr, t.file, t.sh.headline[m], 0, "error", text);
 	return false;
 }
 
@@ -412,8 +408,8 @@ static int load()
 	if (!t.sh.endlf) {
 		// So ends an append cut short, and the line may hold part of a name
 		// or of a game.
-		std::fprintf(stderr, "%s:%d: error: the last line has no line end, as a write cut short leaves it: see "
-			"that the line is whole and end it, then run again\n", t.file, t.sh.lines);
+		gnu(stderr, t.file, t.sh.lines, 0, "error", "the last line has no line end, as a write cut short leaves "
+			"it: see that the line is whole and end it, then run again");
 		return 1;
 	}
 	if (t.sh.errors > 0) {
