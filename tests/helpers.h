@@ -3,11 +3,16 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <process.h>
+#endif
 
 #include "console.h"
 #include "tables.h"
@@ -19,10 +24,31 @@ inline constexpr int fatalstatus = -1;
 inline constexpr int fatalstatus = 255;
 #endif
 
+// A file of its own for this test, removed when it is closed. The Windows C
+// library's tmpfile() picks its name from the clock and can hand one name to
+// two tests that start at once (or fail); a name with the process id in it
+// cannot collide.
+inline std::FILE *scratch()
+{
+#ifdef _WIN32
+	static unsigned n = 0;
+	char tmpname[64];
+	std::snprintf(tmpname, sizeof tmpname, "strin-%lu-%u.tmp", static_cast<unsigned long>(_getpid()), n++);
+	std::FILE *fp = std::fopen(tmpname, "w+bD");
+#else
+	std::FILE *fp = std::tmpfile();
+#endif
+	if (fp == nullptr) {
+		std::perror("a scratch file for the test");
+		std::abort();
+	}
+	return fp;
+}
+
 // An input file that holds exactly these bytes, read from the start.
 inline textin strin(std::string_view bytes)
 {
-	std::FILE *fp = std::tmpfile();
+	std::FILE *fp = scratch();
 	std::fwrite(bytes.data(), 1, bytes.size(), fp);
 	std::rewind(fp);
 	return {fp, false, false};
