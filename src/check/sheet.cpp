@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "check.h"
+#include "rules.h"
 
 // A line of the sheet, built in place and written at once.
 static char row[96];
@@ -46,20 +47,14 @@ static void put()
 // The player's name and, below it, the boxes of one game.
 static void game(int p, int m)
 {
-	char marks[maxbal + 1], spaced[2 * maxbal];
+	char marks[maxbal + 1], boxed[2 * maxbal];
 	std::puts(who(p));
 	add("|", 0);
 	for (int f = 0; f < maxfrm; f++) {
 		bool fits = box(p, m, f, marks);
-		int n = 0;
-		for (int k = 0; marks[k] != '\0'; k++) {
-			if (k > 0)
-				spaced[n++] = ' ';
-			spaced[n++] = marks[k];
-		}
-		spaced[n] = '\0';
+		spaced(marks, boxed);
 		add(fits ? " " : "!", 0);
-		add(spaced, 5 - n);
+		add(boxed, 5 - static_cast<int>(std::strlen(boxed)));
 		add("|", 0);
 	}
 	put();

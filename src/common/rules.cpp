@@ -54,6 +54,17 @@ bool marks(int f, const int *balls, int n, char *out)
 	return fits;
 }
 
+void spaced(const char *marks, char *out)
+{
+	int n = 0;
+	for (int k = 0; marks[k] != '\0'; k++) {
+		if (k > 0)
+			out[n++] = ' ';
+		out[n++] = marks[k];
+	}
+	out[n] = '\0';
+}
+
 // Takes the next number of line r as ball b of frame f. False when the
 // line has none left; the verdict then names that place.
 static bool take(const game3 &g, verdict &v, int *c, int r, int f, int b, int &pins)

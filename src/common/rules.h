@@ -33,6 +33,10 @@ bool next(int f, const int *balls, int n, nextball &b);
 // from there on every ball is shown by its count, ? above 9.
 bool marks(int f, const int *balls, int n, char *out);
 
+// Those marks with a blank between each two, as a frame box shows them:
+// "X 7 /". Into out, 2 * maxbal bytes.
+void spaced(const char *marks, char *out);
+
 inline constexpr int maxnum = maxcel + 2;  // numbers of a line, with room to try one more
 
 // One game's three lines as numbers of pins, each 0 to 10.

@@ -67,13 +67,10 @@ static void game(const typing &t, int p, int m, int r)
 	std::int16_t pts[maxfrm];
 	int known = scored(t, p, m, pts);
 	for (int f = 0; f < maxfrm; f++) {
-		char mk[maxbal + 1], spaced[2 * maxbal] = "";
+		char mk[maxbal + 1], boxed[2 * maxbal];
 		marks(f, g.balls[f], g.n[f], mk);
-		for (int k = 0; mk[k] != '\0'; k++) {
-			spaced[2 * k] = mk[k];
-			spaced[2 * k + 1] = mk[k + 1] != '\0' ? ' ' : '\0';
-		}
-		add(r, "| %-5s", spaced);
+		spaced(mk, boxed);
+		add(r, "| %-5s", boxed);
 	}
 	add(r, "|");
 	std::int16_t run = 0;
