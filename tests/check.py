@@ -103,6 +103,11 @@ CASES = [
     ('no-players', b'0\n#\n#\n#\n', 0, [(1, None, W)]),
     ('same-name-twice', swap(b'Bravo\n', b'Alpha\n'), 0, [(3, None, W)]),
     ('empty-name', swap(b'Bravo\n', b'\n'), 0, [(3, None, W)]),
+    # Names that the report shows otherwise than the line holds them.
+    ('name-blank-at-end-like-another', swap(b'Bravo\n', b'Alpha \n'), 0, [(3, None, W), (3, 6, W)]),
+    ('name-blank-at-start', swap(b'Bravo\n', b' Bravo\n'), 0, [(3, 1, W)]),
+    ('name-control-byte', swap(b'Bravo\n', b'Bra\x01vo\n'), 0, [(3, 4, W)]),
+    ('name-nul-byte', swap(b'Bravo\n', b'Alpha\x00q\n'), 0, [(3, None, W), (3, 6, W)]),
     ('text-after-end', EXAMPLE + b'\nmore\n', 0, [(26, 1, W)]),
     ('text-after-ctrl-z', EXAMPLE + b'\x1amore\n', 0, [(25, 1, W)]),
     ('crlf-and-ctrl-z', EXAMPLE.replace(b'\n', b'\r\n') + b'\x1a', 0, []),
@@ -212,6 +217,10 @@ def main():
                          ('shipped-two-players', 0), ('frame-of-13-pins', 1)):
         rc, out, err = run(['--strict', name + '.txt'])
         expect(name + ' --strict', rc == status and err == b'', 'status %d' % rc)
+    # and the summary says why a file with only warnings fails.
+    rc, out, err = run(['--strict', 'forgotten-bonus-ball.txt'])
+    expect('--strict summary', out.endswith(text(b'forgotten-bonus-ball.txt: 0 errors, 1 warning (under --strict the '
+                                                 b'file fails); skorvel prints the report\n')), out[-120:])
 
     # Exact bytes: the text output and the sheets of the shipped file with mistakes.
     put('mistakes.txt', read('..', 'examples', 'mistakes.txt'))

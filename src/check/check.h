@@ -123,7 +123,7 @@ void ties();                                       // the winners that skorvel p
 // sheet.cpp, json.cpp, csv.cpp, html.cpp: the output formats; each only
 // writes the findings above.
 void printdiags(std::FILE *to, bool carets);
-void summary();
+void summary(bool strict);
 void sheethead(const char *title);
 void sheet();
 void json();

@@ -40,7 +40,47 @@ static bool count()
 	return false;
 }
 
-// The names, once each: too long, empty, or the same as another.
+// What of a name the report shows otherwise than the line holds it, or not
+// at all: a blank at either end, a control character, a NUL byte (the
+// report ends the name there).
+static void looks(int p, const item &it)
+{
+	if (it.text[0] == ' ')
+		say(it.line, it.col, false, "player %d's name begins with a blank, which skorvel keeps as part of the name", p + 1);
+	if (it.len > 1 && it.text[it.len - 1] == ' ')
+		say(it.line, it.col + it.len - 1, false, "player %d's name ends in a blank, which skorvel keeps as part of the name",
+			p + 1);
+	for (int k = 0; k < it.len; k++) {
+		unsigned char c = static_cast<unsigned char>(it.text[k]);
+		if (c == '\0') {
+			say(it.line, it.col + k, false, "player %d's name holds a NUL byte: the report shows the name only up to it", p + 1);
+			return;
+		}
+		if (c < 0x20 || c == 0x7f) {
+			say(it.line, it.col + k, false, "player %d's name holds the control character %s, which the report writes to the "
+				"screen as it is", p + 1, shown(it.text + k, 1));
+			return;
+		}
+	}
+}
+
+// Whether two names are one to the eye: the same but for blanks at their ends.
+static bool alike(const char *a, const char *b)
+{
+	while (*a == ' ')
+		a++;
+	while (*b == ' ')
+		b++;
+	std::size_t na = std::strlen(a), nb = std::strlen(b);
+	while (na > 0 && a[na - 1] == ' ')
+		na--;
+	while (nb > 0 && b[nb - 1] == ' ')
+		nb--;
+	return na == nb && std::memcmp(a, b, na) == 0;
+}
+
+// The names, once each: too long, empty, shown otherwise than typed, or the
+// same as another.
 static bool names()
 {
 	for (int p = 0; p < num; p++) {
@@ -61,11 +101,17 @@ static bool names()
 		}
 		if (it.len == 0)
 			say(it.line, 0, false, "player %d has no name: the report shows an empty name", p + 1);
+		looks(p, it);
 		for (int q = 0; q < p && it.len > 0; q++)
 			if (std::strcmp(name[q], name[p]) == 0) {
 				say(it.line, 0, false,
 					"player %d has the same name as player %d, \"%s\": the report cannot tell them apart",
 					p + 1, q + 1, who(p));
+				break;
+			} else if (name[p][0] != '\0' && alike(name[q], name[p])) {
+				say(it.line, 0, false,
+					"player %d's name is player %d's, \"%s\", but for blanks at its ends: the report cannot tell "
+					"them apart", p + 1, q + 1, who(q));
 				break;
 			}
 	}

@@ -25,10 +25,11 @@ void printdiags(std::FILE *to, bool carets)
 	}
 }
 
-void summary()
+void summary(bool strict)
 {
 	putesc(stdout, path);
-	std::printf(": %d error%s, %d warning%s; ", nerror, nerror == 1 ? "" : "s", nwarn, nwarn == 1 ? "" : "s");
+	std::printf(": %d error%s, %d warning%s%s; ", nerror, nerror == 1 ? "" : "s", nwarn, nwarn == 1 ? "" : "s",
+		strict && nerror == 0 && nwarn > 0 ? " (under --strict the file fails)" : "");
 	if (fatals[fate] == nullptr)
 		std::printf("skorvel prints the report\n");
 	else

@@ -33,7 +33,7 @@ void body(const options &o)
 	case fplain:
 	case fsheet:
 		printdiags(stdout, o.carets);
-		summary();
+		summary(o.strict);
 		if (o.fmt == fsheet)
 			sheet();
 		break;
