@@ -114,6 +114,10 @@ class Browser:
                   (e.get('method') == 'Log.entryAdded' and e['params']['entry']['level'] == 'error')]
         return fetched, errors
 
+    def media(self, kind):
+        """Shows the page as the given CSS media, 'print' or '' for the screen."""
+        self.call('Emulation.setEmulatedMedia', media=kind)
+
     def js(self, expression):
         return self.call('Runtime.evaluate', expression=expression, returnByValue=True)['result']['value']
 
@@ -220,6 +224,25 @@ for name in EXAMPLES + ['wide', 'results']:
         expect('%s at %d pixels: the standings in view, %d game totals in view' % (name, width, m['totals']),
                m['table'] <= 0 and m['box'] <= 0 and 0 < m['right'] <= width and m['totals'] >= 3 and not m['out'],
                '%r' % m)
+
+# A name of the standings stays whole on one line: eight letters of a
+# name on a phone; in print (A4's width inside the margins) even the widest
+# eight (on a phone those break where they must, to keep every column in
+# view).
+WRAPPED = """JSON.stringify(Array.from(document.querySelectorAll('.standings tbody .who')).filter(e => {
+    const r = document.createRange();
+    r.selectNodeContents(e);
+    return new Set(Array.from(r.getClientRects()).map(x => Math.round(x.top))).size > 1;
+}).map(e => e.textContent))"""
+with open(os.path.join(OUT, 'long.txt'), 'wb') as f:
+    f.write('4\nWilhelmi\nMaximili\nBartholo\nGeneviè\n'.encode() + (strikes * 4 + b'#\n') * 3)
+page('long', ['long.txt'])
+for name, media, width in (('long', '', 360), ('long', 'print', 717), ('wide', 'print', 717)):
+    browser.load(os.path.join(OUT, name + '.html'), width)
+    browser.media(media)
+    broken = json.loads(browser.js(WRAPPED))
+    expect('%s names on one line, %s at %d pixels' % (name, media or 'screen', width), broken == [], '%r' % broken)
+browser.media('')
 
 # What the page says of the checker: nothing for a clean file; for a file
 # with errors, a banner above the standings that lists every error.
