@@ -43,6 +43,9 @@ CASES = [
     ('third-ball-left-out', swap(b'1 1 0 2\n', b'1 0 2\n'), 1, [(6, None, E)]),
     ('frame-of-13-pins', swap(b'3 2 0 4 1 3\n', b'3 2 0 4 5 3\n'), 1, [(4, 18, E, (5, 9))]),
     ('bonus-over-ten', swap(b'10 8 4 10 7 2\n', b'10 8 4 10 7 5\n'), 1, [(4, 25, E, (4, 27))]),
+    # beside a whole game that the same number would fit as well: a typo
+    # in the game, not a ball traded with the other player.
+    ('bonus-over-ten-beside-whole', swap(b'10 8 4 10 7 2\n', b'10 8 4 10 9 2\n'), 1, [(4, 25, E, (4, 27))]),
     ('number-left-over', swap(b'1 1 0 2\n', b'1 1 0 2 0\n'), 1, [(6, 9, E)]),
     # Numbers that skorvel reads as another number, or that are no pins.
     ('X-for-strike', swap(b'10 7 5 9', b'X 7 5 9'), 1, [(4, 1, E)]),

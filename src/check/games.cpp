@@ -325,8 +325,10 @@ static bool traded(const game3 &a, const game3 &b, int r, int i)
 
 // A line, or one number, that two players' games of the match swapped,
 // where one exchange makes both whole and no other does: said on the
-// first game with a note on the other, and both marked done.
-static void exchanged(const game3 *g, const verdict *v, const bool *look, bool *done)
+// first game with a note on the other, and both marked done. A faulty game
+// beside a whole one is more likely mistyped in itself, where a change of
+// its own mends it, than traded with a game that reads well.
+static void exchanged(const game3 *g, const verdict *v, const mendment *x, const bool *look, bool *done)
 {
 	int n = 0, ep = 0, eq = 0, er = 0, ei = 0;
 	for (int p = 0; p < num; p++)
@@ -334,6 +336,8 @@ static void exchanged(const game3 *g, const verdict *v, const bool *look, bool *
 			if (!look[p] || !look[q])
 				continue;
 			if (v[p].kind != bad && v[q].kind != bad)
+				continue;
+			if ((v[p].kind == whole && x[q].kind != xnone) || (v[q].kind == whole && x[p].kind != xnone))
 				continue;
 			for (int r = 0; r < 3; r++)
 				for (int i = -1; i < g[p].n[r] && i < g[q].n[r]; i++) {
@@ -387,7 +391,7 @@ void games()
 			if (look[gp] && v[gp].kind == bad)
 				mend(g[gp], x[gp]);
 		}
-		exchanged(g, v, look, done);
+		exchanged(g, v, x, look, done);
 		for (gp = 0; gp < num; gp++)
 			if (look[gp] && !done[gp] && v[gp].kind != whole)
 				judge(g[gp], v[gp], x[gp]);
