@@ -58,6 +58,7 @@ CASES = [
     ('wraps-16-bits', swap(b'3 2 0 4 1 3\n', b'3 2 0 65540 1 3\n'), 1, [(5, 7, E)]),
     ('seven-characters', swap(b'3 2 0 4 1 3\n', b'3 2 0 4444444 1 3\n'), 1, [(5, 7, E)]),
     ('two-blanks', swap(b'3 2 0 4 1 3\n', b'3 2  0 4 1 3\n'), 1, [(5, 4, E)]),
+    ('two-blanks-in-a-full-line', swap(b'10 7 5 9', b'10  7 5 9'), 1, [(4, 3, E, (4, 28))]),
     ('leading-blank', swap(b'3 2 0 4 1 3\n', b' 3 2 0 4 1 3\n'), 1, [(5, 1, E)]),
     ('two-trailing-blanks', swap(b'3 2 0 4 1 3\n', b'3 2 0 4 1 3  \n'), 1, [(5, 12, E)]),
     ('thirteen-numbers', swap(b'10 10 7 10 9 10 10 8\n', b'10 10 7 10 9 10 10 8 4\n'), 1, [(14, 32, E)]),

@@ -18,24 +18,24 @@ static const char *where()
 }
 
 // A run of n empty numbers from blanks, the first empty one at index at.
-static void blanks(int line, int at, int n, bool end)
+// Returns the diagnostic.
+static int blanks(int line, int at, int n, bool end)
 {
 	if (at == 0 && end)
-		say(line, 1, true,
+		return say(line, 1, true,
 			"%s: a line of blanks: skorvel reads %d ball%s of 0 pins here, where an empty line has none",
 			where(), n, n == 1 ? "" : "s");
-	else if (at == 0 && n == 1)
-		say(line, 1, true,
+	if (at == 0 && n == 1)
+		return say(line, 1, true,
 			"%s: a blank at the start of the line: skorvel reads a 0, a ball that took no pins, before "
 			"the first number",
 			where());
-	else if (at == 0)
-		say(line, 1, true,
+	if (at == 0)
+		return say(line, 1, true,
 			"%s: %d blanks at the start of the line: skorvel reads %d balls of 0 pins before the first "
 			"number",
 			where(), n, n);
-	else
-		say(line, at, true, "%s: %d blanks in a row%s: skorvel reads %s %s", where(), n + 1,
+	return say(line, at, true, "%s: %d blanks in a row%s: skorvel reads %s %s", where(), n + 1,
 			end ? " at the end of the line" : "",
 			n == 1 ? "a 0, a ball that took no pins," : "a 0 for each blank but one,",
 			end ? "after the last number" : "between the numbers");
@@ -110,6 +110,19 @@ static bool onenumber(int line, int col, const char *w, int n, std::int16_t v)
 	return true;
 }
 
+// The 13th number of a line, at column at + 1. Where the line holds 12
+// numbers but for the 0s that blanks make, its 13th is their doing: a note
+// of diagnostic d, the first run of blanks.
+static void thirteenth(int line, int at, int d)
+{
+	if (d >= 0)
+		note(d, line, at + 1,
+			"counting the 0s that blanks make, this number is the 13th, which skorvel drops with every one after it");
+	else
+		say(line, at + 1, true,
+			"%s: a 13th number: a score line holds 12, and skorvel drops this one and every one after it", where());
+}
+
 // The numbers of one score line, as split took them.
 static bool line(int p, int r)
 {
@@ -126,15 +139,16 @@ static bool line(int p, int r)
 
 	std::int16_t vals[maxnums];
 	int run = 0, runat = 0;      // empty numbers in a row, from blanks
+	int empties = 0, said = -1;  // all of them, and the diagnostic of the first run
+	int over = -1;               // where the 13th number starts
 	int word = -1, wordend = 0;  // a number longer than 6 characters
 	int nvals = 0, last = 0;
 	for (int k = 0; k < ntok[p][r]; k++) {
 		const number &x = nums[p][r][k];
 		int start = x.at, l = x.at + x.len;
+		empties += x.len == 0;
 		if (k == maxcel) {
-			say(it.line, start + 1, true,
-				"%s: a 13th number: a score line holds 12, and skorvel drops this one and every one after it",
-				where());
+			over = start;
 			fine = false;
 		}
 		if (word >= 0 && start <= wordend) {  // the rest of a long number
@@ -151,7 +165,8 @@ static bool line(int p, int r)
 			continue;
 		}
 		if (run > 0) {
-			blanks(it.line, runat, run, false);
+			int d = blanks(it.line, runat, run, false);
+			said = said < 0 ? d : said;
 			run = 0;
 			fine = false;
 		}
@@ -170,9 +185,12 @@ static bool line(int p, int r)
 	if (word >= 0)
 		cutoff(it.line, t, word, wordend, vals, nvals);
 	if (run > 0) {
-		blanks(it.line, runat, run, true);
+		int d = blanks(it.line, runat, run, true);
+		said = said < 0 ? d : said;
 		fine = false;
 	}
+	if (over >= 0)
+		thirteenth(it.line, over, ntok[p][r] - empties <= maxcel ? said : -1);
 	if (len >= 2 && t[len - 1] == ' ' && t[len - 2] != ' ' && last == len - 1)
 		say(it.line, len, false, "%s: a blank at the end of the line: skorvel ignores it", where());
 	return fine;
