@@ -41,6 +41,7 @@ CASES = [
     ('bonuses-in-second-third', swap(b'10 8 4 10 7 2\n3 2 0 4 1 3\n1 1 0 2\n',
                                      b'10 8 4 10\n3 2 0 4 1 3 7\n1 1 0 2 2\n'), 1, [(5, 13, E)]),
     ('third-ball-left-out', swap(b'1 1 0 2\n', b'1 0 2\n'), 1, [(6, None, E)]),
+    ('lines-swapped-in-game', swap(b'3 2 0 4 1 3\n1 1 0 2\n', b'1 1 0 2\n3 2 0 4 1 3\n'), 1, [(5, None, E, (6, None))]),
     ('frame-of-13-pins', swap(b'3 2 0 4 1 3\n', b'3 2 0 4 5 3\n'), 1, [(4, 18, E, (5, 9))]),
     ('bonus-over-ten', swap(b'10 8 4 10 7 2\n', b'10 8 4 10 7 5\n'), 1, [(4, 25, E, (4, 27))]),
     # beside a whole game that the same number would fit as well: a typo

@@ -425,6 +425,17 @@ def line_with_player(rng, t):
     return lines, [(L, L + 1, [t.lines[L]]), (K, K + 1, [t.lines[K]])], set()
 
 
+def lines_in_game(rng, t):
+    c = [(t.at(m, p, a), t.at(m, p, b)) for m in range(3) for p in range(t.n) for a, b in ((0, 1), (1, 2), (0, 2))
+         if t.lines[t.at(m, p, a)] != t.lines[t.at(m, p, b)]]
+    if not c:
+        return None
+    L, K = rng.choice(c)
+    lines = list(t.lines)
+    lines[L], lines[K] = lines[K], lines[L]
+    return lines, [(L, L + 1, [t.lines[L]]), (K, K + 1, [t.lines[K]])], set()
+
+
 def count_off(rng, t):
     lines = list(t.lines)
     lines[0] = str(t.n + rng.choice([-1, 1]))
@@ -490,6 +501,7 @@ KINDS = [
     ('line-split', 'a score line split in two at a blank (place: both parts)', line_split),
     ('line-joined', 'a score line joined to the next one (place: the joined line)', line_joined),
     ('line-with-player', "a score line swapped with another player's same line (both)", line_with_player),
+    ('lines-in-game', 'two score lines of one game typed in each other\'s place (both)', lines_in_game),
     ('count-off', 'the player count one off', count_off),
     ('mark-X', 'X typed for a strike', mark_x),
     ('mark-slash', "/ typed for a spare's second ball", mark_slash),

@@ -152,6 +152,11 @@ static void mended(const game3 &g, const mendment &x)
 	const char *line3 = ballname[x.row];
 	if (x.kind == xzeros) {
 		everybox(g, x);
+	} else if (x.kind == xlines) {
+		int d = say(line, 0, true, "%s: the %s line and the %s line seem swapped: the other way round, the three "
+			"lines make a whole game", whose, line3, ballname[x.altrow[0]]);
+		place(x.altrow[0], 0, line, col);
+		note(d, line, 0, "the %s line, which belongs in the place of the %s line", ballname[x.altrow[0]], line3);
 	} else if (x.kind == xvalue || x.kind == xswap) {
 		retyped(g, x, line, col);
 	} else if (x.kind == xmove) {

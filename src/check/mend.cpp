@@ -202,6 +202,36 @@ static bool swapped(const game3 &g, mendment &x)
 	return true;
 }
 
+// Two of the game's lines typed in each other's place: the one exchange
+// of two lines that mends the game.
+static bool traded(const game3 &g, mendment &x)
+{
+	game3 h;
+	verdict v;
+	int swaps = 0;
+	for (int a = 0; a < 3; a++)
+		for (int b = a + 1; b < 3; b++) {
+			h = g;
+			std::memcpy(h.v[a], g.v[b], sizeof h.v[a]);
+			std::memcpy(h.v[b], g.v[a], sizeof h.v[b]);
+			h.n[a] = g.n[b];
+			h.n[b] = g.n[a];
+			if (!tries(h, v))
+				continue;
+			if (swaps++ > 0)
+				return false;
+			found(x, a, 0, -1, h, v);
+			x.altrow[0] = b;
+		}
+	if (swaps == 0)
+		return false;
+	x.kind = xlines;
+	x.exact = true;
+	x.nalt = 1;
+	x.altidx[0] = 0;
+	return true;
+}
+
 // Which counts a number is tried as: 10 for a 1 (a strike's 10 typed 1),
 // the keys beside and above and below it on a keyboard's row and a
 // number pad, or any count.
@@ -291,12 +321,14 @@ void mend(const game3 &g, mendment &x)
 {
 	// A 0 for a ball not thrown is the likeliest slip, then a strike's 10
 	// typed 1, two balls swapped, a ball left out, any other number too
-	// many, and last a number mistyped.
+	// many, and last a number mistyped. Bonus balls in the wrong line, a 0
+	// in every box and two lines swapped each change a whole line, which
+	// no slip of one number could make whole.
 	x.kind = xnone;
 	x.frame = -1;
 	x.nalt = 0;
 	std::memset(x.gone, 0, sizeof x.gone);
-	if (moved(g, x) || zeros(g, x))
+	if (moved(g, x) || zeros(g, x) || traded(g, x))
 		return;
 	mendment add = x, other = x;
 	bool dropped = single(g, x, false);

@@ -3,7 +3,7 @@
 
 #include "rules.h"
 
-enum mendkind { xnone, xmove, xzeros, xdrop, xadd, xswap, xvalue };  // the kinds of change
+enum mendkind { xnone, xmove, xzeros, xlines, xdrop, xadd, xswap, xvalue };  // the kinds of change
 inline constexpr int maxalt = 2;  // other places that a change there would mend as well
 // One change that makes a game whole.
 struct mendment {
@@ -11,7 +11,7 @@ struct mendment {
 	int row, idx;     // the first number moved, left out or changed, or where one is missing
 	bool exact;       // the place is known; otherwise only the line
 	int pins, most;   // a number changed: the counts that mend the game, from pins to most
-	int nalt;         // a swap: the number it changes places with; a number changed: others that could be
+	int nalt;         // a swap: the number (or the line) it changes places with; a number changed: others that could be
 	int altrow[maxalt], altidx[maxalt], altpins[maxalt];
 	int frame;        // a 0 left out: the frame of the ball not thrown that it stands for, or -1
 	bool gone[3][maxnum];  // the numbers left out (zeros) or moved (move)
@@ -20,7 +20,8 @@ struct mendment {
 };
 
 // Finds the change: the tenth frame's bonus balls moved to the first-ball
-// line, the 0s of every empty box left out, a 0 for a ball not thrown left
+// line, the 0s of every empty box left out, two of the lines swapped, a 0
+// for a ball not thrown left
 // out, a strike's 10 typed 1, two numbers side by side swapped, one number
 // put in or left out, or one number changed (in up to 1 + maxalt places).
 // kind is xnone when no such change makes the game whole.
