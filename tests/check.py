@@ -62,6 +62,8 @@ CASES = [
     ('two-blanks-in-a-full-line', swap(b'10 7 5 9', b'10  7 5 9'), 1, [(4, 3, E, (4, 28))]),
     ('leading-blank', swap(b'3 2 0 4 1 3\n', b' 3 2 0 4 1 3\n'), 1, [(5, 1, E)]),
     ('two-trailing-blanks', swap(b'3 2 0 4 1 3\n', b'3 2 0 4 1 3  \n'), 1, [(5, 12, E)]),
+    ('strike-1-0', swap(b'8 3 10 0', b'8 3 1 0 0'), 1, [(7, 5, E)]),
+    ('strike-1-0-in-a-full-line', swap(b'10 7 5 9', b'1 0 7 5 9'), 1, [(4, 1, E, (4, 28))]),
     ('thirteen-numbers', swap(b'10 10 7 10 9 10 10 8\n', b'10 10 7 10 9 10 10 8 4\n'), 1, [(14, 32, E)]),
     ('nul-byte', swap(b'3 2 0 4 1 3\n', b'3 2 0 4\x001 3\n'), 1, [(5, 8, E)]),
     # Numbers that skorvel reads as written, but not as plain digits.

@@ -488,6 +488,7 @@ KINDS = [
     ('digit-numpad', 'a digit typed as its neighbour on the numpad', digit(NUMPAD_KEYS)),
     ('strike-1', "a strike's 10 typed 1", strike_as('1')),
     ('strike-01', "a strike's 10 typed 01", strike_as('01')),
+    ('strike-1-0', "a strike's 10 typed with a blank in it, 1 0", strike_as(['1', '0'])),
     ('ball-left-out', 'a ball left out of its line', ball_left_out),
     ('ball-twice', 'a ball typed twice', ball_twice),
     ('frame-left-out', 'every ball of one frame left out: nine frames', frame_left_out),

@@ -152,6 +152,9 @@ static void mended(const game3 &g, const mendment &x)
 	const char *line3 = ballname[x.row];
 	if (x.kind == xzeros) {
 		everybox(g, x);
+	} else if (x.kind == xjoin) {
+		say(line, col, true, "%s: this \"1 0\" seems to be a strike's 10 with a blank typed in it: as 10, the "
+			"three lines make a whole game; %s", whose, readas(x.row, x.idx));
 	} else if (x.kind == xlines) {
 		int d = say(line, 0, true, "%s: the %s line and the %s line seem swapped: the other way round, the three "
 			"lines make a whole game", whose, line3, ballname[x.altrow[0]]);

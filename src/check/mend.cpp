@@ -232,6 +232,44 @@ static bool traded(const game3 &g, mendment &x)
 	return true;
 }
 
+int tenapart(const game3 &g, int r)
+{
+	game3 h;
+	verdict v;
+	int at = -1;
+	for (int i = 0; i + 1 < g.n[r]; i++) {
+		if (g.v[r][i] != 1 || g.v[r][i + 1] != 0)
+			continue;
+		drop(g, r, i + 1, h);
+		h.v[r][i] = 10;
+		if (!tries(h, v))
+			continue;
+		if (at >= 0)
+			return -1;
+		at = i;
+	}
+	return at;
+}
+
+static bool joined(const game3 &g, mendment &x)
+{
+	for (int r = 0; r < 3; r++) {
+		int i = tenapart(g, r);
+		if (i < 0)
+			continue;
+		game3 h;
+		verdict v;
+		drop(g, r, i + 1, h);
+		h.v[r][i] = 10;
+		tries(h, v);
+		found(x, r, i, -1, h, v);
+		x.kind = xjoin;
+		x.exact = true;
+		return true;
+	}
+	return false;
+}
+
 // Which counts a number is tried as: 10 for a 1 (a strike's 10 typed 1),
 // the keys beside and above and below it on a keyboard's row and a
 // number pad, or any count.
@@ -323,12 +361,13 @@ void mend(const game3 &g, mendment &x)
 	// typed 1, two balls swapped, a ball left out, any other number too
 	// many, and last a number mistyped. Bonus balls in the wrong line, a 0
 	// in every box and two lines swapped each change a whole line, which
-	// no slip of one number could make whole.
+	// no slip of one number could make whole; a 10 typed "1 0" is two
+	// numbers that fit only together.
 	x.kind = xnone;
 	x.frame = -1;
 	x.nalt = 0;
 	std::memset(x.gone, 0, sizeof x.gone);
-	if (moved(g, x) || zeros(g, x) || traded(g, x))
+	if (moved(g, x) || zeros(g, x) || traded(g, x) || joined(g, x))
 		return;
 	mendment add = x, other = x;
 	bool dropped = single(g, x, false);

@@ -3,7 +3,7 @@
 
 #include "rules.h"
 
-enum mendkind { xnone, xmove, xzeros, xlines, xdrop, xadd, xswap, xvalue };  // the kinds of change
+enum mendkind { xnone, xmove, xzeros, xlines, xjoin, xdrop, xadd, xswap, xvalue };  // the kinds of change
 inline constexpr int maxalt = 2;  // other places that a change there would mend as well
 // One change that makes a game whole.
 struct mendment {
@@ -20,8 +20,8 @@ struct mendment {
 };
 
 // Finds the change: the tenth frame's bonus balls moved to the first-ball
-// line, the 0s of every empty box left out, two of the lines swapped, a 0
-// for a ball not thrown left
+// line, the 0s of every empty box left out, two of the lines swapped, a
+// strike's 10 typed "1 0", a 0 for a ball not thrown left
 // out, a strike's 10 typed 1, two numbers side by side swapped, one number
 // put in or left out, or one number changed (in up to 1 + maxalt places).
 // kind is xnone when no such change makes the game whole.
@@ -39,3 +39,8 @@ bool mistyped(const game3 &g, mendment &x, bool ten);
 // The lines where one number put in, somewhere and of some count, makes
 // the game whole, a bit a line.
 unsigned leftout(const game3 &g);
+
+// Where a 1 of line r and the 0 after it, made one 10 (a strike's 10 typed
+// with a blank in it), make the game whole: the 1's index, when just one
+// such place does, else -1. Line r may hold a number more than a line keeps.
+int tenapart(const game3 &g, int r);

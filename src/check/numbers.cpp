@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "check.h"
+#include "mend.h"
 
 static bool good[maxply][maxrow];  // every number of the line is a number of pins
 static int tp, tr;                 // the line being checked: player and ball row
@@ -110,14 +111,43 @@ static bool onenumber(int line, int col, const char *w, int n, std::int16_t v)
 	return true;
 }
 
+// The column of the 1 where a strike's 10 typed "1 0" makes the line
+// being checked a number too long, and the game whole as 10; else 0. Only
+// a game of plain numbers of pins is tried.
+static int apart()
+{
+	game3 g;
+	for (int b = 0; b < 3; b++) {
+		int r = tr / 3 * 3 + b, n = ntok[tp][r];
+		if (n > (r == tr ? maxcel + 1 : maxcel))
+			return 0;
+		g.n[b] = n;
+		for (int k = 0; k < n; k++) {
+			const number &x = nums[tp][r][k];
+			if (x.len == 0 || x.cut || x.v < 0 || x.v > 10)
+				return 0;
+			g.v[b][k] = x.v;
+		}
+	}
+	int i = tenapart(g, tr % 3);
+	return i < 0 ? 0 : nums[tp][tr][i].at + 1;
+}
+
 // The 13th number of a line, at column at + 1. Where the line holds 12
 // numbers but for the 0s that blanks make, its 13th is their doing: a note
-// of diagnostic d, the first run of blanks.
+// of diagnostic d, the first run of blanks. So it is of a strike's 10
+// typed "1 0".
 static void thirteenth(int line, int at, int d)
 {
+	int ten = d < 0 ? apart() : 0;
 	if (d >= 0)
 		note(d, line, at + 1,
 			"counting the 0s that blanks make, this number is the 13th, which skorvel drops with every one after it");
+	else if (ten > 0)
+		note(say(line, ten, true,
+			"%s: this \"1 0\" seems to be a strike's 10 with a blank typed in it: as 10, the line holds 12 numbers "
+			"and the three lines make a whole game", where()),
+			line, at + 1, "so this number is the 13th, which skorvel drops with every one after it");
 	else
 		say(line, at + 1, true,
 			"%s: a 13th number: a score line holds 12, and skorvel drops this one and every one after it", where());
