@@ -61,4 +61,11 @@ expect('skorvel-check.exe from the zip: the mistakes, status %d' % rc,
 rc, score = run([os.path.join(here, 'skorvel-enter.exe'), 'two-players.sheets'])
 expect('skorvel-enter.exe from the zip: its sheets file with CR LF gives the score file, status %d' % rc,
        rc == 0 and score == read('..', 'examples', 'two-players.txt'))
+# A title of letters beyond any one code page comes through whole, as
+# typed at a Windows command line, in both forms of the option.
+title = 'Zürich — Noël 李'
+for argv in (['--title', title], ['--title=' + title]):
+    rc, page = run([os.path.join(here, 'skorvel-check.exe'), '--html'] + argv + ['two-players.txt'])
+    expect('skorvel-check.exe %s: the heading in UTF-8, status %d' % (argv[0][:8], rc),
+           rc == 0 and ('<h1>%s</h1>' % title).encode() in page)
 sys.exit(done())

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "args.h"
 #include "check.h"
 #include "console.h"
 
@@ -40,19 +41,22 @@ static const char help[] =
 	std::exit(2);
 }
 
-// Whether a is option opt, alone or as opt=VALUE; value is set to what
-// follows the = or to the next argument, which the option then takes.
+// Whether a (argument i) is option opt, alone or as opt=TEXT; value is set
+// to the text after the = or of the next argument, which the option then
+// takes.
 static bool valued(const char *a, const char *opt, int &i, int argc, char *argv[], const char *&value)
 {
 	std::size_t n = std::strlen(opt);
 	if (std::strncmp(a, opt, n) != 0 || (a[n] != '\0' && a[n] != '='))
 		return false;
 	if (a[n] == '=')
-		value = a + n + 1;
-	else if (i + 1 < argc)
-		value = argv[++i];
-	else
+		value = argtext(i, a) + n + 1;  // the option's own name is the same in any code
+	else if (i + 1 < argc) {
+		i++;
+		value = argtext(i, argv[i]);
+	} else {
 		wrong("a TEXT must follow ", opt);
+	}
 	return true;
 }
 
