@@ -38,7 +38,7 @@ static const char style[] =
 		".sheet .total{position:sticky;right:0;z-index:1;background:#fff;font-size:1.1rem;font-weight:700;"
 	"padding:0 .4rem;width:3rem;border-left-width:1px;vertical-align:middle}"
 	".sheet thead .total{font-size:.8rem;background:#eee}"
-	".marks td{height:1.5rem;vertical-align:top;text-align:right;white-space:nowrap}"
+	".marks td{height:1.5rem;min-width:3.6rem;vertical-align:top;text-align:right;white-space:nowrap}"
 	".b{display:inline-block;min-width:.95rem;padding:0 .1rem;border-left:1px solid #aaa;"
 	"border-bottom:1px solid #aaa;font-family:ui-monospace,'Cascadia Mono',Consolas,monospace}"
 	".b:first-child{border-left:0}"
