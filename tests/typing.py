@@ -224,8 +224,9 @@ def scores(name):
     return out
 
 
-# Names that a person types: unique, at most 8 bytes, no control codes.
-POOL = [n for n in tn.NAMES + tn.ODD if '\t' not in n and len(n.encode()) <= 8]
+# Names that a person types: unique, at most 8 bytes, no control codes,
+# not empty (the keys refuse it; a roster written with "" keeps it).
+POOL = [n for n in tn.NAMES + tn.ODD if n and '\t' not in n and len(n.encode()) <= 8]
 
 
 def whole_tournaments():
@@ -335,6 +336,32 @@ def refusals():
     expect('refused keys: the sheets file holds the games as mended', content('refused.sheets') == want,
            content('refused.sheets'))
     expect('refused keys: the terminal as it was', t.restored())
+
+
+def names():
+    """The roster's refusals: a name twice names the player who has it, and
+    an empty name, which no paper sheet has, is refused as a slip."""
+    t = Run('names.sheets')
+    t.raw_mode()
+    refused(t, '3\rBo\rCy\rBo\r', "Bo is player 1's name already: two players of one name cannot be told "
+            "apart.", 'a name twice')
+    refused(t, '\x7f\x7f\r', 'A name cannot be empty: type the name as on the sheet, then Enter.',
+            'an empty name')
+    t.send('Di\r')
+    expect('names: the roster as typed', t.until('The roster is in names.sheets.') and
+           content('names.sheets') == 'Bo\nCy\nDi\n', content('names.sheets'))
+    t.send('\x03')
+    rc = t.end()
+    expect('names: Ctrl-C, status 130 (%r)' % rc, rc == 130 and t.restored())
+    # A player with no name, where one is wanted, is written into the
+    # roster by hand, and the games go on from there.
+    put('noname.sheets', '""\n')
+    t = Run('noname.sheets')
+    t.raw_mode()
+    t.send('9-\r\r\r\x03')
+    rc = t.end()
+    expect('the empty name of a roster typed by hand: its game typed (%r)' % rc, rc == 130 and
+           content('noname.sheets') == '""\n\nmatch 0\n"": 9-\n' and t.restored(), content('noname.sheets'))
 
 
 def stops():
@@ -461,6 +488,7 @@ def refusals_before():
 
 whole_tournaments()
 refusals()
+names()
 stops()
 fulldisk()
 refusals_before()

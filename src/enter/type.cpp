@@ -194,24 +194,28 @@ static int letter(int c, char *out)
 	return n;
 }
 
-// Whether name s is that of a player before player p.
-static bool taken(const char *s, int p)
+// The player before player p whose name is s, or -1 when there is none.
+static int taken(const char *s, int p)
 {
 	for (int q = 0; q < p; q++)
 		if (std::strcmp(t.sh.name[q], s) == 0)
-			return true;
-	return false;
+			return q;
+	return -1;
 }
 
 // Player p's name, key by key; Enter ends it, Backspace on no name goes
-// back to the name before.
+// back to the name before. Every paper sheet has a name, so Enter on none
+// is taken for a slip.
 static void inname(int k)
 {
 	int len = static_cast<int>(std::strlen(t.field));
 	char c[4];
 	int n = k < kenter ? letter(k, c) : 0;
-	if (k == kenter && taken(t.field, t.p)) {
-		say("%s is player %d's name already: two players of one name cannot be told apart.", t.field, t.p + 1);
+	int had = k == kenter ? taken(t.field, t.p) : -1;
+	if (k == kenter && len == 0) {
+		say("A name cannot be empty: type the name as on the sheet, then Enter.");
+	} else if (had >= 0) {
+		say("%s is player %d's name already: two players of one name cannot be told apart.", t.field, had + 1);
 	} else if (k == kenter) {
 		std::strcpy(t.sh.name[t.p++], t.field);
 		t.field[0] = '\0';
