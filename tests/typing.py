@@ -364,6 +364,27 @@ def names():
            content('noname.sheets') == '""\n\nmatch 0\n"": 9-\n' and t.restored(), content('noname.sheets'))
 
 
+def unfinished_total():
+    """An unfinished game whose total is refused: it was kept unfinished
+    already, so Enter asks for the total again at once, and the digits
+    typed then are the total."""
+    put('unfinished.sheets', 'Ann\n')
+    t = Run('unfinished.sheets')
+    t.raw_mode()
+    t.send('XX7\r\r44\r')
+    expect('unfinished, total refused: both totals said',
+           t.row(18) + ' ' + t.row(19) == 'The sheet says 44, the balls make 51: Backspace takes back a ball, '
+           'Enter asks for the total again.', t.screen())
+    t.send('\r')
+    expect('unfinished, total refused: Enter asks for the total',
+           t.row(16) == "Ann's total on the sheet (Enter alone when it has none):" and t.row(18) == '', t.screen())
+    t.send('51\r\x03')
+    rc = t.end()
+    expect('unfinished, total refused: the game kept with the total typed (%r)' % rc,
+           rc == 130 and content('unfinished.sheets') == 'Ann\n\nmatch 0\nAnn: X X 7 = 51\n' and t.restored(),
+           content('unfinished.sheets'))
+
+
 def stops():
     """A tournament typed in four runs, stopped by SIGKILL in the middle
     of a game, by SIGHUP and by Ctrl-C: each loses only the game being
@@ -489,6 +510,7 @@ def refusals_before():
 whole_tournaments()
 refusals()
 names()
+unfinished_total()
 stops()
 fulldisk()
 refusals_before()

@@ -296,7 +296,9 @@ static void inboxes(int k)
 }
 
 // The total written on the sheet: digits, then Enter. A total that the
-// balls do not make is refused, and the game goes back to its boxes.
+// balls do not make is refused, and the game goes back to its boxes; an
+// unfinished one was kept as it is already, so Enter there asks for the
+// total again at once, as for a whole game.
 static void intotal(int k)
 {
 	int len = static_cast<int>(std::strlen(t.field));
@@ -313,6 +315,7 @@ static void intotal(int k)
 		say("The sheet says %s, the balls make %d: Backspace takes back a ball, Enter asks for the total again.",
 			t.field, sum(t.p, t.m));
 		t.ph = pboxes;
+		t.again = true;
 		t.field[0] = '\0';
 	} else if (k == kenter) {
 		t.sh.game[t.m][t.p].total = len > 0 ? std::atoi(t.field) : -1;
