@@ -290,8 +290,10 @@ def refusals():
     refused(t, 'X', 'frame 2: X is a strike, all ten pins at one ball; 5 stand here, and the ball that takes '
             'them is /', 'an X as a second ball')
     refused(t, 'q', 'frame 2: "q" is no mark: a ball is X, /, T, -, or 0 to 9', 'a letter')
-    refused(t, '\x1b[A', 'That key types no mark: X / T - 0 to 9 x make the balls, Backspace takes one back.',
-            'a cursor key')
+    refused(t, 'é', 'frame 2: "é" is no mark: a ball is X, /, T, -, or 0 to 9', 'a letter of two bytes')
+    refused(t, '\x1a', 'frame 2: the byte 0x1a is no mark: a ball is X, /, T, -, or 0 to 9', 'a Ctrl-Z')
+    refused(t, '\x1b[A', 'That key types no mark: the balls are X (or x), /, T, - and 0 to 9; Backspace takes '
+            'one back.', 'a cursor key')
     refused(t, '/T', 'frame 3: a T needs two balls before it', 'a T that makes no ten')
     refused(t, '1/XXXXXXXXX5', 'frame 10 is whole', 'a ball after the tenth box')
     t.send('\r')

@@ -258,15 +258,19 @@ static void takeback()
 }
 
 // A key typed into the boxes: a mark makes the next ball, or is refused
-// with the reason that the sheets file would give for it.
+// with the reason that the sheets file would give for it. A letter of
+// more than one byte is read whole, and named whole.
 static void ball(int k)
 {
 	int f = t.cur < maxfrm ? t.cur : maxfrm - 1;
 	sgame &g = t.sh.game[t.m][t.p];
 	int *balls = g.balls[f], &n = g.n[f], pins;
-	char why[msgsize];
+	char why[msgsize], c[4];
+	int len = letter(k, c);
 	nextball b;
 	if (!mark(f, balls, n, static_cast<char>(k), pins, why, static_cast<int>(sizeof why))) {
+		if (len > 1 && next(f, balls, n, b))
+			nomark(f, c, len, why, static_cast<int>(sizeof why));
 		say("%s", why);
 		return;
 	}
@@ -289,7 +293,7 @@ static void inboxes(int k)
 	} else if (k == kback) {
 		takeback();
 	} else if (k == kother) {
-		say("That key types no mark: X / T - 0 to 9 x make the balls, Backspace takes one back.");
+		say("That key types no mark: the balls are X (or x), /, T, - and 0 to 9; Backspace takes one back.");
 	} else if (k != ' ' && k != '\t') {  // blanks between the boxes are ignored
 		ball(k);
 	}
