@@ -387,6 +387,18 @@ def unfinished_total():
            content('unfinished.sheets'))
 
 
+def crlf():
+    """A sheets file with CR LF line ends grows by lines with CR LF ends."""
+    put('crlf.sheets', '# club\r\nAnn\r\n')
+    t = Run('crlf.sheets')
+    t.raw_mode()
+    t.send('X' * 12 + '\r300\r9-\r\r\r\x03')
+    rc = t.end()
+    want = '# club\r\nAnn\r\n\r\nmatch 0\r\nAnn: X X X X X X X X X XXX = 300\r\n\r\nmatch 1\r\nAnn: 9-\r\n'
+    expect('CR LF: the games appended with CR LF (%r)' % rc, rc == 130 and content('crlf.sheets') == want
+           and t.restored(), repr(content('crlf.sheets')))
+
+
 def stops():
     """A tournament typed in four runs, stopped by SIGKILL in the middle
     of a game, by SIGHUP and by Ctrl-C: each loses only the game being
@@ -513,6 +525,7 @@ whole_tournaments()
 refusals()
 names()
 unfinished_total()
+crlf()
 stops()
 fulldisk()
 refusals_before()

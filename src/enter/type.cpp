@@ -139,6 +139,24 @@ static void store(task what)
 	wrote(what);
 }
 
+// The record's line ends made CR LF when SHEETS ends its lines so, so
+// that a file kept with CR LF stays all CR LF. A record is a few short
+// lines, so that rec holds it twice over.
+static void lineends()
+{
+	int lf = 0;
+	for (int k = 0; k < nrec; k++)
+		lf += rec[k] == '\n';
+	if (!t.sh.crlf || nrec + lf > static_cast<int>(sizeof rec))
+		return;
+	for (int k = nrec - 1, o = nrec + lf - 1; k >= 0; k--) {
+		rec[o--] = rec[k];
+		if (rec[k] == '\n')
+			rec[o--] = '\r';
+	}
+	nrec += lf;
+}
+
 // The roster typed: to SHEETS, then the first game.
 static void saveroster()
 {
@@ -146,6 +164,7 @@ static void saveroster()
 	t.sh.nros = t.players;
 	for (int p = 0; p < t.players; p++)
 		nrec += nameline(t.sh.name[p], rec + nrec, linesize);
+	lineends();
 	store(troster);
 }
 
@@ -157,6 +176,7 @@ static void savegame()
 		nrec += matchline(m, rec + nrec, linesize);
 	const sgame &g = t.sh.game[t.m][t.p];
 	nrec += gameline(t.sh.name[t.p], g.balls, g.n, g.total, rec + nrec, linesize);
+	lineends();
 	store(tgame);
 }
 
