@@ -449,15 +449,20 @@ def stops():
 def fulldisk():
     """A write that fails (the file may grow no more) is shown, tried again
     on Enter, and goes on where it stopped; Ctrl-C then gives up with
-    status 2."""
+    status 2. What the screen and the give-up say is what the file holds:
+    nothing of the record, or the part of it that a retry completes and
+    that a give-up leaves to be taken away."""
     put('full.sheets', 'Ann\n')
     t = Run('full.sheets', '-o', path('full.txt'), limit=20)
     t.raw_mode()
     t.send('XXXXXXXXXXXX\r300\r')
-    want = 'full.sheets is not written to: File too large. Nothing typed is lost.'
-    expect('full disk: said on the screen', t.until(want) and 'game 1 of 3' in t.row(0), t.screen())
+    shown = lambda: (t.row(18) + ' ' + t.row(19)).rstrip()
+    want = ("full.sheets took only 16 of the game's 42 bytes: File too large. Enter writes the rest; nothing typed "
+            "is lost.")
+    expect('full disk: said on the screen', t.until(lambda s: shown() == want) and 'game 1 of 3' in t.row(0),
+           t.screen())
     t.send('\r')
-    expect('full disk: Enter tries again', t.row(18) == want)
+    expect('full disk: Enter tries again', shown() == want, shown())
     resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
     t.send('\r')
     line = 'Ann: X X X X X X X X X XXX = 300\n'
@@ -465,7 +470,9 @@ def fulldisk():
            t.until('game 2 of 3') and content('full.sheets') == 'Ann\n\nmatch 0\n' + line, t.screen())
     resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (len(content('full.sheets')) + 5, resource.RLIM_INFINITY))
     t.send('XXXXXXXXXXXX\r\r')
-    expect('full disk: said again', t.until(want), t.screen())
+    want = ("full.sheets took only 5 of the game's 36 bytes: File too large. Enter writes the rest; nothing typed "
+            "is lost.")
+    expect('full disk: said again', t.until(lambda s: shown() == want), t.screen())
     # Standard error is a file too.
     resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
     t.send('\x03')
@@ -473,8 +480,39 @@ def fulldisk():
     expect('full disk: Ctrl-C gives up with status 2 (%r)' % rc, rc == 2)
     expect('full disk: what was written, and the cut line said',
            content('full.sheets') == 'Ann\n\nmatch 0\n' + line + '\nmatc' and
-           'ends in the first 5 bytes of the game\'s lines, cut short' in t.err(), repr(content('full.sheets')) + t.err())
+           t.err() == "skorvel-enter: gave up: full.sheets took only 5 of the game's 36 bytes: File too large\n"
+           "skorvel-enter: full.sheets ends in those 5 bytes, cut short: take them away before the next run\n",
+           repr(content('full.sheets')) + t.err())
     expect('full disk: the terminal as it was', t.restored())
+
+    # Nothing of a game written, and a roster cut short: each given up.
+    for what, text, limit, keys, screen, err, left in [
+        ('a game, nothing written', 'Ann\n', 4, 'X' * 12 + '\r\r',
+         'full0.sheets is not written to: File too large. Nothing typed is lost.',
+         'skorvel-enter: gave up: full0.sheets is not written to: File too large\n'
+         'skorvel-enter: full0.sheets holds 0 of the 3 games, without the one given up; skorvel-enter --type '
+         'full0.sheets goes on\n', 'Ann\n'),
+        ('a roster cut short', None, 3, '1\rAnn\r',
+         "full0.sheets took only 3 of the roster's 4 bytes: File too large. Enter writes the rest; nothing typed "
+         "is lost.",
+         "skorvel-enter: gave up: full0.sheets took only 3 of the roster's 4 bytes: File too large\n"
+         'skorvel-enter: full0.sheets ends in those 3 bytes, cut short: take them away before the next run\n',
+         'Ann'),
+    ]:
+        if os.path.exists(path('full0.sheets')):
+            os.remove(path('full0.sheets'))
+        if text is not None:
+            put('full0.sheets', text)
+        t = Run('full0.sheets', limit=limit)
+        t.raw_mode()
+        t.send(keys)
+        expect('full disk, %s: said on the screen' % what, t.until(lambda s: shown() == screen), t.screen())
+        resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+        t.send('\x03')
+        rc = t.end()
+        expect('full disk, %s: Ctrl-C gives up with status 2 (%r), said' % (what, rc), rc == 2 and
+               t.err() == err and content('full0.sheets') == left and t.restored(),
+               repr(content('full0.sheets')) + t.err())
 
 
 def refusals_before():

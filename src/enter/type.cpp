@@ -27,6 +27,7 @@ enum task { troster, tgame, tscore };  // what a write was for
 static task doing;      // the write that failed, tried again on Enter
 static char rec[maxply * linesize];  // the bytes of an append, and how many of them are in SHEETS
 static int nrec, done;
+static int lost;        // the errno of the append that failed
 
 int scored(const typing &s, int p, int m, std::int16_t pts[maxfrm])
 {
@@ -117,9 +118,24 @@ static void wrote(task what)
 	advance();
 }
 
+// What an append that failed left in SHEETS, on the screen: nothing, or
+// the first bytes of the record, which Enter goes on after. Nothing typed
+// is lost while it waits.
+static void failed()
+{
+	if (done == 0)
+		std::snprintf(t.failed, sizeof t.failed, "%s is not written to: %s. Nothing typed is lost.", t.file,
+			std::strerror(lost));
+	else
+		std::snprintf(t.failed, sizeof t.failed, "%s took only %d of the %s's %d bytes: %s. Enter writes the "
+			"rest; nothing typed is lost.", t.file, done, doing == troster ? "roster" : "game", nrec,
+			std::strerror(lost));
+	t.ph = pwrite;
+}
+
 // Appends what rec holds to SHEETS, after the part of it that is there
 // already, and goes on; on a failure, says so and waits for Enter to try
-// again. Nothing typed is lost while it waits.
+// again.
 static void store(task what)
 {
 	doing = what;
@@ -127,11 +143,9 @@ static void store(task what)
 		advance();
 		return;
 	}
-	int err = append(t.file, rec, nrec, done);
-	if (err != 0) {
-		std::snprintf(t.failed, sizeof t.failed, "%s is not written to: %s. Nothing typed is lost.", t.file,
-			std::strerror(err));
-		t.ph = pwrite;
+	lost = append(t.file, rec, nrec, done);
+	if (lost != 0) {
+		failed();
 		return;
 	}
 	for (int k = 0; k < nrec; k++)
@@ -358,19 +372,38 @@ static void infail(int k)
 	}
 }
 
+// Says on standard error what an append given up left in SHEETS: the
+// record is lost with the screen, and a part of it must be taken away.
+static void gaveup()
+{
+	const char *what = doing == troster ? "roster" : "game";
+	if (done > 0) {
+		std::fprintf(stderr, "skorvel-enter: gave up: %s took only %d of the %s's %d bytes: %s\n", t.file, done,
+			what, nrec, std::strerror(lost));
+		std::fprintf(stderr, "skorvel-enter: %s ends in those %d bytes, cut short: take them away before the "
+			"next run\n", t.file, done);
+		return;
+	}
+	std::fprintf(stderr, "skorvel-enter: gave up: %s is not written to: %s\n", t.file, std::strerror(lost));
+	if (doing == troster)
+		std::fprintf(stderr, "skorvel-enter: %s holds no roster; skorvel-enter --type %s asks for it again\n",
+			t.file, t.file);
+	else
+		std::fprintf(stderr, "skorvel-enter: %s holds %d of the %d games, without the one given up; "
+			"skorvel-enter --type %s goes on\n", t.file, t.saved, t.games, t.file);
+}
+
 // Says on standard error, once the screen is given back, why the run
 // stopped and what SHEETS holds.
 static void stopped(bool gone)
 {
 	const char *why = gone ? "the terminal is gone" : "stopped";
-	if (t.ph == pwrite) {
+	if (t.ph == pwrite && doing == tscore) {
 		std::fprintf(stderr, "skorvel-enter: gave up: %s\n", t.failed);
-		if (doing != tscore && done > 0)
-			std::fprintf(stderr, "skorvel-enter: %s ends in the first %d bytes of %s, cut short: take them "
-				"away before the next run\n", t.file, done, doing == troster ? "the roster" : "the game's lines");
-		if (doing == tscore)
-			std::fprintf(stderr, "skorvel-enter: %s holds every game: skorvel-enter -o %s %s writes the score "
-				"file\n", t.file, t.out, t.file);
+		std::fprintf(stderr, "skorvel-enter: %s holds every game: skorvel-enter -o %s %s writes the score "
+			"file\n", t.file, t.out, t.file);
+	} else if (t.ph == pwrite) {
+		gaveup();
 	} else if (t.ph == pcount || t.ph == pname) {
 		std::fprintf(stderr, "skorvel-enter: %s before the roster was whole: nothing is written to %s\n", why,
 			t.file);
