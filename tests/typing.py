@@ -399,6 +399,27 @@ def crlf():
            and t.restored(), repr(content('crlf.sheets')))
 
 
+def warnings():
+    """The end of a tournament with warnings: the standings stay on the
+    screen, the run ends with status 0, and the warnings that
+    skorvel-enter SHEETS gives follow below them, the same lines."""
+    put('warn.sheets', 'Ann\n')
+    t = Run('warn.sheets')
+    t.raw_mode()
+    t.send('X' * 12 + '\r300\r' + '9-\r\r\r' + 'X' * 12 + '\r\r')
+    rc = t.end()
+    want = ("warn.sheets:7: warning: match 1, Ann: the game is unfinished: it stops before frame 1's third ball; "
+            "skorvel scores the balls there are\n"
+            "warn.sheets:7: warning: 2 games have no total; the totals on the sheet catch a ball typed wrong\n")
+    byfile = subprocess.run([ENTER, '-o', os.devnull, 'warn.sheets'], cwd=TMP, stdin=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE).stderr.decode()
+    expect('the end: status 0 (%r), the standings on the screen' % rc, rc == 0 and
+           t.row(2).startswith('standings') and 'tournament winner: Ann' in t.screen(), t.screen())
+    expect('the end: the warnings of the sheets file follow', t.err() == want and byfile == want,
+           t.err() + '/' + byfile)
+    expect('the end: the terminal as it was', t.restored())
+
+
 def stops():
     """A tournament typed in four runs, stopped by SIGKILL in the middle
     of a game, by SIGHUP and by Ctrl-C: each loses only the game being
@@ -564,6 +585,7 @@ refusals()
 names()
 unfinished_total()
 crlf()
+warnings()
 stops()
 fulldisk()
 refusals_before()

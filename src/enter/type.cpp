@@ -413,6 +413,19 @@ static void stopped(bool gone)
 	}
 }
 
+// The warnings that skorvel-enter SHEETS gives for the whole tournament
+// (an unfinished game, games without a total, a name twice), below the
+// standings once the screen is given back: SHEETS read again as that run
+// reads it, so that both say the same.
+static void warnings()
+{
+	static sheets s;
+	if (!readsheets(t.file, s))
+		return;  // the score file is written; the warnings are no reason to fail now
+	complete(s);
+	putdiags(stderr);
+}
+
 // Takes the keys until every game is in, or a stop. The exit status.
 static int keys()
 {
@@ -420,6 +433,7 @@ static int keys()
 		int row = draw(t);
 		if (t.ph == pend) {
 			scrend(row);
+			warnings();
 			return 0;
 		}
 		int k = key();
