@@ -58,7 +58,8 @@ class Run:
         # may drop what the program wrote just before it ended.
         self.slave = slave
         err.close()
-        self.rows = [[' '] * COLS for _ in range(ROWS)]
+        self.cols, self.nrows = size or (COLS, ROWS)
+        self.rows = [[' '] * self.cols for _ in range(self.nrows)]
         self.r = self.c = 0
         self.raw = b''  # every byte the program wrote
         self.text = ''  # what is not drawn yet: an escape sequence cut short
@@ -73,18 +74,18 @@ class Run:
                 args, cmd = m.group(1), m.group(2)
                 if cmd == 'H':
                     nums = [int(a) for a in args.split(';')] if args else [1, 1]
-                    self.r, self.c = nums[0] - 1, nums[1] - 1
+                    self.r, self.c = min(nums[0], self.nrows) - 1, min(nums[1], self.cols) - 1
                 elif cmd == 'K':
-                    self.rows[self.r][self.c:] = [' '] * (COLS - self.c)
+                    self.rows[self.r][self.c:] = [' '] * (self.cols - self.c)
                 elif cmd == 'J':
-                    self.rows = [[' '] * COLS for _ in range(ROWS)]
+                    self.rows = [[' '] * self.cols for _ in range(self.nrows)]
                 i = m.end()
                 continue
             if s[i] == '\r':
                 self.c = 0
             elif s[i] == '\n':
-                self.r = min(self.r + 1, ROWS - 1)
-            elif self.c < COLS:
+                self.r = min(self.r + 1, self.nrows - 1)
+            elif self.c < self.cols:
                 self.rows[self.r][self.c] = s[i]
                 self.c += 1
             i += 1
@@ -108,7 +109,17 @@ class Run:
         return ''.join(self.rows[r]).rstrip()
 
     def screen(self):
-        return '\n'.join(self.row(r) for r in range(ROWS))
+        return '\n'.join(self.row(r) for r in range(self.nrows))
+
+    def resize(self, cols, rows):
+        """Makes the terminal cols x rows, which sends the program SIGWINCH;
+        the screen keeps what is inside the new size, as a terminal does."""
+        self.settle()
+        fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack('HHHH', rows, cols, 0, 0))
+        self.rows = [(r[:cols] + [' '] * (cols - len(r[:cols]))) for r in self.rows[:rows]]
+        self.rows += [[' '] * cols for _ in range(rows - len(self.rows))]
+        self.cols, self.nrows = cols, rows
+        self.r, self.c = min(self.r, rows - 1), min(self.c, cols - 1)
 
     def until(self, want, secs=10):
         """Reads until the screen shows want (a text, or a test of the
@@ -420,6 +431,40 @@ def warnings():
     expect('the end: the terminal as it was', t.restored())
 
 
+def resizes():
+    """A terminal made smaller than the screen while a game is typed: the
+    screen gives way to one line that says how large it must be, keys but
+    Ctrl-C change nothing until it is, and once it is the screen is drawn
+    whole again, as it was."""
+    put('resize.sheets', 'Ann\n')
+    t = Run('resize.sheets')
+    t.raw_mode()
+    t.send('X7')
+    before = t.screen()
+    small = 'Make the terminal 80 x 24 or larger: it has 60 x 18.'
+    t.resize(60, 18)
+    expect('made 60 x 18: only the line that says how large', t.until(lambda s: s.strip() == small),
+           t.screen())
+    t.send('2/\x1b[A\r')
+    expect('made 60 x 18: keys change nothing', t.screen().strip() == small, t.screen())
+    at = len(t.raw)
+    t.resize(80, 24)
+    expect('made 80 x 24 again: the screen as it was', t.until(before), t.screen())
+    expect('made 80 x 24 again: drawn whole, from a clear screen',
+           t.raw[at:].startswith(b'\x1b[?25l\x1b[H\x1b[2J') and t.screen() == before, t.raw[at:at + 40])
+    t.resize(100, 30)
+    expect('made larger: drawn whole again', t.until(lambda s: s.strip() == before.strip()), t.screen())
+    t.send('3')
+    expect('made larger: the keys go on', t.row(4).startswith('| X    | 7 /  |'), t.row(4))
+    t.resize(70, 24)
+    t.until(lambda s: s.strip() == small.replace('60 x 18', '70 x 24'))
+    t.send('\x03')
+    rc = t.end()
+    expect('Ctrl-C while too small: status 130 (%r), nothing written' % rc, rc == 130 and
+           content('resize.sheets') == 'Ann\n' and t.err().startswith('skorvel-enter: stopped: resize.sheets '
+           'holds 0 of the 3 games') and t.restored(), t.err())
+
+
 def stops():
     """A tournament typed in four runs, stopped by SIGKILL in the middle
     of a game, by SIGHUP and by Ctrl-C: each loses only the game being
@@ -586,6 +631,7 @@ names()
 unfinished_total()
 crlf()
 warnings()
+resizes()
 stops()
 fulldisk()
 refusals_before()

@@ -213,6 +213,16 @@ static void incount(int k)
 	}
 }
 
+// The terminal's size, after it changed: the screen is drawn whole, or,
+// while the terminal is smaller than the screen, gives way to a line that
+// says so.
+static void measure()
+{
+	t.cols = t.rows = 0;
+	t.small = scrsize(t.cols, t.rows) && (t.cols < scrcols || t.rows < scrrows);
+	redraw();
+}
+
 // The UTF-8 character that begins with byte c, its other bytes read from
 // the keys, into out. Its length, or 0 when it is none.
 static int letter(int c, char *out)
@@ -221,6 +231,8 @@ static int letter(int c, char *out)
 	out[0] = static_cast<char>(c);
 	for (int k = 1; k < n; k++) {
 		int b = key();
+		for (; b == kresize; b = key())  // between the bytes of one key: seen to after it
+			measure();
 		if (b < 0x80 || b > 0xbf)
 			return 0;
 		out[k] = static_cast<char>(b);
@@ -442,6 +454,10 @@ static int keys()
 			stopped(k == EOF);
 			return t.ph == pwrite || k == EOF ? 2 : 130;
 		}
+		if (k == kresize)
+			measure();
+		if (k == kresize || t.small)
+			continue;  // a key typed blind would do what cannot be seen: it waits for the screen
 		t.msg[0] = '\0';
 		if (k == kredraw)
 			redraw();
@@ -533,10 +549,9 @@ int typein(const char *file, const char *out)
 			"input or output is not a terminal\n");
 		return 2;
 	}
-	int cols, rows;
-	if (scrsize(cols, rows) && (cols < scrcols || rows < scrrows)) {
+	if (scrsize(t.cols, t.rows) && (t.cols < scrcols || t.rows < scrrows)) {
 		std::fprintf(stderr, "skorvel-enter: --type draws a screen of %d x %d, and this terminal has %d x %d: "
-			"make it larger\n", scrcols, scrrows, cols, rows);
+			"make it larger\n", scrcols, scrrows, t.cols, t.rows);
 		return 2;
 	}
 	int status = load();
