@@ -231,7 +231,7 @@ static int letter(int c, char *out)
 	out[0] = static_cast<char>(c);
 	for (int k = 1; k < n; k++) {
 		int b = key();
-		for (; b == kresize; b = key())  // between the bytes of one key: seen to after it
+		for (; b == kresize; b = key())  // a new size between the bytes of one letter: the letter goes on
 			measure();
 		if (b < 0x80 || b > 0xbf)
 			return 0;
