@@ -58,7 +58,8 @@ class Run:
         # may drop what the program wrote just before it ended.
         self.slave = slave
         err.close()
-        self.rows = [[' '] * COLS for _ in range(ROWS)]
+        self.cols, self.nrows = size or (COLS, ROWS)
+        self.rows = [[' '] * self.cols for _ in range(self.nrows)]
         self.r = self.c = 0
         self.raw = b''  # every byte the program wrote
         self.text = ''  # what is not drawn yet: an escape sequence cut short
@@ -73,18 +74,18 @@ class Run:
                 args, cmd = m.group(1), m.group(2)
                 if cmd == 'H':
                     nums = [int(a) for a in args.split(';')] if args else [1, 1]
-                    self.r, self.c = nums[0] - 1, nums[1] - 1
+                    self.r, self.c = min(nums[0], self.nrows) - 1, min(nums[1], self.cols) - 1
                 elif cmd == 'K':
-                    self.rows[self.r][self.c:] = [' '] * (COLS - self.c)
+                    self.rows[self.r][self.c:] = [' '] * (self.cols - self.c)
                 elif cmd == 'J':
-                    self.rows = [[' '] * COLS for _ in range(ROWS)]
+                    self.rows = [[' '] * self.cols for _ in range(self.nrows)]
                 i = m.end()
                 continue
             if s[i] == '\r':
                 self.c = 0
             elif s[i] == '\n':
-                self.r = min(self.r + 1, ROWS - 1)
-            elif self.c < COLS:
+                self.r = min(self.r + 1, self.nrows - 1)
+            elif self.c < self.cols:
                 self.rows[self.r][self.c] = s[i]
                 self.c += 1
             i += 1
@@ -108,7 +109,17 @@ class Run:
         return ''.join(self.rows[r]).rstrip()
 
     def screen(self):
-        return '\n'.join(self.row(r) for r in range(ROWS))
+        return '\n'.join(self.row(r) for r in range(self.nrows))
+
+    def resize(self, cols, rows):
+        """Makes the terminal cols x rows, which sends the program SIGWINCH;
+        the screen keeps what is inside the new size, as a terminal does."""
+        self.settle()
+        fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack('HHHH', rows, cols, 0, 0))
+        self.rows = [(r[:cols] + [' '] * (cols - len(r[:cols]))) for r in self.rows[:rows]]
+        self.rows += [[' '] * cols for _ in range(rows - len(self.rows))]
+        self.cols, self.nrows = cols, rows
+        self.r, self.c = min(self.r, rows - 1), min(self.c, cols - 1)
 
     def until(self, want, secs=10):
         """Reads until the screen shows want (a text, or a test of the
@@ -224,8 +235,9 @@ def scores(name):
     return out
 
 
-# Names that a person types: unique, at most 8 bytes, no control codes.
-POOL = [n for n in tn.NAMES + tn.ODD if '\t' not in n and len(n.encode()) <= 8]
+# Names that a person types: unique, at most 8 bytes, no control codes,
+# not empty (the keys refuse it; a roster written with "" keeps it).
+POOL = [n for n in tn.NAMES + tn.ODD if n and '\t' not in n and len(n.encode()) <= 8]
 
 
 def whole_tournaments():
@@ -289,8 +301,10 @@ def refusals():
     refused(t, 'X', 'frame 2: X is a strike, all ten pins at one ball; 5 stand here, and the ball that takes '
             'them is /', 'an X as a second ball')
     refused(t, 'q', 'frame 2: "q" is no mark: a ball is X, /, T, -, or 0 to 9', 'a letter')
-    refused(t, '\x1b[A', 'That key types no mark: X / T - 0 to 9 x make the balls, Backspace takes one back.',
-            'a cursor key')
+    refused(t, 'é', 'frame 2: "é" is no mark: a ball is X, /, T, -, or 0 to 9', 'a letter of two bytes')
+    refused(t, '\x1a', 'frame 2: the byte 0x1a is no mark: a ball is X, /, T, -, or 0 to 9', 'a Ctrl-Z')
+    refused(t, '\x1b[A', 'That key types no mark: the balls are X (or x), /, T, - and 0 to 9; Backspace takes '
+            'one back.', 'a cursor key')
     refused(t, '/T', 'frame 3: a T needs two balls before it', 'a T that makes no ten')
     refused(t, '1/XXXXXXXXX5', 'frame 10 is whole', 'a ball after the tenth box')
     t.send('\r')
@@ -335,6 +349,120 @@ def refusals():
     expect('refused keys: the sheets file holds the games as mended', content('refused.sheets') == want,
            content('refused.sheets'))
     expect('refused keys: the terminal as it was', t.restored())
+
+
+def names():
+    """The roster's refusals: a name twice names the player who has it, and
+    an empty name, which no paper sheet has, is refused as a slip."""
+    t = Run('names.sheets')
+    t.raw_mode()
+    refused(t, '3\rBo\rCy\rBo\r', "Bo is player 1's name already: two players of one name cannot be told "
+            "apart.", 'a name twice')
+    refused(t, '\x7f\x7f\r', 'A name cannot be empty: type the name as on the sheet, then Enter.',
+            'an empty name')
+    t.send('Di\r')
+    expect('names: the roster as typed', t.until('The roster is in names.sheets.') and
+           content('names.sheets') == 'Bo\nCy\nDi\n', content('names.sheets'))
+    t.send('\x03')
+    rc = t.end()
+    expect('names: Ctrl-C, status 130 (%r)' % rc, rc == 130 and t.restored())
+    # A player with no name, where one is wanted, is written into the
+    # roster by hand, and the games go on from there.
+    put('noname.sheets', '""\n')
+    t = Run('noname.sheets')
+    t.raw_mode()
+    t.send('9-\r\r\r\x03')
+    rc = t.end()
+    expect('the empty name of a roster typed by hand: its game typed (%r)' % rc, rc == 130 and
+           content('noname.sheets') == '""\n\nmatch 0\n"": 9-\n' and t.restored(), content('noname.sheets'))
+
+
+def unfinished_total():
+    """An unfinished game whose total is refused: it was kept unfinished
+    already, so Enter asks for the total again at once, and the digits
+    typed then are the total."""
+    put('unfinished.sheets', 'Ann\n')
+    t = Run('unfinished.sheets')
+    t.raw_mode()
+    t.send('XX7\r\r44\r')
+    expect('unfinished, total refused: both totals said',
+           t.row(18) + ' ' + t.row(19) == 'The sheet says 44, the balls make 51: Backspace takes back a ball, '
+           'Enter asks for the total again.', t.screen())
+    t.send('\r')
+    expect('unfinished, total refused: Enter asks for the total',
+           t.row(16) == "Ann's total on the sheet (Enter alone when it has none):" and t.row(18) == '', t.screen())
+    t.send('51\r\x03')
+    rc = t.end()
+    expect('unfinished, total refused: the game kept with the total typed (%r)' % rc,
+           rc == 130 and content('unfinished.sheets') == 'Ann\n\nmatch 0\nAnn: X X 7 = 51\n' and t.restored(),
+           content('unfinished.sheets'))
+
+
+def crlf():
+    """A sheets file with CR LF line ends grows by lines with CR LF ends."""
+    put('crlf.sheets', '# club\r\nAnn\r\n')
+    t = Run('crlf.sheets')
+    t.raw_mode()
+    t.send('X' * 12 + '\r300\r9-\r\r\r\x03')
+    rc = t.end()
+    want = '# club\r\nAnn\r\n\r\nmatch 0\r\nAnn: X X X X X X X X X XXX = 300\r\n\r\nmatch 1\r\nAnn: 9-\r\n'
+    expect('CR LF: the games appended with CR LF (%r)' % rc, rc == 130 and content('crlf.sheets') == want
+           and t.restored(), repr(content('crlf.sheets')))
+
+
+def warnings():
+    """The end of a tournament with warnings: the standings stay on the
+    screen, the run ends with status 0, and the warnings that
+    skorvel-enter SHEETS gives follow below them, the same lines."""
+    put('warn.sheets', 'Ann\n')
+    t = Run('warn.sheets')
+    t.raw_mode()
+    t.send('X' * 12 + '\r300\r' + '9-\r\r\r' + 'X' * 12 + '\r\r')
+    rc = t.end()
+    want = ("warn.sheets:7: warning: match 1, Ann: the game is unfinished: it stops before frame 1's third ball; "
+            "skorvel scores the balls there are\n"
+            "warn.sheets:7: warning: 2 games have no total; the totals on the sheet catch a ball typed wrong\n")
+    byfile = subprocess.run([ENTER, '-o', os.devnull, 'warn.sheets'], cwd=TMP, stdin=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE).stderr.decode()
+    expect('the end: status 0 (%r), the standings on the screen' % rc, rc == 0 and
+           t.row(2).startswith('standings') and 'tournament winner: Ann' in t.screen(), t.screen())
+    expect('the end: the warnings of the sheets file follow', t.err() == want and byfile == want,
+           t.err() + '/' + byfile)
+    expect('the end: the terminal as it was', t.restored())
+
+
+def resizes():
+    """A terminal made smaller than the screen while a game is typed: the
+    screen gives way to one line that says how large it must be, keys but
+    Ctrl-C change nothing until it is, and once it is the screen is drawn
+    whole again, as it was."""
+    put('resize.sheets', 'Ann\n')
+    t = Run('resize.sheets')
+    t.raw_mode()
+    t.send('X7')
+    before = t.screen()
+    small = 'Make the terminal 80 x 24 or larger: it has 60 x 18.'
+    t.resize(60, 18)
+    expect('made 60 x 18: only the line that says how large', t.until(lambda s: s.strip() == small),
+           t.screen())
+    t.send('2/\x1b[A\r')
+    expect('made 60 x 18: keys change nothing', t.screen().strip() == small, t.screen())
+    at = len(t.raw)
+    t.resize(80, 24)
+    expect('made 80 x 24 again: the screen as it was', t.until(before), t.screen())
+    expect('made 80 x 24 again: drawn whole, from a clear screen',
+           t.raw[at:].startswith(b'\x1b[?25l\x1b[H\x1b[2J') and t.screen() == before, t.raw[at:at + 40])
+    t.resize(100, 30)
+    expect('made larger: drawn whole again', t.until(lambda s: s.strip() == before.strip()), t.screen())
+    t.send('3')
+    expect('made larger: the keys go on', t.row(4).startswith('| X    | 7 /  |'), t.row(4))
+    t.resize(70, 24)
+    t.until(lambda s: s.strip() == small.replace('60 x 18', '70 x 24'))
+    t.send('\x03')
+    rc = t.end()
+    expect('Ctrl-C while too small: status 130 (%r), nothing written' % rc, rc == 130 and
+           content('resize.sheets') == 'Ann\n' and t.err().startswith('skorvel-enter: stopped: resize.sheets '
+           'holds 0 of the 3 games') and t.restored(), t.err())
 
 
 def stops():
@@ -387,15 +515,20 @@ def stops():
 def fulldisk():
     """A write that fails (the file may grow no more) is shown, tried again
     on Enter, and goes on where it stopped; Ctrl-C then gives up with
-    status 2."""
+    status 2. What the screen and the give-up say is what the file holds:
+    nothing of the record, or the part of it that a retry completes and
+    that a give-up leaves to be taken away."""
     put('full.sheets', 'Ann\n')
     t = Run('full.sheets', '-o', path('full.txt'), limit=20)
     t.raw_mode()
     t.send('XXXXXXXXXXXX\r300\r')
-    want = 'full.sheets is not written to: File too large. Nothing typed is lost.'
-    expect('full disk: said on the screen', t.until(want) and 'game 1 of 3' in t.row(0), t.screen())
+    shown = lambda: (t.row(18) + ' ' + t.row(19)).rstrip()
+    want = ("full.sheets took only 16 of the game's 42 bytes: File too large. Enter writes the rest; nothing typed "
+            "is lost.")
+    expect('full disk: said on the screen', t.until(lambda s: shown() == want) and 'game 1 of 3' in t.row(0),
+           t.screen())
     t.send('\r')
-    expect('full disk: Enter tries again', t.row(18) == want)
+    expect('full disk: Enter tries again', shown() == want, shown())
     resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
     t.send('\r')
     line = 'Ann: X X X X X X X X X XXX = 300\n'
@@ -403,7 +536,9 @@ def fulldisk():
            t.until('game 2 of 3') and content('full.sheets') == 'Ann\n\nmatch 0\n' + line, t.screen())
     resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (len(content('full.sheets')) + 5, resource.RLIM_INFINITY))
     t.send('XXXXXXXXXXXX\r\r')
-    expect('full disk: said again', t.until(want), t.screen())
+    want = ("full.sheets took only 5 of the game's 36 bytes: File too large. Enter writes the rest; nothing typed "
+            "is lost.")
+    expect('full disk: said again', t.until(lambda s: shown() == want), t.screen())
     # Standard error is a file too.
     resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
     t.send('\x03')
@@ -411,8 +546,39 @@ def fulldisk():
     expect('full disk: Ctrl-C gives up with status 2 (%r)' % rc, rc == 2)
     expect('full disk: what was written, and the cut line said',
            content('full.sheets') == 'Ann\n\nmatch 0\n' + line + '\nmatc' and
-           'ends in the first 5 bytes of the game\'s lines, cut short' in t.err(), repr(content('full.sheets')) + t.err())
+           t.err() == "skorvel-enter: gave up: full.sheets took only 5 of the game's 36 bytes: File too large\n"
+           "skorvel-enter: full.sheets ends in those 5 bytes, cut short: take them away before the next run\n",
+           repr(content('full.sheets')) + t.err())
     expect('full disk: the terminal as it was', t.restored())
+
+    # Nothing of a game written, and a roster cut short: each given up.
+    for what, text, limit, keys, screen, err, left in [
+        ('a game, nothing written', 'Ann\n', 4, 'X' * 12 + '\r\r',
+         'full0.sheets is not written to: File too large. Nothing typed is lost.',
+         'skorvel-enter: gave up: full0.sheets is not written to: File too large\n'
+         'skorvel-enter: full0.sheets holds 0 of the 3 games, without the one given up; skorvel-enter --type '
+         'full0.sheets goes on\n', 'Ann\n'),
+        ('a roster cut short', None, 3, '1\rAnn\r',
+         "full0.sheets took only 3 of the roster's 4 bytes: File too large. Enter writes the rest; nothing typed "
+         "is lost.",
+         "skorvel-enter: gave up: full0.sheets took only 3 of the roster's 4 bytes: File too large\n"
+         'skorvel-enter: full0.sheets ends in those 3 bytes, cut short: take them away before the next run\n',
+         'Ann'),
+    ]:
+        if os.path.exists(path('full0.sheets')):
+            os.remove(path('full0.sheets'))
+        if text is not None:
+            put('full0.sheets', text)
+        t = Run('full0.sheets', limit=limit)
+        t.raw_mode()
+        t.send(keys)
+        expect('full disk, %s: said on the screen' % what, t.until(lambda s: shown() == screen), t.screen())
+        resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+        t.send('\x03')
+        rc = t.end()
+        expect('full disk, %s: Ctrl-C gives up with status 2 (%r), said' % (what, rc), rc == 2 and
+               t.err() == err and content('full0.sheets') == left and t.restored(),
+               repr(content('full0.sheets')) + t.err())
 
 
 def refusals_before():
@@ -461,6 +627,11 @@ def refusals_before():
 
 whole_tournaments()
 refusals()
+names()
+unfinished_total()
+crlf()
+warnings()
+resizes()
 stops()
 fulldisk()
 refusals_before()

@@ -7,6 +7,7 @@
 
 #include "boxes.h"
 #include "rules.h"
+#include "text.h"
 
 // The balls thrown at the rack that stands for frame f's next ball, after
 // its first n: 0 when the pins were set up again (a new frame, or the
@@ -74,12 +75,19 @@ bool mark(int f, const int *balls, int n, char c, int &pins, char *why, int size
 		std::snprintf(why, sz, "frame %d: only %d pin%s", f + 1, b.standing, b.standing == 1 ? " stands" : "s stand");
 		return false;
 	}
-	unsigned u = static_cast<unsigned char>(c);
-	if (u > ' ' && u < 0x7f)
-		std::snprintf(why, sz, "frame %d: \"%c\" is no mark: a ball is X, /, T, -, or 0 to 9", f + 1, c);
+	nomark(f, &c, 1, why, size);
+	return false;
+}
+
+void nomark(int f, const char *ch, int len, char *why, int size)
+{
+	std::size_t sz = static_cast<std::size_t>(size);
+	unsigned u = static_cast<unsigned char>(ch[0]);
+	if (len > 1 || (u > ' ' && u < 0x7f))
+		std::snprintf(why, sz, "frame %d: \"%s\" is no mark: a ball is X, /, T, -, or 0 to 9", f + 1,
+			shown(ch, len));
 	else
 		std::snprintf(why, sz, "frame %d: the byte 0x%02x is no mark: a ball is X, /, T, -, or 0 to 9", f + 1, u);
-	return false;
 }
 
 void boxes(const int balls[maxfrm][maxbal], const int n[maxfrm], char *out, int size)

@@ -13,6 +13,11 @@
 // sheet in why ("frame 4: only 2 pins stand"), size bytes at most.
 bool mark(int f, const int *balls, int n, char c, int &pins, char *why, int size);
 
+// Why the character of len bytes at ch, typed for a ball of frame f, is no
+// mark, into why: a printable one in quotes (all of a UTF-8 letter), any
+// other byte by its value.
+void nomark(int f, const char *ch, int len, char *why, int size);
+
 // The marks of a game's boxes as the sheets file writes them, "X 7/ 53T"
 // and so on: the frames from the first up to the last that has a ball,
 // n[f] balls of frame f in balls[f], separated by blanks, into out (size

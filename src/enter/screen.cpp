@@ -221,9 +221,28 @@ static void clip(int r)
 		}
 }
 
+// In place of the screen, while the terminal is smaller than it: one line
+// that says how large it must be, cut to fit. The whole screen is drawn
+// again once it fits.
+static int toosmall(const typing &t)
+{
+	char line[rowlen];
+	std::snprintf(line, sizeof line, "Make the terminal %d x %d or larger: it has %d x %d.", scrcols, scrrows,
+		t.cols, t.rows);
+	if (t.cols > 0 && t.cols <= static_cast<int>(std::strlen(line)))
+		line[t.cols - 1] = '\0';
+	scrclear();
+	scrput(0, line);
+	fresh = true;
+	scrshow(0, static_cast<int>(std::strlen(line)));
+	return 0;
+}
+
 int draw(const typing &t)
 {
 	int cr = 0, cc = 0;  // where the cursor stands after the draw
+	if (t.small)
+		return toosmall(t);
 	std::memset(want, 0, sizeof want);
 	add(0, "skorvel-enter --type %s", plain(t.file));
 	if ((t.ph == pboxes || t.ph == ptotal || t.ph == pwrite) && t.saved < t.games)

@@ -59,8 +59,8 @@ static long taken;
 static bool getln(sheets &s)
 {
 	len = 0;
-	int c;
-	while ((c = std::getc(in)) != EOF) {
+	int c, prev = EOF;
+	for (; (c = std::getc(in)) != EOF; prev = c) {
 		if (++taken > filemax) {
 			tell(s, line + 1, len + 1, true, "the file goes on past %ld bytes, far longer than any sheets "
 				"file: nothing after this is read", filemax);
@@ -84,6 +84,7 @@ static bool getln(sheets &s)
 	text[len] = '\0';
 	line++;
 	s.endlf = c == '\n';
+	s.crlf = s.endlf && prev == '\r';
 	if (line == 1 && len >= 3 && std::memcmp(text, "\xef\xbb\xbf", 3) == 0) {
 		// A byte-order mark is no text of the line; columns count after it.
 		std::memmove(text, text + 3, static_cast<std::size_t>(len - 2));

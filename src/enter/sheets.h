@@ -44,6 +44,7 @@ struct sheets {
 	sgame game[maxmat][maxros];  // each player's game line in each match
 	int lines;                   // lines read
 	bool endlf;                  // empty or ending with a line end: a line can be added
+	bool crlf;                   // the last line ends with CR LF: lines added end so too
 	bool cut;                    // the reading stopped at a line or a file far too long
 	int errors, warnings;
 };

@@ -27,6 +27,7 @@ enum task { troster, tgame, tscore };  // what a write was for
 static task doing;      // the write that failed, tried again on Enter
 static char rec[maxply * linesize];  // the bytes of an append, and how many of them are in SHEETS
 static int nrec, done;
+static int lost;        // the errno of the append that failed
 
 int scored(const typing &s, int p, int m, std::int16_t pts[maxfrm])
 {
@@ -117,9 +118,24 @@ static void wrote(task what)
 	advance();
 }
 
+// What an append that failed left in SHEETS, on the screen: nothing, or
+// the first bytes of the record, which Enter goes on after. Nothing typed
+// is lost while it waits.
+static void failed()
+{
+	if (done == 0)
+		std::snprintf(t.failed, sizeof t.failed, "%s is not written to: %s. Nothing typed is lost.", t.file,
+			std::strerror(lost));
+	else
+		std::snprintf(t.failed, sizeof t.failed, "%s took only %d of the %s's %d bytes: %s. Enter writes the "
+			"rest; nothing typed is lost.", t.file, done, doing == troster ? "roster" : "game", nrec,
+			std::strerror(lost));
+	t.ph = pwrite;
+}
+
 // Appends what rec holds to SHEETS, after the part of it that is there
 // already, and goes on; on a failure, says so and waits for Enter to try
-// again. Nothing typed is lost while it waits.
+// again.
 static void store(task what)
 {
 	doing = what;
@@ -127,16 +143,32 @@ static void store(task what)
 		advance();
 		return;
 	}
-	int err = append(t.file, rec, nrec, done);
-	if (err != 0) {
-		std::snprintf(t.failed, sizeof t.failed, "%s is not written to: %s. Nothing typed is lost.", t.file,
-			std::strerror(err));
-		t.ph = pwrite;
+	lost = append(t.file, rec, nrec, done);
+	if (lost != 0) {
+		failed();
 		return;
 	}
 	for (int k = 0; k < nrec; k++)
 		t.sh.lines += rec[k] == '\n';
 	wrote(what);
+}
+
+// The record's line ends made CR LF when SHEETS ends its lines so, so
+// that a file kept with CR LF stays all CR LF. A record is a few short
+// lines, so that rec holds it twice over.
+static void lineends()
+{
+	int lf = 0;
+	for (int k = 0; k < nrec; k++)
+		lf += rec[k] == '\n';
+	if (!t.sh.crlf || nrec + lf > static_cast<int>(sizeof rec))
+		return;
+	for (int k = nrec - 1, o = nrec + lf - 1; k >= 0; k--) {
+		rec[o--] = rec[k];
+		if (rec[k] == '\n')
+			rec[o--] = '\r';
+	}
+	nrec += lf;
 }
 
 // The roster typed: to SHEETS, then the first game.
@@ -146,6 +178,7 @@ static void saveroster()
 	t.sh.nros = t.players;
 	for (int p = 0; p < t.players; p++)
 		nrec += nameline(t.sh.name[p], rec + nrec, linesize);
+	lineends();
 	store(troster);
 }
 
@@ -157,6 +190,7 @@ static void savegame()
 		nrec += matchline(m, rec + nrec, linesize);
 	const sgame &g = t.sh.game[t.m][t.p];
 	nrec += gameline(t.sh.name[t.p], g.balls, g.n, g.total, rec + nrec, linesize);
+	lineends();
 	store(tgame);
 }
 
@@ -179,6 +213,16 @@ static void incount(int k)
 	}
 }
 
+// The terminal's size, after it changed: the screen is drawn whole, or,
+// while the terminal is smaller than the screen, gives way to a line that
+// says so.
+static void measure()
+{
+	t.cols = t.rows = 0;
+	t.small = scrsize(t.cols, t.rows) && (t.cols < scrcols || t.rows < scrrows);
+	redraw();
+}
+
 // The UTF-8 character that begins with byte c, its other bytes read from
 // the keys, into out. Its length, or 0 when it is none.
 static int letter(int c, char *out)
@@ -187,6 +231,8 @@ static int letter(int c, char *out)
 	out[0] = static_cast<char>(c);
 	for (int k = 1; k < n; k++) {
 		int b = key();
+		for (; b == kresize; b = key())  // a new size between the bytes of one letter: the letter goes on
+			measure();
 		if (b < 0x80 || b > 0xbf)
 			return 0;
 		out[k] = static_cast<char>(b);
@@ -194,24 +240,28 @@ static int letter(int c, char *out)
 	return n;
 }
 
-// Whether name s is that of a player before player p.
-static bool taken(const char *s, int p)
+// The player before player p whose name is s, or -1 when there is none.
+static int taken(const char *s, int p)
 {
 	for (int q = 0; q < p; q++)
 		if (std::strcmp(t.sh.name[q], s) == 0)
-			return true;
-	return false;
+			return q;
+	return -1;
 }
 
 // Player p's name, key by key; Enter ends it, Backspace on no name goes
-// back to the name before.
+// back to the name before. Every paper sheet has a name, so Enter on none
+// is taken for a slip.
 static void inname(int k)
 {
 	int len = static_cast<int>(std::strlen(t.field));
 	char c[4];
 	int n = k < kenter ? letter(k, c) : 0;
-	if (k == kenter && taken(t.field, t.p)) {
-		say("%s is player %d's name already: two players of one name cannot be told apart.", t.field, t.p + 1);
+	int had = k == kenter ? taken(t.field, t.p) : -1;
+	if (k == kenter && len == 0) {
+		say("A name cannot be empty: type the name as on the sheet, then Enter.");
+	} else if (had >= 0) {
+		say("%s is player %d's name already: two players of one name cannot be told apart.", t.field, had + 1);
 	} else if (k == kenter) {
 		std::strcpy(t.sh.name[t.p++], t.field);
 		t.field[0] = '\0';
@@ -254,15 +304,19 @@ static void takeback()
 }
 
 // A key typed into the boxes: a mark makes the next ball, or is refused
-// with the reason that the sheets file would give for it.
+// with the reason that the sheets file would give for it. A letter of
+// more than one byte is read whole, and named whole.
 static void ball(int k)
 {
 	int f = t.cur < maxfrm ? t.cur : maxfrm - 1;
 	sgame &g = t.sh.game[t.m][t.p];
 	int *balls = g.balls[f], &n = g.n[f], pins;
-	char why[msgsize];
+	char why[msgsize], c[4];
+	int len = letter(k, c);
 	nextball b;
 	if (!mark(f, balls, n, static_cast<char>(k), pins, why, static_cast<int>(sizeof why))) {
+		if (len > 1 && next(f, balls, n, b))
+			nomark(f, c, len, why, static_cast<int>(sizeof why));
 		say("%s", why);
 		return;
 	}
@@ -285,14 +339,16 @@ static void inboxes(int k)
 	} else if (k == kback) {
 		takeback();
 	} else if (k == kother) {
-		say("That key types no mark: X / T - 0 to 9 x make the balls, Backspace takes one back.");
+		say("That key types no mark: the balls are X (or x), /, T, - and 0 to 9; Backspace takes one back.");
 	} else if (k != ' ' && k != '\t') {  // blanks between the boxes are ignored
 		ball(k);
 	}
 }
 
 // The total written on the sheet: digits, then Enter. A total that the
-// balls do not make is refused, and the game goes back to its boxes.
+// balls do not make is refused, and the game goes back to its boxes; an
+// unfinished one was kept as it is already, so Enter there asks for the
+// total again at once, as for a whole game.
 static void intotal(int k)
 {
 	int len = static_cast<int>(std::strlen(t.field));
@@ -309,6 +365,7 @@ static void intotal(int k)
 		say("The sheet says %s, the balls make %d: Backspace takes back a ball, Enter asks for the total again.",
 			t.field, sum(t.p, t.m));
 		t.ph = pboxes;
+		t.again = true;
 		t.field[0] = '\0';
 	} else if (k == kenter) {
 		t.sh.game[t.m][t.p].total = len > 0 ? std::atoi(t.field) : -1;
@@ -327,19 +384,38 @@ static void infail(int k)
 	}
 }
 
+// Says on standard error what an append given up left in SHEETS: the
+// record is lost with the screen, and a part of it must be taken away.
+static void gaveup()
+{
+	const char *what = doing == troster ? "roster" : "game";
+	if (done > 0) {
+		std::fprintf(stderr, "skorvel-enter: gave up: %s took only %d of the %s's %d bytes: %s\n", t.file, done,
+			what, nrec, std::strerror(lost));
+		std::fprintf(stderr, "skorvel-enter: %s ends in those %d bytes, cut short: take them away before the "
+			"next run\n", t.file, done);
+		return;
+	}
+	std::fprintf(stderr, "skorvel-enter: gave up: %s is not written to: %s\n", t.file, std::strerror(lost));
+	if (doing == troster)
+		std::fprintf(stderr, "skorvel-enter: %s holds no roster; skorvel-enter --type %s asks for it again\n",
+			t.file, t.file);
+	else
+		std::fprintf(stderr, "skorvel-enter: %s holds %d of the %d games, without the one given up; "
+			"skorvel-enter --type %s goes on\n", t.file, t.saved, t.games, t.file);
+}
+
 // Says on standard error, once the screen is given back, why the run
 // stopped and what SHEETS holds.
 static void stopped(bool gone)
 {
 	const char *why = gone ? "the terminal is gone" : "stopped";
-	if (t.ph == pwrite) {
+	if (t.ph == pwrite && doing == tscore) {
 		std::fprintf(stderr, "skorvel-enter: gave up: %s\n", t.failed);
-		if (doing != tscore && done > 0)
-			std::fprintf(stderr, "skorvel-enter: %s ends in the first %d bytes of %s, cut short: take them "
-				"away before the next run\n", t.file, done, doing == troster ? "the roster" : "the game's lines");
-		if (doing == tscore)
-			std::fprintf(stderr, "skorvel-enter: %s holds every game: skorvel-enter -o %s %s writes the score "
-				"file\n", t.file, t.out, t.file);
+		std::fprintf(stderr, "skorvel-enter: %s holds every game: skorvel-enter -o %s %s writes the score "
+			"file\n", t.file, t.out, t.file);
+	} else if (t.ph == pwrite) {
+		gaveup();
 	} else if (t.ph == pcount || t.ph == pname) {
 		std::fprintf(stderr, "skorvel-enter: %s before the roster was whole: nothing is written to %s\n", why,
 			t.file);
@@ -349,6 +425,19 @@ static void stopped(bool gone)
 	}
 }
 
+// The warnings that skorvel-enter SHEETS gives for the whole tournament
+// (an unfinished game, games without a total, a name twice), below the
+// standings once the screen is given back: SHEETS read again as that run
+// reads it, so that both say the same.
+static void warnings()
+{
+	static sheets s;
+	if (!readsheets(t.file, s))
+		return;  // the score file is written; the warnings are no reason to fail now
+	complete(s);
+	putdiags(stderr);
+}
+
 // Takes the keys until every game is in, or a stop. The exit status.
 static int keys()
 {
@@ -356,6 +445,7 @@ static int keys()
 		int row = draw(t);
 		if (t.ph == pend) {
 			scrend(row);
+			warnings();
 			return 0;
 		}
 		int k = key();
@@ -364,6 +454,10 @@ static int keys()
 			stopped(k == EOF);
 			return t.ph == pwrite || k == EOF ? 2 : 130;
 		}
+		if (k == kresize)
+			measure();
+		if (k == kresize || t.small)
+			continue;  // a key typed blind would do what cannot be seen: it waits for the screen
 		t.msg[0] = '\0';
 		if (k == kredraw)
 			redraw();
@@ -455,10 +549,9 @@ int typein(const char *file, const char *out)
 			"input or output is not a terminal\n");
 		return 2;
 	}
-	int cols, rows;
-	if (scrsize(cols, rows) && (cols < scrcols || rows < scrrows)) {
+	if (scrsize(t.cols, t.rows) && (t.cols < scrcols || t.rows < scrrows)) {
 		std::fprintf(stderr, "skorvel-enter: --type draws a screen of %d x %d, and this terminal has %d x %d: "
-			"make it larger\n", scrcols, scrrows, cols, rows);
+			"make it larger\n", scrcols, scrrows, t.cols, t.rows);
 		return 2;
 	}
 	int status = load();

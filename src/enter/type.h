@@ -34,6 +34,8 @@ struct typing {
 	bool again;                     // Enter once on an unfinished game: once more keeps it
 	char msg[msgsize];              // the messages line
 	char failed[msgsize];           // pwrite: what failed, and why
+	int cols, rows;                 // the terminal's size, 0 x 0 when it does not tell
+	bool small;                     // smaller than the screen: a line says so, and keys wait
 };
 
 // type.cpp: the run, and the points of player p's game of match m as

@@ -55,7 +55,8 @@ enum keycode {
 	kback,         // Backspace
 	kintr,         // Ctrl-C, a key like any other
 	kredraw,       // Ctrl-L: draw the whole screen again
-	kother         // a key that types nothing: a cursor key, Escape, a function key
+	kother,        // a key that types nothing: a cursor key, Escape, a function key
+	kresize        // no key: the console's size changed, and the screen is to be drawn again
 };
 
 // The size of the console that standard output is, in columns and rows.
@@ -67,7 +68,8 @@ bool scrsize(int &cols, int &rows);
 bool scrbegin();
 
 // Waits for the next key: a byte of its text, a keycode, or EOF when the
-// console is gone.
+// console is gone. A change of the console's size ends the wait too
+// (kresize), but bytes typed before it come first.
 int key();
 
 // Row r (0 to scrrows - 1) is to show s (UTF-8, at most scrcols - 1

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -116,6 +117,15 @@ static char pend[16384];
 static int npend;
 static struct sigaction before[std::size(ends)];  // the handlers before the session
 
+// SIGWINCH, the terminal's new size, is held off during the session but
+// while key waits, so that one that comes just before the wait still ends
+// it; its handler only marks it.
+static volatile std::sig_atomic_t winched;
+static struct sigaction winchbefore;
+static sigset_t maskbefore, inwait;  // the signal mask before the session, and while key waits
+
+static void onwinch(int) { winched = 1; }
+
 // Adds n bytes to the pending output; what does not fit is dropped.
 static void add(const char *s, std::size_t n)
 {
@@ -184,6 +194,17 @@ bool scrbegin()
 	std::signal(SIGXFSZ, SIG_IGN);
 	std::signal(SIGPIPE, SIG_IGN);
 	catchends(before);
+	struct sigaction act = {};
+	act.sa_handler = onwinch;
+	sigemptyset(&act.sa_mask);
+	sigaction(SIGWINCH, &act, &winchbefore);
+	sigset_t winch;
+	sigemptyset(&winch);
+	sigaddset(&winch, SIGWINCH);
+	sigprocmask(SIG_BLOCK, &winch, &maskbefore);
+	inwait = maskbefore;
+	sigdelset(&inwait, SIGWINCH);
+	winched = 0;
 	insession = 1;
 	rawmode(ICRNL);  // Enter is the carriage return it sends
 	reset();
@@ -191,9 +212,32 @@ bool scrbegin()
 	return true;
 }
 
+// Waits until standard input has a byte (or its end) or the terminal's
+// size has changed; false for the change. A byte typed before the change
+// is read first.
+static bool waitkey()
+{
+	for (;;) {
+		pollfd p = {STDIN_FILENO, POLLIN, 0};
+		if (poll(&p, 1, 0) == 1)
+			return true;
+		if (winched) {
+			winched = 0;
+			return false;
+		}
+		fd_set in;
+		FD_ZERO(&in);
+		FD_SET(STDIN_FILENO, &in);
+		if (pselect(STDIN_FILENO + 1, &in, nullptr, nullptr, nullptr, &inwait) >= 0 || errno != EINTR)
+			return true;  // the read says what came: a byte, the end or a failure
+	}
+}
+
 int key()
 {
 	unsigned char c;
+	if (!waitkey())
+		return kresize;
 	if (!byte(c))
 		return EOF;
 	switch (c) {
@@ -242,5 +286,7 @@ void scrend(int r)
 	tcsetattr(STDIN_FILENO, TCSANOW, &saved);
 	for (std::size_t s = 0; s < std::size(ends); s++)
 		sigaction(ends[s], &before[s], nullptr);
+	sigaction(SIGWINCH, &winchbefore, nullptr);
+	sigprocmask(SIG_SETMASK, &maskbefore, nullptr);
 	insession = 0;
 }

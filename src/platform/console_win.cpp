@@ -134,8 +134,10 @@ bool scrbegin()
 	colours = info.wAttributes;
 	SetConsoleCtrlHandler(onctrl, TRUE);
 	// Without processed input Ctrl-C is a key; keys are read as events,
-	// which are never echoed and never wait for Enter.
-	SetConsoleMode(in, inmode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT));
+	// which are never echoed and never wait for Enter; with window input a
+	// change of the buffer's size is an event too.
+	SetConsoleMode(in, (inmode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT |
+		ENABLE_ECHO_INPUT)) | ENABLE_WINDOW_INPUT);
 	insession = true;
 	scrclear();
 	return true;
@@ -175,6 +177,8 @@ int key()
 		DWORD n;
 		if (!ReadConsoleInputW(in, &rec, 1, &n) || n != 1)
 			return EOF;
+		if (rec.EventType == WINDOW_BUFFER_SIZE_EVENT)
+			return kresize;
 		const KEY_EVENT_RECORD &k = rec.Event.KeyEvent;
 		if (rec.EventType != KEY_EVENT || !k.bKeyDown || modifier(k.wVirtualKeyCode))
 			continue;
