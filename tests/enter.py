@@ -82,7 +82,8 @@ def tourn(a0=A0, b0=B0, head=HEAD, rest=REST):
     return head + a0 + b0 + rest
 
 
-# name, sheets text, status, diagnostics (line, column, severity), a text one of them holds
+# name, sheets text, status, diagnostics (line, column, severity), and a text
+# one of them holds, or a list of their whole texts in the order of the file
 CASES = [
     ('whole', tourn(), 0, [], None),
     ('liberal-forms', tourn(a0='Alpha: x 73 532 X x 621 0/ 900 X x72 = 172\n'), 0, [], None),
@@ -99,6 +100,15 @@ CASES = [
     ('total-no-number', tourn(a0=A0.replace('172', '17x')), 1, [(5, 40, E)], 'the total "17x" is no number'),
     ('total-empty', tourn(a0=A0.replace('= 172', '=')), 1, [(5, 39, E)], 'no total after the ='),
     ('no-mark', tourn(a0=A0.replace('53T', '5?T')), 1, [(5, 14, E)], 'frame 3: "?" is no mark'),
+    # A byte that is no mark is named so wherever it stands, the box's shape aside.
+    ('no-mark-after-strike', tourn(a0=A0.replace('X 7/', 'X? 7/')), 1, [(5, 9, E)],
+     ['match 0, Alpha, frame 1: "?" is no mark: a ball is X, /, T, -, or 0 to 9']),
+    ('no-mark-after-spare', tourn(a0=A0.replace('7/', '7/l')), 1, [(5, 12, E)],
+     ['match 0, Alpha, frame 2: "l" is no mark: a ball is X, /, T, -, or 0 to 9']),
+    ('no-mark-after-whole-tenth', tourn(a0=A0.replace('X72', 'X72l')), 1, [(5, 37, E)],
+     ['match 0, Alpha, frame 10: "l" is no mark: a ball is X, /, T, -, or 0 to 9']),
+    ('no-mark-after-refused-ball', tourn(a0=A0.replace('X 7/', 'XXl 7/')), 1, [(5, 10, E)],
+     ['match 0, Alpha, frame 1: "l" is no mark: a ball is X, /, T, -, or 0 to 9']),
     ('too-many-pins', tourn(a0=A0.replace('621', '85')), 1, [(5, 22, E)], 'match 0, Alpha, frame 6: only 2 pins stand'),
     ('ball-after-strike', tourn(a0=A0.replace('X 7/', 'X5 7/')), 1, [(5, 9, E)], 'frame 1 is a strike'),
     ('third-after-spare', tourn(a0=A0.replace('7/', '7/3')), 1, [(5, 12, E)], 'frame 2 is a spare'),
@@ -145,7 +155,11 @@ for name, text, status, want, says in CASES:
     path = put(name + '.sheets', text)
     rc, out, err = run([name + '.sheets'])
     got, texts = diags(err)
-    ok = rc == status and (want is None or got == want) and (says is None or any(says in t for t in texts))
+    if isinstance(says, list):
+        ok = texts == says
+    else:
+        ok = says is None or any(says in t for t in texts)
+    ok = ok and rc == status and (want is None or got == want)
     ok = ok and (out == b'') == (status != 0) and all(l.startswith(name.encode() + b'.sheets:') for l in err.splitlines())
     expect('%s: status %d' % (name, status), ok,
            'status %d\n  want %r\n  got  %r\n%s' % (rc, want, got, err.decode('utf-8', 'replace')))

@@ -11,7 +11,13 @@
 // no pins, 1 to 9 the pins, the digit also where / or T belongs. False for
 // a mark that cannot stand there, with the reason in the words of the
 // sheet in why ("frame 4: only 2 pins stand"), size bytes at most.
+// A byte that is no mark at all is refused as such first, whatever the
+// frame holds.
 bool mark(int f, const int *balls, int n, char c, int &pins, char *why, int size);
+
+// Whether c is no mark at all, wherever it stands; if so the reason, as
+// mark gives it, for frame f.
+bool nomark(int f, char c, char *why, int size);
 
 // The marks of a game's boxes as the sheets file writes them, "X 7/ 53T"
 // and so on: the frames from the first up to the last that has a ball,

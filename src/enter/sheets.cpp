@@ -185,6 +185,35 @@ static int player(const sheets &s, int k, char *nm, int size)
 	return end + 1;
 }
 
+// Reads one box, text[k] up to the next blank or e, as the marks of frame
+// f's next balls in g; k ends past it. False when a mark is refused, which
+// is said once for the box.
+static bool box(sheets &s, int &k, int e, int f, sgame &g, const char *whose)
+{
+	int end = k;
+	while (end < e && !blank(text[end]))
+		end++;
+	char why[160];
+	// A byte that is no mark is named as such wherever it stands in the
+	// box, before the box's shape is judged.
+	for (int j = k; j < end; j++)
+		if (nomark(f, text[j], why, sizeof why)) {
+			tell(s, line, j + 1, true, "%s, %s", whose, why);
+			k = end;
+			return false;
+		}
+	for (; k < end; k++) {
+		int pins;
+		if (!mark(f, g.balls[f], g.n[f], text[k], pins, why, sizeof why)) {
+			tell(s, line, k + 1, true, "%s, %s", whose, why);
+			k = end;
+			return false;
+		}
+		g.balls[f][g.n[f]++] = pins;
+	}
+	return true;
+}
+
 // Reads the boxes of a game line, text[k] to text[e], into g: every mark
 // through the box reader, the boxes as frames. Names the mistakes of
 // whose game, "match 0, Alpha".
@@ -227,22 +256,10 @@ static void games(sheets &s, int k, int e, sgame &g, const char *whose)
 				f = shortf;
 			shortf = -1;
 		}
-		bool bad = false;
-		char why[160];
-		for (; k < e && !blank(text[k]); k++) {
-			int pins;
-			if (bad)
-				continue;
-			if (!mark(f, g.balls[f], g.n[f], text[k], pins, why, sizeof why)) {
-				tell(s, line, k + 1, true, "%s, %s", whose, why);
-				bad = true;
-				g.fine = false;
-				continue;
-			}
-			g.balls[f][g.n[f]++] = pins;
-		}
+		bool ok = box(s, k, e, f, g, whose);
+		g.fine = g.fine && ok;
 		nextball b;
-		if (!bad && next(f, g.balls[f], g.n[f], b)) {
+		if (ok && next(f, g.balls[f], g.n[f], b)) {
 			shortf = f;
 			shortcol = k;
 		}
