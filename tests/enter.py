@@ -117,6 +117,13 @@ CASES = [
     ('X-second', tourn(a0=A0.replace('-/', '-X')), 1, [(5, 26, E)], 'frame 7: X is a strike'),
     ('tenth-whole', tourn(a0=A0.replace('X72', 'X721')), 1, [(5, 37, E)], 'frame 10 is whole'),
     ('tenth-bonus-over', tourn(a0=A0.replace('X72', 'X78')), 1, [(5, 36, E)], 'frame 10: only 3 pins stand'),
+    # A strike typed 10 is one error, and the boxes after it stay in their frames.
+    ('ten-for-strike', tourn(a0=A0.replace('Alpha: X', 'Alpha: 10')), 1, [(5, 8, E)],
+     ['match 0, Alpha, frame 1: a strike is written X, not 10, which reads as a 1 and a miss; write X']),
+    ('ten-for-strike-tenth', tourn(a0=A0.replace('X72', '1072')), 1, [(5, 34, E)],
+     ['match 0, Alpha, frame 10: a strike is written X, not 10, which reads as a 1 and a miss; write X72']),
+    ('ten-last-box', tourn(a0='Alpha: X 7/ 10 = 32\n'), 0, [(5, None, W)],
+     ['match 0, Alpha: the game is unfinished: it stops before frame 3\'s third ball; skorvel scores the balls there are']),
     ('eleven-boxes', tourn(a0=A0.replace('X72', 'X 7 2')), 1, [(5, 36, E)], 'an eleventh box'),
     ('short-box', tourn(a0=A0.replace('7/', '7 /')), 1, [(5, 10, E)], 'nothing between them: 7/, not 7 /'),
     ('total-without-equals', tourn(a0=A0.replace('= ', '')), 1, [(5, None, W), (5, 38, E)], 'the total without an = before it?'),

@@ -185,6 +185,40 @@ static int player(const sheets &s, int k, char *nm, int size)
 	return end + 1;
 }
 
+// Whether the marks text[k] to text[end] all stand as frame f's balls
+// after its first n, and whether the frame is whole after them.
+static bool fits(int f, const int *had, int n, int k, int end, bool &whole)
+{
+	int b[maxbal];
+	char why[160];
+	std::memcpy(b, had, sizeof b[0] * static_cast<std::size_t>(n));
+	for (; k < end; k++) {
+		int pins;
+		if (n == maxbal || !mark(f, b, n, text[k], pins, why, sizeof why))
+			return false;
+		b[n++] = pins;
+	}
+	nextball nb;
+	whole = !next(f, b, n, nb);
+	return true;
+}
+
+// Whether the box text[k] to text[end], frame f's first, is a strike typed
+// as 10: it begins with 10, which reads as a 1 and a miss, and so is no
+// frame (or stops short, and more boxes follow), but with X for the 10 it is.
+static bool tenforx(int f, int k, int end, int e)
+{
+	if (end - k < 2 || text[k] != '1' || text[k + 1] != '0')
+		return false;
+	bool last = true, whole;
+	for (int j = end; j < e; j++)
+		last = last && blank(text[j]);
+	static const int none[1] = {0}, strike[1] = {10};
+	if (fits(f, none, 0, k, end, whole) && (whole || last))
+		return false;  // it reads as it stands
+	return fits(f, strike, 1, k + 2, end, whole) && (whole || last);
+}
+
 // Reads one box, text[k] up to the next blank or e, as the marks of frame
 // f's next balls in g; k ends past it. False when a mark is refused, which
 // is said once for the box.
@@ -202,6 +236,16 @@ static bool box(sheets &s, int &k, int e, int f, sgame &g, const char *whose)
 			k = end;
 			return false;
 		}
+	bool ok = true;
+	if (g.n[f] == 0 && tenforx(f, k, end, e)) {
+		// Read as the strike it stands for, so that the boxes after it
+		// stay in their frames.
+		tell(s, line, k + 1, true, "%s, frame %d: a strike is written X, not 10, which reads as a 1 and a miss; "
+			"write X%.*s", whose, f + 1, end - k - 2, text + k + 2);
+		g.balls[f][g.n[f]++] = 10;
+		k += 2;
+		ok = false;
+	}
 	for (; k < end; k++) {
 		int pins;
 		if (!mark(f, g.balls[f], g.n[f], text[k], pins, why, sizeof why)) {
@@ -211,7 +255,7 @@ static bool box(sheets &s, int &k, int e, int f, sgame &g, const char *whose)
 		}
 		g.balls[f][g.n[f]++] = pins;
 	}
-	return true;
+	return ok;
 }
 
 // Reads the boxes of a game line, text[k] to text[e], into g: every mark
