@@ -151,7 +151,12 @@ CASES = [
     ('quoted-names', '""\n" a "\n"#1"\n"match 1"\n' + ''.join(
         '\nmatch %d\n"": X = 10\n" a ": 7/ = 10\n"#1": X = 10\n"match 1": - = 0\n' % m for m in range(3)), 0, None, None),
     ('no-closing-quote', tourn(head='"Alpha\nBravo\n\nmatch 0\n'), 1, None, 'no closing quote'),
-    ('no-players', 'match 0\nmatch 1\nmatch 2\n', 0, [], None),
+    ('no-players', 'match 0\nmatch 1\nmatch 2\n', 0, [(1, None, W)],
+     ['the roster is empty: no name stands before the first match heading, so the score file holds no players and '
+      'skorvel\'s report names nobody as a winner; write the players\' names above it, one a line']),
+    ('empty-name', tourn(b0=B0.replace('Bravo', '""'), head=HEAD.replace('Bravo', '""'), rest=REST.replace('Bravo', '""')),
+     0, [(2, None, W)], ['player 2 has no name: the report shows an empty name (write the name between the quotes, '
+                         'if the player has one)']),
     ('empty-file', '', 1, [(1, None, E)] * 3, 'match 0 is missing'),
     ('long-line', tourn(rest='\nmatch 1\n' + 'x' * 600 + '\n'), 1, None, 'far longer than any line'),
     ('ctrl-z-in-name', tourn(head=HEAD.replace('Bravo', 'Br\x1aavo'), b0=B0.replace('Bravo', 'Br\x1aavo'),
@@ -173,6 +178,9 @@ for name, text, status, want, says in CASES:
     if status == 0 and name != 'no-players':
         rc, rep = report(out)
         expect('%s: skorvel reads its score file' % name, rc == 0 and rep.endswith(b'\n'), repr(rep[-60:]))
+
+rc, out, err = run(['no-players.sheets'])
+expect('no players: the score file of an empty roster', rc == 0 and out == b'0\n#\n#\n#\n', repr(out))
 
 # A whole file's games, and the score file checked by skorvel-check.
 rc, out, err = run(['whole.sheets'])

@@ -124,6 +124,9 @@ static void checkname(sheets &s, int p, const char *raw, int bytes, int col)
 		tell(s, line, col, true, "the name \"%s\" is %d bytes long%s, and skorvel reads names of at most %d bytes",
 			shown(raw, bytes), bytes, many, namemax);
 	}
+	if (bytes == 0)
+		tell(s, line, 0, false, "player %d has no name: the report shows an empty name (write the name between "
+			"the quotes, if the player has one)", p + 1);
 	for (int k = 0; k < bytes; k++)
 		if (raw[k] == '\0' || raw[k] == 26) {
 			tell(s, line, col + k, true, "a name cannot hold %s: skorvel %s", raw[k] ? "a Ctrl-Z" : "a NUL byte",
@@ -555,7 +558,14 @@ void complete(sheets &s)
 {
 	if (s.cut)
 		return;  // what was not read cannot be missing
-	int last = s.lines > 0 ? s.lines : 1, none = 0, first = 0;
+	int last = s.lines > 0 ? s.lines : 1, none = 0, first = 0, head = 0;
+	for (int m = 0; m < maxmat; m++)
+		if (s.headline[m] != 0 && (head == 0 || s.headline[m] < head))
+			head = s.headline[m];
+	if (s.nros == 0 && head > 0)  // without a heading, the file is no tournament yet
+		tell(s, head, 0, false, "the roster is empty: no name stands before the first match heading, so "
+			"the score file holds no players and skorvel's report names nobody as a winner; write the "
+			"players' names above it, one a line");
 	for (int m = 0; m < maxmat; m++) {
 		if (s.headline[m] == 0) {
 			tell(s, last, 0, true, "match %d is missing: a sheets file has three blocks, match 0, match 1 and "
