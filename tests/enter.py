@@ -134,6 +134,14 @@ CASES = [
     ('match-missing', tourn(rest='\nmatch 2\n' + A0 + B0), 1, [(8, None, E), (10, None, E)], 'match 1 is missing'),
     ('match-twice', tourn(rest=REST.replace('match 2', 'match 1')), 1, [(12, None, E), (14, None, E)], 'match 1 again'),
     ('match-3', tourn(rest=REST.replace('match 2', 'match 3')), 1, [(12, None, E), (14, None, E)], 'there is no match 3'),
+    # Matches numbered as people count, from 1: one error, and each block read as its match.
+    ('matches-from-1', tourn(head=HEAD.replace('match 0', 'match 1'),
+                             rest=REST.replace('match 2', 'match 3').replace('match 1', 'match 2')), 1, [(4, None, E)],
+     ['the matches are numbered 0 to 2, as skorvel\'s report numbers them ("Winner for match 0"): head these blocks '
+      'match 0, match 1 and match 2, not match 1, match 2 and match 3']),
+    ('matches-1-2-0', HEAD.replace('match 0', 'match 1') + A0 + B0 + '\nmatch 2\n' + A0 + B0 + '\nmatch 0\n' + A0 + B0,
+     1, [(4, None, E), (8, None, E)], ['match %d before match 0: the blocks go in the order match 0, match 1, match 2' % m
+                                       for m in (1, 2)]),
     ('match-out-of-order', HEAD.replace('match 0', 'match 1') + A0 + B0 + '\nmatch 0\n' + A0 + B0 + '\nmatch 2\n' + A0 + B0,
      1, [(4, None, E)], 'match 1 before match 0'),
     ('game-before-match', 'Alpha\nBravo\n' + A0 + '\nmatch 0\n' + A0 + B0 + REST, 1, [(3, 1, E)],
@@ -150,6 +158,11 @@ CASES = [
      'player 2 has the same name as player 1'),
     ('quoted-names', '""\n" a "\n"#1"\n"match 1"\n' + ''.join(
         '\nmatch %d\n"": X = 10\n" a ": 7/ = 10\n"#1": X = 10\n"match 1": - = 0\n' % m for m in range(3)), 0, None, None),
+    *[('near-heading-' + nm.replace(' ', '-').replace(':', ''), tourn(
+        head=HEAD.replace('Bravo', nm), b0=B0.replace('Bravo', '"%s"' % nm), rest=REST.replace('Bravo', '"%s"' % nm)),
+       0, [(2, 1, W)], ['"%s" is read as a player\'s name, though it looks like a match heading: write the heading '
+                        '"match %d", with a blank before the number and nothing after it, or the name in double quotes '
+                        'to keep it' % (nm, m)]) for nm, m in (('match0', 0), ('Match 2:', 2))],
     ('no-closing-quote', tourn(head='"Alpha\nBravo\n\nmatch 0\n'), 1, None, 'no closing quote'),
     ('no-players', 'match 0\nmatch 1\nmatch 2\n', 0, [(1, None, W)],
      ['the roster is empty: no name stands before the first match heading, so the score file holds no players and '

@@ -100,9 +100,9 @@ TEST(Boxes, AsTheSheetWritesThem)
 TEST(Names, QuotedWhereNeededAndReadBack)
 {
 	const char *const names[] = {"Alpha", "", " a", "b ", "#1", "\"q", "a\"b", "match 1", "MATCH  2", "x:y", "A=B",
-		"\t", "Zo\xc3\xab", "matchbox"};
+		"\t", "Zo\xc3\xab", "matchbox", "match0", "match 1:"};
 	const char *const want[] = {"Alpha", "\"\"", "\" a\"", "\"b \"", "\"#1\"", "\"\"\"q\"", "a\"b", "\"match 1\"",
-		"\"MATCH  2\"", "x:y", "A=B", "\"\t\"", "Zo\xc3\xab", "matchbox"};
+		"\"MATCH  2\"", "x:y", "A=B", "\"\t\"", "Zo\xc3\xab", "matchbox", "\"match0\"", "\"match 1:\""};
 	int balls[maxfrm][maxbal] = {{10}}, n[maxfrm] = {1};
 	for (std::size_t i = 0; i < std::size(names); i++) {
 		SCOPED_TRACE(names[i]);

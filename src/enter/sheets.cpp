@@ -47,11 +47,31 @@ bool heading(const char *s, int len, int &m)
 	return d > 0 && k == len;
 }
 
+bool nearhead(const char *s, int len, int &m)
+{
+	static const char word[] = "match";
+	int k = 0, d = 0;
+	for (; word[k] != '\0'; k++)
+		if (k == len || (s[k] | 0x20) != word[k])
+			return false;
+	while (k < len && blank(s[k]))
+		k++;
+	for (m = 0; k < len && s[k] >= '0' && s[k] <= '9'; k++, d++)
+		m = m < 1000 ? 10 * m + (s[k] - '0') : m;
+	if (k < len && (s[k] == ':' || s[k] == '.'))
+		k++;
+	return d > 0 && k == len && !heading(s, len, d);
+}
+
 // The reading in progress: the line and where it is.
 static std::FILE *in;
 static char text[linemax + 1];
 static int len, line;
 static long taken;
+// Headings numbered from 1 (match 1, match 2, match 3, as people count)
+// are read as the blocks one lower while they go so, since match 0 must
+// come first: shift is then 1, what a heading's number is above its block's.
+static int shift;
 
 // Reads the next line into text, without its line end and its carriage
 // returns. False at the end of the file; a line or a file too long for a
@@ -410,7 +430,7 @@ static void gameline(sheets &s, int m)
 	const char *eq = static_cast<const char *>(std::memchr(text + colon, '=', static_cast<std::size_t>(len - colon)));
 	int e = eq != nullptr ? static_cast<int>(eq - text) : len;
 	if (p < 0 && had >= 0)
-		tell(s, line, k + 1, true, "match %d: a second game line for %s; the first is on line %d", m, who,
+		tell(s, line, k + 1, true, "match %d: a second game line for %s; the first is on line %d", m + shift, who,
 			s.game[m][had].line);
 	else if (p < 0) {
 		char list[maxros * (rosnam + 4)] = "";
@@ -424,7 +444,7 @@ static void gameline(sheets &s, int m)
 	}
 	char whose[sizeof who + 24];
 	if (m >= 0)
-		std::snprintf(whose, sizeof whose, "match %d, %s", m, who);
+		std::snprintf(whose, sizeof whose, "match %d, %s", m + shift, who);  // as its heading says
 	else
 		std::snprintf(whose, sizeof whose, "%s", who);
 	games(s, colon, e, g, whose);
@@ -473,6 +493,11 @@ static void rosterline(sheets &s)
 			return;
 		}
 		std::snprintf(nm, sizeof nm, "%.*s", bytes, raw);
+		int m;
+		if (nearhead(raw, bytes, m))
+			tell(s, line, k + 1, false, "\"%s\" is read as a player's name, though it looks like a match heading: "
+				"write the heading \"match %d\", with a blank before the number and nothing after it, or the "
+				"name in double quotes to keep it", shown(raw, bytes), m);
 	}
 	int p = s.nros++;
 	if (p == maxply)
@@ -484,9 +509,58 @@ static void rosterline(sheets &s)
 	checkname(s, p, raw, bytes, k + 1);
 }
 
-// A match heading of match m: the blocks come once each, in order.
+// The blocks read as numbered from 1 were not after all: each goes back to
+// its own number, and its heading is the mistake that it was.
+static void unshift(sheets &s)
+{
+	int n = s.heads;
+	for (int b = n; b > 0; b--) {
+		std::memcpy(s.game[b], s.game[b - 1], sizeof s.game[b]);
+		s.headline[b] = s.headline[b - 1];
+	}
+	std::memset(s.game[0], 0, sizeof s.game[0]);
+	s.headline[0] = 0;
+	s.heads = 0;
+	shift = 0;
+	for (int b = 1; b <= n; b++)
+		tell(s, s.headline[b], 0, true, "match %d before match 0: the blocks go in the order match 0, match 1, "
+			"match 2", b);
+}
+
+// A heading of match m while the headings may count from 1: the block its
+// game lines go to in b, or false when they do not count so.
+static bool fromone(sheets &s, int m, int &b)
+{
+	if (m == 1 && s.headline[0] == 0 && s.headline[1] == 0 && s.headline[2] == 0)
+		shift = 1;
+	if (shift == 0)
+		return false;
+	b = -1;
+	if (s.heads == maxmat) {
+		tell(s, line, 0, true, "a fourth match heading, after match 1, match 2 and match 3; the game lines after it "
+			"are read but belong to no match");
+		return true;
+	}
+	if (m - 1 != s.heads) {
+		unshift(s);
+		return false;
+	}
+	b = s.heads;
+	s.headline[s.heads++] = line;
+	if (s.heads == maxmat)
+		tell(s, s.headline[0], 0, true, "the matches are numbered 0 to 2, as skorvel's report numbers them "
+			"(\"Winner for match 0\"): head these blocks match 0, match 1 and match 2, not match 1, match 2 "
+			"and match 3");
+	return true;
+}
+
+// A match heading of match m: the blocks come once each, in order. The
+// block its game lines go to; -1 for none.
 static int headline(sheets &s, int m)
 {
+	int b;
+	if (fromone(s, m, b))
+		return b;
 	if (m >= maxmat) {
 		tell(s, line, 0, true, "there is no match %d: the blocks are match 0, match 1 and match 2; the game lines "
 			"after this heading are read but belong to no match", m);
@@ -531,6 +605,7 @@ bool readsheets(const char *file, sheets &s)
 	std::ungetc(c, in);
 	line = 0;
 	taken = 0;
+	shift = 0;
 	int m = -1;
 	bool roster = true;
 	while (getln(s)) {
@@ -548,6 +623,8 @@ bool readsheets(const char *file, sheets &s)
 			gameline(s, m);
 		}
 	}
+	if (shift != 0 && s.heads < maxmat)
+		unshift(s);  // no match 3 came to settle it
 	s.lines = line;
 	if (!std)
 		std::fclose(in);
@@ -575,7 +652,7 @@ void complete(sheets &s)
 		for (int p = 0; p < s.nros && p < maxros; p++) {
 			const sgame &g = s.game[m][p];
 			if (g.line == 0)
-				tell(s, s.headline[m], 0, true, "match %d has no game line for %s", m, named(s, p));
+				tell(s, s.headline[m], 0, true, "match %d has no game line for %s", m + shift, named(s, p));
 			else if (g.total == -1 && none++ == 0)
 				first = g.line;
 		}
