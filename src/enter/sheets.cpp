@@ -396,6 +396,45 @@ static void lacks(sheets &s, const sgame &g, const char *whose)
 		whose, f + 1, ballword[kind]);
 }
 
+// A name without its letters with an accent, into out (rosnam bytes): no
+// byte of 0x80 and above, and no letter that a combining accent (U+0300 to
+// U+036F) follows. So the two ways that Unicode stores ü, as one letter or
+// as u and its accent, which look the same, leave the same bytes.
+static void bare(const char *nm, char *out)
+{
+	int o = 0;
+	for (const unsigned char *c = reinterpret_cast<const unsigned char *>(nm); *c != 0 && o < rosnam - 1; c++) {
+		bool accent = c[1] == 0xcc || (c[1] == 0xcd && c[2] >= 0x80 && c[2] < 0xb0);
+		if (*c < 0x80 && !accent)
+			out[o++] = static_cast<char>(*c);
+	}
+	out[o] = '\0';
+}
+
+// A game line's name nm, shown as who, that is not in the roster, at col.
+static void stranger(sheets &s, int col, const char *nm, const char *who)
+{
+	char b[rosnam], r[rosnam];
+	bare(nm, b);
+	for (int q = 0; q < s.nros && q < maxros; q++) {
+		bare(s.name[q], r);
+		if (b[0] != '\0' && std::strcmp(b, r) == 0) {
+			tell(s, line, col, true, "\"%s\" is not in the roster: it differs from the roster's %s only in a letter "
+				"with an accent, which may look the same but be stored another way; type the name as in the "
+				"roster, or copy it from there", who, named(s, q));
+			return;
+		}
+	}
+	char list[maxros * (rosnam + 4)] = "";
+	for (int q = 0; q < s.nros && q < maxros; q++) {
+		std::size_t at = std::strlen(list);
+		std::snprintf(list + at, sizeof list - at, "%s%s", q ? ", " : "",
+			s.name[q][0] ? shown(s.name[q], static_cast<int>(std::strlen(s.name[q]))) : "\"\"");
+	}
+	tell(s, line, col, true, "\"%s\" is not in the roster%s%s%s", who, s.nros ? " (" : "", list,
+		s.nros ? ")" : ", which is empty");
+}
+
 // A game line of match block m (-1 for a block that is no match).
 static void gameline(sheets &s, int m)
 {
@@ -432,16 +471,8 @@ static void gameline(sheets &s, int m)
 	if (p < 0 && had >= 0)
 		tell(s, line, k + 1, true, "match %d: a second game line for %s; the first is on line %d", m + shift, who,
 			s.game[m][had].line);
-	else if (p < 0) {
-		char list[maxros * (rosnam + 4)] = "";
-		for (int q = 0; q < s.nros && q < maxros; q++) {
-			std::size_t at = std::strlen(list);
-			std::snprintf(list + at, sizeof list - at, "%s%s", q ? ", " : "",
-				s.name[q][0] ? shown(s.name[q], static_cast<int>(std::strlen(s.name[q]))) : "\"\"");
-		}
-		tell(s, line, k + 1, true, "\"%s\" is not in the roster%s%s%s", who, s.nros ? " (" : "", list,
-			s.nros ? ")" : ", which is empty");
-	}
+	else if (p < 0)
+		stranger(s, k + 1, nm, who);
 	char whose[sizeof who + 24];
 	if (m >= 0)
 		std::snprintf(whose, sizeof whose, "match %d, %s", m + shift, who);  // as its heading says
