@@ -201,6 +201,26 @@ for name, text, status, want, says in CASES:
 rc, out, err = run(['no-players.sheets'])
 expect('no players: the score file of an empty roster', rc == 0 and out == b'0\n#\n#\n#\n', repr(out))
 
+# The guide's example: its file converts cleanly, and with the three slips
+# it names gives the diagnostics it shows, byte for byte; the README's line
+# is the first of them.
+guide = read('..', 'docs', 'sheets-file.md').decode()
+club = guide[guide.index('    # Club night'):].split('\n\n1. ')[0]
+club = '\n'.join(l[4:] for l in club.split('\n')) + '\n'
+rc, out, err = run([put('club.sheets', club)])
+expect('the guide\'s club.sheets converts without a word', rc == 0 and err == b'', repr(err))
+lines = club.split('\n')
+lines[6] = lines[6].replace('= 125', '= 124')
+lines[9] = lines[9].replace('Bravo', 'Brav0')
+lines[10] = lines[10].replace('9-- 441', '9-2 441')
+put('club.sheets', '\n'.join(lines))
+rc, out, err = run(['club.sheets'])
+shown = ''.join(l[4:] + '\n' for l in guide.split('\n') if l.startswith('    club.sheets:')).encode()
+readme = [l[4:] for l in read('..', 'README.md').decode().split('\n') if l.startswith('    club.sheets:')]
+expect('the guide\'s diagnostics of club.sheets with its slips', rc == 1 and out == b'' and err == shown,
+       err.decode('utf-8', 'replace'))
+expect('the README\'s diagnostic of club.sheets', readme == [err.decode().split('\n')[0]], repr(readme))
+
 # A whole file's games, and the score file checked by skorvel-check.
 rc, out, err = run(['whole.sheets'])
 put('whole.txt', out)
