@@ -47,10 +47,12 @@ bool heading(const char *s, int len, int &m)
 	return d > 0 && k == len;
 }
 
+// A roster line of this shape is a heading that a typist slipped on far
+// more often than a name, but it stands as a name, so it is only warned of.
 bool nearhead(const char *s, int len, int &m)
 {
 	static const char word[] = "match";
-	int k = 0, d = 0;
+	int k = 0, d = 0, h;
 	for (; word[k] != '\0'; k++)
 		if (k == len || (s[k] | 0x20) != word[k])
 			return false;
@@ -60,7 +62,7 @@ bool nearhead(const char *s, int len, int &m)
 		m = m < 1000 ? 10 * m + (s[k] - '0') : m;
 	if (k < len && (s[k] == ':' || s[k] == '.'))
 		k++;
-	return d > 0 && k == len && !heading(s, len, d);
+	return d > 0 && k == len && !heading(s, len, h);
 }
 
 // The reading in progress: the line and where it is.
@@ -562,7 +564,10 @@ static void unshift(sheets &s)
 // game lines go to in b, or false when they do not count so.
 static bool fromone(sheets &s, int m, int &b)
 {
-	if (m == 1 && s.headline[0] == 0 && s.headline[1] == 0 && s.headline[2] == 0)
+	bool first = true;
+	for (int i = 0; i < maxmat; i++)
+		first = first && s.headline[i] == 0;
+	if (m == 1 && first)
 		shift = 1;
 	if (shift == 0)
 		return false;
