@@ -82,7 +82,8 @@ def tourn(a0=A0, b0=B0, head=HEAD, rest=REST):
     return head + a0 + b0 + rest
 
 
-# name, sheets text, status, diagnostics (line, column, severity), a text one of them holds
+# name, sheets text, status, diagnostics (line, column, severity), and a text
+# one of them holds, or a list of their whole texts in the order of the file
 CASES = [
     ('whole', tourn(), 0, [], None),
     ('liberal-forms', tourn(a0='Alpha: x 73 532 X x 621 0/ 900 X x72 = 172\n'), 0, [], None),
@@ -99,6 +100,15 @@ CASES = [
     ('total-no-number', tourn(a0=A0.replace('172', '17x')), 1, [(5, 40, E)], 'the total "17x" is no number'),
     ('total-empty', tourn(a0=A0.replace('= 172', '=')), 1, [(5, 39, E)], 'no total after the ='),
     ('no-mark', tourn(a0=A0.replace('53T', '5?T')), 1, [(5, 14, E)], 'frame 3: "?" is no mark'),
+    # A byte that is no mark is named so wherever it stands, the box's shape aside.
+    ('no-mark-after-strike', tourn(a0=A0.replace('X 7/', 'X? 7/')), 1, [(5, 9, E)],
+     ['match 0, Alpha, frame 1: "?" is no mark: a ball is X, /, T, -, or 0 to 9']),
+    ('no-mark-after-spare', tourn(a0=A0.replace('7/', '7/l')), 1, [(5, 12, E)],
+     ['match 0, Alpha, frame 2: "l" is no mark: a ball is X, /, T, -, or 0 to 9']),
+    ('no-mark-after-whole-tenth', tourn(a0=A0.replace('X72', 'X72l')), 1, [(5, 37, E)],
+     ['match 0, Alpha, frame 10: "l" is no mark: a ball is X, /, T, -, or 0 to 9']),
+    ('no-mark-after-refused-ball', tourn(a0=A0.replace('X 7/', 'XXl 7/')), 1, [(5, 10, E)],
+     ['match 0, Alpha, frame 1: "l" is no mark: a ball is X, /, T, -, or 0 to 9']),
     ('too-many-pins', tourn(a0=A0.replace('621', '85')), 1, [(5, 22, E)], 'match 0, Alpha, frame 6: only 2 pins stand'),
     ('ball-after-strike', tourn(a0=A0.replace('X 7/', 'X5 7/')), 1, [(5, 9, E)], 'frame 1 is a strike'),
     ('third-after-spare', tourn(a0=A0.replace('7/', '7/3')), 1, [(5, 12, E)], 'frame 2 is a spare'),
@@ -107,16 +117,37 @@ CASES = [
     ('X-second', tourn(a0=A0.replace('-/', '-X')), 1, [(5, 26, E)], 'frame 7: X is a strike'),
     ('tenth-whole', tourn(a0=A0.replace('X72', 'X721')), 1, [(5, 37, E)], 'frame 10 is whole'),
     ('tenth-bonus-over', tourn(a0=A0.replace('X72', 'X78')), 1, [(5, 36, E)], 'frame 10: only 3 pins stand'),
+    # A strike typed 10 is one error, and the boxes after it stay in their frames.
+    ('ten-for-strike', tourn(a0=A0.replace('Alpha: X', 'Alpha: 10')), 1, [(5, 8, E)],
+     ['match 0, Alpha, frame 1: a strike is written X, not 10, which reads as a 1 and a miss; write X']),
+    ('ten-for-strike-tenth', tourn(a0=A0.replace('X72', '1072')), 1, [(5, 34, E)],
+     ['match 0, Alpha, frame 10: a strike is written X, not 10, which reads as a 1 and a miss; write X72']),
+    ('ten-last-box', tourn(a0='Alpha: X 7/ 10 = 32\n'), 0, [(5, None, W)],
+     ['match 0, Alpha: the game is unfinished: it stops before frame 3\'s third ball; skorvel scores the balls there are']),
     ('eleven-boxes', tourn(a0=A0.replace('X72', 'X 7 2')), 1, [(5, 36, E)], 'an eleventh box'),
     ('short-box', tourn(a0=A0.replace('7/', '7 /')), 1, [(5, 10, E)], 'nothing between them: 7/, not 7 /'),
     ('total-without-equals', tourn(a0=A0.replace('= ', '')), 1, [(5, None, W), (5, 38, E)], 'the total without an = before it?'),
     ('not-in-roster', tourn(b0=B0.replace('Bravo', 'Brav0')), 1, [(4, None, E), (6, 1, E)], '"Brav0" is not in the roster (Alpha, Bravo)'),
+    # The roster's ü stored as one letter, the game line's as u and a combining diaeresis.
+    ('accent-stored-apart', tourn(head=HEAD.replace('Bravo', 'J\u00fcrgen'), b0=B0.replace('Bravo', 'Ju\u0308rgen'),
+                                  rest=REST.replace('Bravo', 'J\u00fcrgen')), 1, [(4, None, E), (6, 1, E)],
+     ['match 0 has no game line for J\u00fcrgen',
+      '"Ju\u0308rgen" is not in the roster: it differs from the roster\'s J\u00fcrgen only in a letter with an accent, '
+      'which may look the same but be stored another way; type the name as in the roster, or copy it from there']),
     ('second-game-line', tourn(b0=A0), 1, [(4, None, E), (6, 1, E)], 'a second game line for Alpha; the first is on line 5'),
     ('no-game-line', tourn(b0=''), 1, [(4, None, E)], 'match 0 has no game line for Bravo'),
     ('no-line', tourn(b0='Bravo X 7/\n'), 1, [(4, None, E), (6, 1, E)], 'no game line'),
     ('match-missing', tourn(rest='\nmatch 2\n' + A0 + B0), 1, [(8, None, E), (10, None, E)], 'match 1 is missing'),
     ('match-twice', tourn(rest=REST.replace('match 2', 'match 1')), 1, [(12, None, E), (14, None, E)], 'match 1 again'),
     ('match-3', tourn(rest=REST.replace('match 2', 'match 3')), 1, [(12, None, E), (14, None, E)], 'there is no match 3'),
+    # Matches numbered as people count, from 1: one error, and each block read as its match.
+    ('matches-from-1', tourn(head=HEAD.replace('match 0', 'match 1'),
+                             rest=REST.replace('match 2', 'match 3').replace('match 1', 'match 2')), 1, [(4, None, E)],
+     ['the matches are numbered 0 to 2, as skorvel\'s report numbers them ("Winner for match 0"): head these blocks '
+      'match 0, match 1 and match 2, not match 1, match 2 and match 3']),
+    ('matches-1-2-0', HEAD.replace('match 0', 'match 1') + A0 + B0 + '\nmatch 2\n' + A0 + B0 + '\nmatch 0\n' + A0 + B0,
+     1, [(4, None, E), (8, None, E)], ['match %d before match 0: the blocks go in the order match 0, match 1, match 2' % m
+                                       for m in (1, 2)]),
     ('match-out-of-order', HEAD.replace('match 0', 'match 1') + A0 + B0 + '\nmatch 0\n' + A0 + B0 + '\nmatch 2\n' + A0 + B0,
      1, [(4, None, E)], 'match 1 before match 0'),
     ('game-before-match', 'Alpha\nBravo\n' + A0 + '\nmatch 0\n' + A0 + B0 + REST, 1, [(3, 1, E)],
@@ -133,8 +164,18 @@ CASES = [
      'player 2 has the same name as player 1'),
     ('quoted-names', '""\n" a "\n"#1"\n"match 1"\n' + ''.join(
         '\nmatch %d\n"": X = 10\n" a ": 7/ = 10\n"#1": X = 10\n"match 1": - = 0\n' % m for m in range(3)), 0, None, None),
+    *[('near-heading-' + nm.replace(' ', '-').replace(':', ''), tourn(
+        head=HEAD.replace('Bravo', nm), b0=B0.replace('Bravo', '"%s"' % nm), rest=REST.replace('Bravo', '"%s"' % nm)),
+       0, [(2, 1, W)], ['"%s" is read as a player\'s name, though it looks like a match heading: write the heading '
+                        '"match %d", with a blank before the number and nothing after it, or the name in double quotes '
+                        'to keep it' % (nm, m)]) for nm, m in (('match0', 0), ('Match 2:', 2))],
     ('no-closing-quote', tourn(head='"Alpha\nBravo\n\nmatch 0\n'), 1, None, 'no closing quote'),
-    ('no-players', 'match 0\nmatch 1\nmatch 2\n', 0, [], None),
+    ('no-players', 'match 0\nmatch 1\nmatch 2\n', 0, [(1, None, W)],
+     ['the roster is empty: no name stands before the first match heading, so the score file holds no players and '
+      'skorvel\'s report names nobody as a winner; write the players\' names above it, one a line']),
+    ('empty-name', tourn(b0=B0.replace('Bravo', '""'), head=HEAD.replace('Bravo', '""'), rest=REST.replace('Bravo', '""')),
+     0, [(2, None, W)], ['player 2 has no name: the report shows an empty name (write the name between the quotes, '
+                         'if the player has one)']),
     ('empty-file', '', 1, [(1, None, E)] * 3, 'match 0 is missing'),
     ('long-line', tourn(rest='\nmatch 1\n' + 'x' * 600 + '\n'), 1, None, 'far longer than any line'),
     ('ctrl-z-in-name', tourn(head=HEAD.replace('Bravo', 'Br\x1aavo'), b0=B0.replace('Bravo', 'Br\x1aavo'),
@@ -145,13 +186,40 @@ for name, text, status, want, says in CASES:
     path = put(name + '.sheets', text)
     rc, out, err = run([name + '.sheets'])
     got, texts = diags(err)
-    ok = rc == status and (want is None or got == want) and (says is None or any(says in t for t in texts))
+    if isinstance(says, list):
+        ok = texts == says
+    else:
+        ok = says is None or any(says in t for t in texts)
+    ok = ok and rc == status and (want is None or got == want)
     ok = ok and (out == b'') == (status != 0) and all(l.startswith(name.encode() + b'.sheets:') for l in err.splitlines())
     expect('%s: status %d' % (name, status), ok,
            'status %d\n  want %r\n  got  %r\n%s' % (rc, want, got, err.decode('utf-8', 'replace')))
     if status == 0 and name != 'no-players':
         rc, rep = report(out)
         expect('%s: skorvel reads its score file' % name, rc == 0 and rep.endswith(b'\n'), repr(rep[-60:]))
+
+rc, out, err = run(['no-players.sheets'])
+expect('no players: the score file of an empty roster', rc == 0 and out == b'0\n#\n#\n#\n', repr(out))
+
+# The guide's example: its file converts cleanly, and with the three slips
+# it names gives the diagnostics it shows, byte for byte; the README's line
+# is the first of them.
+guide = read('..', 'docs', 'sheets-file.md').decode()
+club = guide[guide.index('    # Club night'):].split('\n\n1. ')[0]
+club = '\n'.join(l[4:] for l in club.split('\n')) + '\n'
+rc, out, err = run([put('club.sheets', club)])
+expect('the guide\'s club.sheets converts without a word', rc == 0 and err == b'', repr(err))
+lines = club.split('\n')
+lines[6] = lines[6].replace('= 125', '= 124')
+lines[9] = lines[9].replace('Bravo', 'Brav0')
+lines[10] = lines[10].replace('9-- 441', '9-2 441')
+put('club.sheets', '\n'.join(lines))
+rc, out, err = run(['club.sheets'])
+shown = ''.join(l[4:] + '\n' for l in guide.split('\n') if l.startswith('    club.sheets:')).encode()
+readme = [l[4:] for l in read('..', 'README.md').decode().split('\n') if l.startswith('    club.sheets:')]
+expect('the guide\'s diagnostics of club.sheets with its slips', rc == 1 and out == b'' and err == shown,
+       err.decode('utf-8', 'replace'))
+expect('the README\'s diagnostic of club.sheets', readme == [err.decode().split('\n')[0]], repr(readme))
 
 # A whole file's games, and the score file checked by skorvel-check.
 rc, out, err = run(['whole.sheets'])

@@ -72,6 +72,9 @@ const markcase markcases[] = {
 	{"NoMark", 0, {}, 0, 'O', -1, "frame 1: \"O\" is no mark: a ball is X, /, T, -, or 0 to 9"},
 	{"SmallT", 0, {5, 3}, 2, 't', -1, "frame 1: \"t\" is no mark: a ball is X, /, T, -, or 0 to 9"},
 	{"ControlByte", 0, {}, 0, '\x1b', -1, "frame 1: the byte 0x1b is no mark: a ball is X, /, T, -, or 0 to 9"},
+	// No mark at all is said first, whatever the frame holds.
+	{"NoMarkAfterStrike", 3, {10}, 1, '?', -1, "frame 4: \"?\" is no mark: a ball is X, /, T, -, or 0 to 9"},
+	{"NoMarkAfterWholeTenth", 9, {10, 10, 10}, 3, 'l', -1, "frame 10: \"l\" is no mark: a ball is X, /, T, -, or 0 to 9"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, Mark, testing::ValuesIn(markcases),
 	[](const testing::TestParamInfo<markcase> &i) { return std::string(i.param.name); });
@@ -97,9 +100,9 @@ TEST(Boxes, AsTheSheetWritesThem)
 TEST(Names, QuotedWhereNeededAndReadBack)
 {
 	const char *const names[] = {"Alpha", "", " a", "b ", "#1", "\"q", "a\"b", "match 1", "MATCH  2", "x:y", "A=B",
-		"\t", "Zo\xc3\xab", "matchbox"};
+		"\t", "Zo\xc3\xab", "matchbox", "match0", "match 1:"};
 	const char *const want[] = {"Alpha", "\"\"", "\" a\"", "\"b \"", "\"#1\"", "\"\"\"q\"", "a\"b", "\"match 1\"",
-		"\"MATCH  2\"", "x:y", "A=B", "\"\t\"", "Zo\xc3\xab", "matchbox"};
+		"\"MATCH  2\"", "x:y", "A=B", "\"\t\"", "Zo\xc3\xab", "matchbox", "\"match0\"", "\"match 1:\""};
 	int balls[maxfrm][maxbal] = {{10}}, n[maxfrm] = {1};
 	for (std::size_t i = 0; i < std::size(names); i++) {
 		SCOPED_TRACE(names[i]);

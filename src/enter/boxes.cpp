@@ -37,10 +37,29 @@ static void done(int f, const int *balls, int n, char *why, int size)
 }
 
 
+bool nomark(int f, const char *ch, int len, char *why, int size)
+{
+	char c = ch[0];
+	if (len == 1 && (c == 'X' || c == 'x' || c == '/' || c == 'T' || c == '-' || (c >= '0' && c <= '9')))
+		return false;
+	std::size_t sz = static_cast<std::size_t>(size);
+	unsigned u = static_cast<unsigned char>(c);
+	if (len > 1 || (u > ' ' && u < 0x7f))
+		std::snprintf(why, sz, "frame %d: \"%s\" is no mark: a ball is X, /, T, -, or 0 to 9", f + 1,
+			shown(ch, len));
+	else
+		std::snprintf(why, sz, "frame %d: the byte 0x%02x is no mark: a ball is X, /, T, -, or 0 to 9", f + 1, u);
+	return true;
+}
+
 bool mark(int f, const int *balls, int n, char c, int &pins, char *why, int size)
 {
 	nextball b;
 	std::size_t sz = static_cast<std::size_t>(size);
+	// A byte that is no mark is that, wherever it stands: no frame it would
+	// end or overfill is the reason.
+	if (nomark(f, &c, 1, why, size))
+		return false;
 	if (!next(f, balls, n, b)) {
 		done(f, balls, n, why, size);
 		return false;
@@ -68,26 +87,11 @@ bool mark(int f, const int *balls, int n, char c, int &pins, char *why, int size
 			std::snprintf(why, sz, "frame %d: T is the third ball that takes the rest of the pins; the second is /", f + 1);
 		return false;
 	}
-	if (c == '-' || (c >= '0' && c <= '9')) {
-		pins = c == '-' ? 0 : c - '0';
-		if (pins <= b.standing)
-			return true;
-		std::snprintf(why, sz, "frame %d: only %d pin%s", f + 1, b.standing, b.standing == 1 ? " stands" : "s stand");
-		return false;
-	}
-	nomark(f, &c, 1, why, size);
+	pins = c == '-' ? 0 : c - '0';
+	if (pins <= b.standing)
+		return true;
+	std::snprintf(why, sz, "frame %d: only %d pin%s", f + 1, b.standing, b.standing == 1 ? " stands" : "s stand");
 	return false;
-}
-
-void nomark(int f, const char *ch, int len, char *why, int size)
-{
-	std::size_t sz = static_cast<std::size_t>(size);
-	unsigned u = static_cast<unsigned char>(ch[0]);
-	if (len > 1 || (u > ' ' && u < 0x7f))
-		std::snprintf(why, sz, "frame %d: \"%s\" is no mark: a ball is X, /, T, -, or 0 to 9", f + 1,
-			shown(ch, len));
-	else
-		std::snprintf(why, sz, "frame %d: the byte 0x%02x is no mark: a ball is X, /, T, -, or 0 to 9", f + 1, u);
 }
 
 void boxes(const int balls[maxfrm][maxbal], const int n[maxfrm], char *out, int size)

@@ -11,12 +11,14 @@
 // no pins, 1 to 9 the pins, the digit also where / or T belongs. False for
 // a mark that cannot stand there, with the reason in the words of the
 // sheet in why ("frame 4: only 2 pins stand"), size bytes at most.
+// A byte that is no mark at all is refused as such first, whatever the
+// frame holds.
 bool mark(int f, const int *balls, int n, char c, int &pins, char *why, int size);
 
-// Why the character of len bytes at ch, typed for a ball of frame f, is no
-// mark, into why: a printable one in quotes (all of a UTF-8 letter), any
-// other byte by its value.
-void nomark(int f, const char *ch, int len, char *why, int size);
+// Whether the character of len bytes at ch is no mark at all, wherever it
+// stands; if so the reason, for frame f, into why: a printable one in
+// quotes (all of a UTF-8 letter), any other byte by its value.
+bool nomark(int f, const char *ch, int len, char *why, int size);
 
 // The marks of a game's boxes as the sheets file writes them, "X 7/ 53T"
 // and so on: the frames from the first up to the last that has a ball,

@@ -47,11 +47,33 @@ bool heading(const char *s, int len, int &m)
 	return d > 0 && k == len;
 }
 
+// A roster line of this shape is a heading that a typist slipped on far
+// more often than a name, but it stands as a name, so it is only warned of.
+bool nearhead(const char *s, int len, int &m)
+{
+	static const char word[] = "match";
+	int k = 0, d = 0, h;
+	for (; word[k] != '\0'; k++)
+		if (k == len || (s[k] | 0x20) != word[k])
+			return false;
+	while (k < len && blank(s[k]))
+		k++;
+	for (m = 0; k < len && s[k] >= '0' && s[k] <= '9'; k++, d++)
+		m = m < 1000 ? 10 * m + (s[k] - '0') : m;
+	if (k < len && (s[k] == ':' || s[k] == '.'))
+		k++;
+	return d > 0 && k == len && !heading(s, len, h);
+}
+
 // The reading in progress: the line and where it is.
 static std::FILE *in;
 static char text[linemax + 1];
 static int len, line;
 static long taken;
+// Headings numbered from 1 (match 1, match 2, match 3, as people count)
+// are read as the blocks one lower while they go so, since match 0 must
+// come first: shift is then 1, what a heading's number is above its block's.
+static int shift;
 
 // Reads the next line into text, without its line end and its carriage
 // returns. False at the end of the file; a line or a file too long for a
@@ -125,6 +147,9 @@ static void checkname(sheets &s, int p, const char *raw, int bytes, int col)
 		tell(s, line, col, true, "the name \"%s\" is %d bytes long%s, and skorvel reads names of at most %d bytes",
 			shown(raw, bytes), bytes, many, namemax);
 	}
+	if (bytes == 0)
+		tell(s, line, 0, false, "player %d has no name: the report shows an empty name (write the name between "
+			"the quotes, if the player has one)", p + 1);
 	for (int k = 0; k < bytes; k++)
 		if (raw[k] == '\0' || raw[k] == 26) {
 			tell(s, line, col + k, true, "a name cannot hold %s: skorvel %s", raw[k] ? "a Ctrl-Z" : "a NUL byte",
@@ -186,6 +211,82 @@ static int player(const sheets &s, int k, char *nm, int size)
 	return end + 1;
 }
 
+// Whether the marks text[k] to text[end] all stand as frame f's balls
+// after its first n, and whether the frame is whole after them.
+static bool fits(int f, const int *had, int n, int k, int end, bool &whole)
+{
+	int b[maxbal];
+	char why[160];
+	std::memcpy(b, had, sizeof b[0] * static_cast<std::size_t>(n));
+	for (; k < end; k++) {
+		int pins;
+		if (n == maxbal || !mark(f, b, n, text[k], pins, why, sizeof why))
+			return false;
+		b[n++] = pins;
+	}
+	nextball nb;
+	whole = !next(f, b, n, nb);
+	return true;
+}
+
+// Whether the box text[k] to text[end], frame f's first, is a strike typed
+// as 10: it begins with 10, which reads as a 1 and a miss, and so is no
+// frame (or stops short, and more boxes follow), but with X for the 10 it is.
+static bool tenforx(int f, int k, int end, int e)
+{
+	if (end - k < 2 || text[k] != '1' || text[k + 1] != '0')
+		return false;
+	bool last = true, whole;
+	for (int j = end; j < e; j++)
+		last = last && blank(text[j]);
+	static const int none[1] = {0}, strike[1] = {10};
+	if (fits(f, none, 0, k, end, whole) && (whole || last))
+		return false;  // it reads as it stands
+	return fits(f, strike, 1, k + 2, end, whole) && (whole || last);
+}
+
+// Reads one box, text[k] up to the next blank or e, as the marks of frame
+// f's next balls in g; k ends past it. False when a mark is refused, which
+// is said once for the box.
+static bool box(sheets &s, int &k, int e, int f, sgame &g, const char *whose)
+{
+	int end = k;
+	while (end < e && !blank(text[end]))
+		end++;
+	char why[160];
+	// A byte that is no mark is named as such wherever it stands in the
+	// box, before the box's shape is judged.
+	for (int j = k, n = 1; j < end; j += n) {
+		n = utf8(reinterpret_cast<const unsigned char *>(text + j), end - j);
+		n = n > 0 ? n : 1;  // a byte that begins no UTF-8 letter on its own
+		if (nomark(f, text + j, n, why, sizeof why)) {
+			tell(s, line, j + 1, true, "%s, %s", whose, why);
+			k = end;
+			return false;
+		}
+	}
+	bool ok = true;
+	if (g.n[f] == 0 && tenforx(f, k, end, e)) {
+		// Read as the strike it stands for, so that the boxes after it
+		// stay in their frames.
+		tell(s, line, k + 1, true, "%s, frame %d: a strike is written X, not 10, which reads as a 1 and a miss; "
+			"write X%.*s", whose, f + 1, end - k - 2, text + k + 2);
+		g.balls[f][g.n[f]++] = 10;
+		k += 2;
+		ok = false;
+	}
+	for (; k < end; k++) {
+		int pins;
+		if (!mark(f, g.balls[f], g.n[f], text[k], pins, why, sizeof why)) {
+			tell(s, line, k + 1, true, "%s, %s", whose, why);
+			k = end;
+			return false;
+		}
+		g.balls[f][g.n[f]++] = pins;
+	}
+	return ok;
+}
+
 // Reads the boxes of a game line, text[k] to text[e], into g: every mark
 // through the box reader, the boxes as frames. Names the mistakes of
 // whose game, "match 0, Alpha".
@@ -228,22 +329,10 @@ static void games(sheets &s, int k, int e, sgame &g, const char *whose)
 				f = shortf;
 			shortf = -1;
 		}
-		bool bad = false;
-		char why[160];
-		for (; k < e && !blank(text[k]); k++) {
-			int pins;
-			if (bad)
-				continue;
-			if (!mark(f, g.balls[f], g.n[f], text[k], pins, why, sizeof why)) {
-				tell(s, line, k + 1, true, "%s, %s", whose, why);
-				bad = true;
-				g.fine = false;
-				continue;
-			}
-			g.balls[f][g.n[f]++] = pins;
-		}
+		bool ok = box(s, k, e, f, g, whose);
+		g.fine = g.fine && ok;
 		nextball b;
-		if (!bad && next(f, g.balls[f], g.n[f], b)) {
+		if (ok && next(f, g.balls[f], g.n[f], b)) {
 			shortf = f;
 			shortcol = k;
 		}
@@ -313,6 +402,45 @@ static void lacks(sheets &s, const sgame &g, const char *whose)
 		whose, f + 1, ballword[kind]);
 }
 
+// A name without its letters with an accent, into out (rosnam bytes): no
+// byte of 0x80 and above, and no letter that a combining accent (U+0300 to
+// U+036F) follows. So the two ways that Unicode stores ü, as one letter or
+// as u and its accent, which look the same, leave the same bytes.
+static void bare(const char *nm, char *out)
+{
+	int o = 0;
+	for (const unsigned char *c = reinterpret_cast<const unsigned char *>(nm); *c != 0 && o < rosnam - 1; c++) {
+		bool accent = c[1] == 0xcc || (c[1] == 0xcd && c[2] >= 0x80 && c[2] < 0xb0);
+		if (*c < 0x80 && !accent)
+			out[o++] = static_cast<char>(*c);
+	}
+	out[o] = '\0';
+}
+
+// A game line's name nm, shown as who, that is not in the roster, at col.
+static void stranger(sheets &s, int col, const char *nm, const char *who)
+{
+	char b[rosnam], r[rosnam];
+	bare(nm, b);
+	for (int q = 0; q < s.nros && q < maxros; q++) {
+		bare(s.name[q], r);
+		if (b[0] != '\0' && std::strcmp(b, r) == 0) {
+			tell(s, line, col, true, "\"%s\" is not in the roster: it differs from the roster's %s only in a letter "
+				"with an accent, which may look the same but be stored another way; type the name as in the "
+				"roster, or copy it from there", who, named(s, q));
+			return;
+		}
+	}
+	char list[maxros * (rosnam + 4)] = "";
+	for (int q = 0; q < s.nros && q < maxros; q++) {
+		std::size_t at = std::strlen(list);
+		std::snprintf(list + at, sizeof list - at, "%s%s", q ? ", " : "",
+			s.name[q][0] ? shown(s.name[q], static_cast<int>(std::strlen(s.name[q]))) : "\"\"");
+	}
+	tell(s, line, col, true, "\"%s\" is not in the roster%s%s%s", who, s.nros ? " (" : "", list,
+		s.nros ? ")" : ", which is empty");
+}
+
 // A game line of match block m (-1 for a block that is no match).
 static void gameline(sheets &s, int m)
 {
@@ -347,21 +475,13 @@ static void gameline(sheets &s, int m)
 	const char *eq = static_cast<const char *>(std::memchr(text + colon, '=', static_cast<std::size_t>(len - colon)));
 	int e = eq != nullptr ? static_cast<int>(eq - text) : len;
 	if (p < 0 && had >= 0)
-		tell(s, line, k + 1, true, "match %d: a second game line for %s; the first is on line %d", m, who,
+		tell(s, line, k + 1, true, "match %d: a second game line for %s; the first is on line %d", m + shift, who,
 			s.game[m][had].line);
-	else if (p < 0) {
-		char list[maxros * (rosnam + 4)] = "";
-		for (int q = 0; q < s.nros && q < maxros; q++) {
-			std::size_t at = std::strlen(list);
-			std::snprintf(list + at, sizeof list - at, "%s%s", q ? ", " : "",
-				s.name[q][0] ? shown(s.name[q], static_cast<int>(std::strlen(s.name[q]))) : "\"\"");
-		}
-		tell(s, line, k + 1, true, "\"%s\" is not in the roster%s%s%s", who, s.nros ? " (" : "", list,
-			s.nros ? ")" : ", which is empty");
-	}
+	else if (p < 0)
+		stranger(s, k + 1, nm, who);
 	char whose[sizeof who + 24];
 	if (m >= 0)
-		std::snprintf(whose, sizeof whose, "match %d, %s", m, who);
+		std::snprintf(whose, sizeof whose, "match %d, %s", m + shift, who);  // as its heading says
 	else
 		std::snprintf(whose, sizeof whose, "%s", who);
 	games(s, colon, e, g, whose);
@@ -410,6 +530,11 @@ static void rosterline(sheets &s)
 			return;
 		}
 		std::snprintf(nm, sizeof nm, "%.*s", bytes, raw);
+		int m;
+		if (nearhead(raw, bytes, m))
+			tell(s, line, k + 1, false, "\"%s\" is read as a player's name, though it looks like a match heading: "
+				"write the heading \"match %d\", with a blank before the number and nothing after it, or the "
+				"name in double quotes to keep it", shown(raw, bytes), m);
 	}
 	int p = s.nros++;
 	if (p == maxply)
@@ -421,9 +546,61 @@ static void rosterline(sheets &s)
 	checkname(s, p, raw, bytes, k + 1);
 }
 
-// A match heading of match m: the blocks come once each, in order.
+// The blocks read as numbered from 1 were not after all: each goes back to
+// its own number, and its heading is the mistake that it was.
+static void unshift(sheets &s)
+{
+	int n = s.heads;
+	for (int b = n; b > 0; b--) {
+		std::memcpy(s.game[b], s.game[b - 1], sizeof s.game[b]);
+		s.headline[b] = s.headline[b - 1];
+	}
+	std::memset(s.game[0], 0, sizeof s.game[0]);
+	s.headline[0] = 0;
+	s.heads = 0;
+	shift = 0;
+	for (int b = 1; b <= n; b++)
+		tell(s, s.headline[b], 0, true, "match %d before match 0: the blocks go in the order match 0, match 1, "
+			"match 2", b);
+}
+
+// A heading of match m while the headings may count from 1: the block its
+// game lines go to in b, or false when they do not count so.
+static bool fromone(sheets &s, int m, int &b)
+{
+	bool first = true;
+	for (int i = 0; i < maxmat; i++)
+		first = first && s.headline[i] == 0;
+	if (m == 1 && first)
+		shift = 1;
+	if (shift == 0)
+		return false;
+	b = -1;
+	if (s.heads == maxmat) {
+		tell(s, line, 0, true, "a fourth match heading, after match 1, match 2 and match 3; the game lines after it "
+			"are read but belong to no match");
+		return true;
+	}
+	if (m - 1 != s.heads) {
+		unshift(s);
+		return false;
+	}
+	b = s.heads;
+	s.headline[s.heads++] = line;
+	if (s.heads == maxmat)
+		tell(s, s.headline[0], 0, true, "the matches are numbered 0 to 2, as skorvel's report numbers them "
+			"(\"Winner for match 0\"): head these blocks match 0, match 1 and match 2, not match 1, match 2 "
+			"and match 3");
+	return true;
+}
+
+// A match heading of match m: the blocks come once each, in order. The
+// block its game lines go to; -1 for none.
 static int headline(sheets &s, int m)
 {
+	int b;
+	if (fromone(s, m, b))
+		return b;
 	if (m >= maxmat) {
 		tell(s, line, 0, true, "there is no match %d: the blocks are match 0, match 1 and match 2; the game lines "
 			"after this heading are read but belong to no match", m);
@@ -468,6 +645,7 @@ bool readsheets(const char *file, sheets &s)
 	std::ungetc(c, in);
 	line = 0;
 	taken = 0;
+	shift = 0;
 	int m = -1;
 	bool roster = true;
 	while (getln(s)) {
@@ -485,6 +663,8 @@ bool readsheets(const char *file, sheets &s)
 			gameline(s, m);
 		}
 	}
+	if (shift != 0 && s.heads < maxmat)
+		unshift(s);  // no match 3 came to settle it
 	s.lines = line;
 	if (!std)
 		std::fclose(in);
@@ -495,7 +675,14 @@ void complete(sheets &s)
 {
 	if (s.cut)
 		return;  // what was not read cannot be missing
-	int last = s.lines > 0 ? s.lines : 1, none = 0, first = 0;
+	int last = s.lines > 0 ? s.lines : 1, none = 0, first = 0, head = 0;
+	for (int m = 0; m < maxmat; m++)
+		if (s.headline[m] != 0 && (head == 0 || s.headline[m] < head))
+			head = s.headline[m];
+	if (s.nros == 0 && head > 0)  // without a heading, the file is no tournament yet
+		tell(s, head, 0, false, "the roster is empty: no name stands before the first match heading, so "
+			"the score file holds no players and skorvel's report names nobody as a winner; write the "
+			"players' names above it, one a line");
 	for (int m = 0; m < maxmat; m++) {
 		if (s.headline[m] == 0) {
 			tell(s, last, 0, true, "match %d is missing: a sheets file has three blocks, match 0, match 1 and "
@@ -505,7 +692,7 @@ void complete(sheets &s)
 		for (int p = 0; p < s.nros && p < maxros; p++) {
 			const sgame &g = s.game[m][p];
 			if (g.line == 0)
-				tell(s, s.headline[m], 0, true, "match %d has no game line for %s", m, named(s, p));
+				tell(s, s.headline[m], 0, true, "match %d has no game line for %s", m + shift, named(s, p));
 			else if (g.total == -1 && none++ == 0)
 				first = g.line;
 		}

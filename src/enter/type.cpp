@@ -315,7 +315,7 @@ static void ball(int k)
 	int len = letter(k, c);
 	nextball b;
 	if (!mark(f, balls, n, static_cast<char>(k), pins, why, static_cast<int>(sizeof why))) {
-		if (len > 1 && next(f, balls, n, b))
+		if (len > 1)
 			nomark(f, c, len, why, static_cast<int>(sizeof why));
 		say("%s", why);
 		return;
