@@ -414,26 +414,25 @@ def line_joined(rng, t):
     return t.lines[:L] + [joined] + t.lines[L + 2:], [(L, L + 1, t.lines[L:L + 2])], set()
 
 
-def line_with_player(rng, t):
-    c = [(t.at(m, p, r), t.at(m, q, r)) for m in range(3) for r in range(3) for p in range(t.n)
-         for q in range(p + 1, t.n) if t.lines[t.at(m, p, r)] != t.lines[t.at(m, q, r)]]
+def exchange(rng, t, pairs):
+    """Two different lines of the pairs (L, K) typed in each other's place."""
+    c = [(L, K) for L, K in pairs if t.lines[L] != t.lines[K]]
     if not c:
         return None
     L, K = rng.choice(c)
     lines = list(t.lines)
     lines[L], lines[K] = lines[K], lines[L]
     return lines, [(L, L + 1, [t.lines[L]]), (K, K + 1, [t.lines[K]])], set()
+
+
+def line_with_player(rng, t):
+    return exchange(rng, t, [(t.at(m, p, r), t.at(m, q, r)) for m in range(3) for r in range(3)
+                             for p in range(t.n) for q in range(p + 1, t.n)])
 
 
 def lines_in_game(rng, t):
-    c = [(t.at(m, p, a), t.at(m, p, b)) for m in range(3) for p in range(t.n) for a, b in ((0, 1), (1, 2), (0, 2))
-         if t.lines[t.at(m, p, a)] != t.lines[t.at(m, p, b)]]
-    if not c:
-        return None
-    L, K = rng.choice(c)
-    lines = list(t.lines)
-    lines[L], lines[K] = lines[K], lines[L]
-    return lines, [(L, L + 1, [t.lines[L]]), (K, K + 1, [t.lines[K]])], set()
+    return exchange(rng, t, [(t.at(m, p, a), t.at(m, p, b)) for m in range(3) for p in range(t.n)
+                             for a, b in ((0, 1), (1, 2), (0, 2))])
 
 
 def count_off(rng, t):
