@@ -23,6 +23,8 @@ import unicodedata
 from fixtures import EXAMPLE, read, swap, upto
 
 
+# Matches 1 and 2 of a one-player file, whole.
+STRIKES = b'10 10 10 10 10 10 10 10 10 10 10 10\n\n\n#\n10 10 10 10 10 10 10 10 10 10 10 9\n\n\n#\n'
 ALPHA0 = b'10 7 5 9 6 10 10 8 4 10 7 2\n3 2 0 4 1 3\n1 1 0 2\n'
 E, W = 'error', 'warning'
 
@@ -41,6 +43,13 @@ CASES = [
     ('bonuses-in-second-third', swap(b'10 8 4 10 7 2\n3 2 0 4 1 3\n1 1 0 2\n',
                                      b'10 8 4 10\n3 2 0 4 1 3 7\n1 1 0 2 2\n'), 1, [(5, 13, E)]),
     ('third-ball-left-out', swap(b'1 1 0 2\n', b'1 0 2\n'), 1, [(6, None, E)]),
+    # A 0 for a spare's third ball in a game whose second- and third-ball
+    # lines, swapped, would make a whole game as well: the 0 is the slip;
+    # and a 1 0 that a 0 left out mends as well is no 10.
+    ('zero-after-spare-not-lines-swapped',
+     b'1\nMorgan\n0 5 10 3 3 3 3 3 3 3\n0 5 3 3 3 3 3 3 3\n1 0 3 3 3 3 3 3 3\n#\n' + STRIKES, 1, [(5, 3, E)]),
+    ('zero-after-spare-not-1-0', b'1\nMorgan\n0 5 10 7 7 7 7 7 7 7 7\n0 5 3 3 3 3 3 3 3\n1 0\n#\n' + STRIKES,
+     1, [(5, 3, E)]),
     ('lines-swapped-in-game', swap(b'3 2 0 4 1 3\n1 1 0 2\n', b'1 1 0 2\n3 2 0 4 1 3\n'), 1, [(5, None, E, (6, None))]),
     ('frame-of-13-pins', swap(b'3 2 0 4 1 3\n', b'3 2 0 4 5 3\n'), 1, [(4, 18, E, (5, 9))]),
     ('bonus-over-ten', swap(b'10 8 4 10 7 2\n', b'10 8 4 10 7 5\n'), 1, [(4, 25, E, (4, 27))]),

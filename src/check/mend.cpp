@@ -204,7 +204,7 @@ static bool swapped(const game3 &g, mendment &x)
 
 // Two of the game's lines typed in each other's place: the one exchange
 // of two lines that mends the game.
-static bool traded(const game3 &g, mendment &x)
+static bool lineswap(const game3 &g, mendment &x)
 {
 	game3 h;
 	verdict v;
@@ -232,42 +232,42 @@ static bool traded(const game3 &g, mendment &x)
 	return true;
 }
 
-int tenapart(const game3 &g, int r)
+int tenapart(const game3 &g, game3 &h, verdict &v)
 {
-	game3 h;
-	verdict v;
+	// Strikes stand in the first-ball line. A place where the 0 alone
+	// left out mends the game as well is no sign of a 10 typed apart.
+	game3 t;
+	verdict w;
 	int at = -1;
-	for (int i = 0; i + 1 < g.n[r]; i++) {
-		if (g.v[r][i] != 1 || g.v[r][i + 1] != 0)
+	for (int i = 0; i + 1 < g.n[0]; i++) {
+		if (g.v[0][i] != 1 || g.v[0][i + 1] != 0)
 			continue;
-		drop(g, r, i + 1, h);
-		h.v[r][i] = 10;
-		if (!tries(h, v))
+		drop(g, 0, i + 1, t);
+		bool alone = tries(t, w);
+		t.v[0][i] = 10;
+		if (alone || !tries(t, w))
 			continue;
 		if (at >= 0)
 			return -1;
 		at = i;
+		h = t;
+		v = w;
 	}
 	return at;
 }
 
+// A strike's 10 typed "1 0": the one such place that, made 10, mends the game.
 static bool joined(const game3 &g, mendment &x)
 {
-	for (int r = 0; r < 3; r++) {
-		int i = tenapart(g, r);
-		if (i < 0)
-			continue;
-		game3 h;
-		verdict v;
-		drop(g, r, i + 1, h);
-		h.v[r][i] = 10;
-		tries(h, v);
-		found(x, r, i, -1, h, v);
-		x.kind = xjoin;
-		x.exact = true;
-		return true;
-	}
-	return false;
+	game3 h;
+	verdict v;
+	int i = tenapart(g, h, v);
+	if (i < 0)
+		return false;
+	found(x, 0, i, -1, h, v);
+	x.kind = xjoin;
+	x.exact = true;
+	return true;
 }
 
 // Which counts a number is tried as: 10 for a 1 (a strike's 10 typed 1),
@@ -357,29 +357,32 @@ bool mistyped(const game3 &g, mendment &x, bool ten)
 
 void mend(const game3 &g, mendment &x)
 {
-	// A 0 for a ball not thrown is the likeliest slip, then a strike's 10
-	// typed 1, two balls swapped, a ball left out, any other number too
-	// many, and last a number mistyped. Bonus balls in the wrong line, a 0
-	// in every box and two lines swapped each change a whole line, which
-	// no slip of one number could make whole; a 10 typed "1 0" is two
-	// numbers that fit only together.
+	// Bonus balls in the wrong line and a 0 in every box change a whole
+	// line, which no slip of one number could make whole. Then a 0 for a
+	// ball not thrown is the likeliest slip, a strike's 10 typed "1 0" or
+	// 1, two balls swapped, a ball left out, any other number too many, a
+	// number mistyped; and last, where no one number tells the place, two
+	// lines swapped (an open frame's second and third balls trade places
+	// unseen, so a slip of one number may also make the swap fit).
 	x.kind = xnone;
 	x.frame = -1;
 	x.nalt = 0;
 	std::memset(x.gone, 0, sizeof x.gone);
-	if (moved(g, x) || zeros(g, x) || traded(g, x) || joined(g, x))
+	if (moved(g, x) || zeros(g, x))
 		return;
 	mendment add = x, other = x;
 	bool dropped = single(g, x, false);
 	if (dropped && x.exact && x.frame >= 0)
 		return;
-	if (changed(g, other, tten) || swapped(g, other))
+	if (joined(g, other) || changed(g, other, tten) || swapped(g, other))
 		x = other;
 	else if (single(g, add, true))
 		x = add;
 	else if (!dropped)
 		x.kind = xnone;
 	if (x.kind == xnone && changed(g, other, tany))
+		x = other;
+	if (x.kind == xnone && lineswap(g, other))
 		x = other;
 }
 

@@ -20,11 +20,11 @@ struct mendment {
 };
 
 // Finds the change: the tenth frame's bonus balls moved to the first-ball
-// line, the 0s of every empty box left out, two of the lines swapped, a
-// strike's 10 typed "1 0", a 0 for a ball not thrown left
-// out, a strike's 10 typed 1, two numbers side by side swapped, one number
-// put in or left out, or one number changed (in up to 1 + maxalt places).
-// kind is xnone when no such change makes the game whole.
+// line, the 0s of every empty box left out, a 0 for a ball not thrown left
+// out, a strike's 10 typed "1 0" or 1, two numbers side by side swapped,
+// one number put in or left out, one number changed (in up to 1 + maxalt
+// places), or two of the lines swapped. kind is xnone when no such change
+// makes the game whole.
 void mend(const game3 &g, mendment &x);
 
 // The games that these 3 x players score lines give that break no rule
@@ -40,7 +40,9 @@ bool mistyped(const game3 &g, mendment &x, bool ten);
 // the game whole, a bit a line.
 unsigned leftout(const game3 &g);
 
-// Where a 1 of line r and the 0 after it, made one 10 (a strike's 10 typed
-// with a blank in it), make the game whole: the 1's index, when just one
-// such place does, else -1. Line r may hold a number more than a line keeps.
-int tenapart(const game3 &g, int r);
+// Where a 1 of the first-ball line and the 0 after it, made one 10 (a
+// strike's 10 typed with a blank in it), make the game whole and the 0
+// left out alone does not: the 1's index, with the game mended into h and
+// its verdict into v, when just one such place does; else -1. The line may
+// hold a number more than a line keeps.
+int tenapart(const game3 &g, game3 &h, verdict &v);

@@ -129,14 +129,16 @@ static int apart()
 			g.v[b][k] = x.v;
 		}
 	}
-	int i = tenapart(g, tr % 3);
+	game3 h;
+	verdict v;
+	int i = tr % 3 == 0 ? tenapart(g, h, v) : -1;
 	return i < 0 ? 0 : nums[tp][tr][i].at + 1;
 }
 
 // The 13th number of a line, at column at + 1. Where the line holds 12
 // numbers but for the 0s that blanks make, its 13th is their doing: a note
-// of diagnostic d, the first run of blanks. So it is of a strike's 10
-// typed "1 0".
+// of diagnostic d, the first run of blanks. Where a strike's 10 typed
+// "1 0" makes the line a number too long, it is a note of that.
 static void thirteenth(int line, int at, int d)
 {
 	int ten = d < 0 ? apart() : 0;
