@@ -213,13 +213,19 @@ static void incount(int k)
 	}
 }
 
+// The terminal's size, and whether the screen fits it.
+static void sized()
+{
+	t.cols = t.rows = 0;
+	t.small = scrsize(t.cols, t.rows) && (t.cols < scrcols || t.rows < scrrows);
+}
+
 // The terminal's size, after it changed: the screen is drawn whole, or,
 // while the terminal is smaller than the screen, gives way to a line that
 // says so.
 static void measure()
 {
-	t.cols = t.rows = 0;
-	t.small = scrsize(t.cols, t.rows) && (t.cols < scrcols || t.rows < scrrows);
+	sized();
 	redraw();
 }
 
@@ -559,5 +565,6 @@ int typein(const char *file, const char *out)
 		return status;
 	if (!scrbegin())
 		return trouble("the terminal", std::strerror(errno));
+	sized();  // again: a change of size while the file was read had no one to hear it
 	return keys();
 }

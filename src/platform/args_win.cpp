@@ -9,8 +9,9 @@
 
 const char *argtext(int i, const char *arg)
 {
-	static char text[32768];  // the longest command line, in UTF-8 at most 3 bytes a character
-	static char again[32768];
+	// The longest command line is 32767 UTF-16 units, each at most 3 bytes
+	// in UTF-8 and 2 in a code page of the system.
+	static char text[3 * 32768], again[2 * 32768];
 	int n = 0;
 	LPWSTR *w = CommandLineToArgvW(GetCommandLineW(), &n);
 	if (w == nullptr)

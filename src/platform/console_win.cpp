@@ -120,6 +120,19 @@ bool scrsize(int &cols, int &rows)
 	return cols > 0 && rows > 0;
 }
 
+// Whether the console's window has changed its size since this was last
+// asked (or since the session began).
+static bool resized()
+{
+	static int cols, rows;
+	int c = 0, r = 0;
+	scrsize(c, r);
+	bool changed = c != cols || r != rows;
+	cols = c;
+	rows = r;
+	return changed;
+}
+
 bool scrbegin()
 {
 	in = GetStdHandle(STD_INPUT_HANDLE);
@@ -139,6 +152,7 @@ bool scrbegin()
 	SetConsoleMode(in, (inmode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT |
 		ENABLE_ECHO_INPUT)) | ENABLE_WINDOW_INPUT);
 	insession = true;
+	resized();  // the size the session begins with
 	scrclear();
 	return true;
 }
@@ -173,12 +187,22 @@ int key()
 	if (iqueue < nqueue)
 		return queue[iqueue++];
 	for (;;) {
+		// The console tells of a new size of its buffer, which a window
+		// made shorter or taller keeps; so the window is looked at too,
+		// while no key comes.
+		DWORD wait = WaitForSingleObject(in, 250);
+		if (wait == WAIT_TIMEOUT && resized())
+			return kresize;
+		if (wait == WAIT_TIMEOUT)
+			continue;
 		INPUT_RECORD rec;
 		DWORD n;
 		if (!ReadConsoleInputW(in, &rec, 1, &n) || n != 1)
 			return EOF;
-		if (rec.EventType == WINDOW_BUFFER_SIZE_EVENT)
+		if (rec.EventType == WINDOW_BUFFER_SIZE_EVENT) {
+			resized();
 			return kresize;
+		}
 		const KEY_EVENT_RECORD &k = rec.Event.KeyEvent;
 		if (rec.EventType != KEY_EVENT || !k.bKeyDown || modifier(k.wVirtualKeyCode))
 			continue;
