@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "boxes.h"
+#include "enter.h"
 #include "rules.h"
 #include "sheets.h"
 
@@ -129,5 +130,26 @@ TEST(Names, QuotedWhereNeededAndReadBack)
 			EXPECT_EQ(s.game[m][0].total, 10);
 			EXPECT_EQ(s.game[m][0].n[0], 1);
 		}
+	}
+}
+
+// A line read as a match heading, strictly or loosely: loose is the shape
+// of a heading slipped on ("match0", "match 2:"), and never a heading too.
+TEST(Heading, StrictAndLoose)
+{
+	struct {
+		const char *s;
+		int strict, loose;  // the match read, -1 for none
+	} cases[] = {
+		{"match 0", 0, -1}, {"  MATCH\t2  ", 2, -1}, {"Match  12", 12, -1}, {"match0", -1, 0}, {"match 1:", -1, 1},
+		{"match 2.", -1, 2}, {"match2:", -1, 2}, {"match", -1, -1}, {"match ", -1, -1}, {"match x", -1, -1},
+		{"matchbox", -1, -1}, {"match 0 :", -1, -1}, {"match 0 1", -1, -1}, {"match 1:x", -1, -1},
+		{"mach 1", -1, -1}, {"", -1, -1},
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.s);
+		int len = static_cast<int>(std::strlen(c.s)), m = -1;
+		EXPECT_EQ(heading(c.s, len, m, false) ? m : -1, c.strict);
+		EXPECT_EQ(heading(c.s, len, m, true) ? m : -1, c.loose);
 	}
 }

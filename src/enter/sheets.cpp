@@ -26,7 +26,11 @@ static const char *named(const sheets &s, int p)
 	return b;
 }
 
-bool heading(const char *s, int len, int &m)
+// Whether s reads as a match heading, "match 2", of match m; or, loose,
+// as one but for its blank or a mark after it ("match2", "match 2:"): a
+// roster line of that shape is a heading that a typist slipped on far more
+// often than a name, but it stands as a name, so it is only warned of.
+bool heading(const char *s, int len, int &m, bool loose)
 {
 	static const char word[] = "match";
 	int k = 0, d = 0;
@@ -35,34 +39,20 @@ bool heading(const char *s, int len, int &m)
 	for (int i = 0; word[i] != '\0'; i++, k++)
 		if (k == len || (s[k] | 0x20) != word[i])
 			return false;
-	if (k == len || !blank(s[k]))
-		return false;
+	int after = k;
 	while (k < len && blank(s[k]))
 		k++;
-	m = 0;
-	for (; k < len && s[k] >= '0' && s[k] <= '9'; k++, d++)
-		m = m < 1000 ? 10 * m + (s[k] - '0') : m;
-	while (k < len && blank(s[k]))
-		k++;
-	return d > 0 && k == len;
-}
-
-// A roster line of this shape is a heading that a typist slipped on far
-// more often than a name, but it stands as a name, so it is only warned of.
-bool nearhead(const char *s, int len, int &m)
-{
-	static const char word[] = "match";
-	int k = 0, d = 0, h;
-	for (; word[k] != '\0'; k++)
-		if (k == len || (s[k] | 0x20) != word[k])
-			return false;
-	while (k < len && blank(s[k]))
-		k++;
+	bool spaced = k > after;
 	for (m = 0; k < len && s[k] >= '0' && s[k] <= '9'; k++, d++)
 		m = m < 1000 ? 10 * m + (s[k] - '0') : m;
-	if (k < len && (s[k] == ':' || s[k] == '.'))
+	bool mark = k < len && (s[k] == ':' || s[k] == '.');
+	if (mark)
 		k++;
-	return d > 0 && k == len && !heading(s, len, h);
+	while (k < len && blank(s[k]))
+		k++;
+	if (d == 0 || k != len)
+		return false;
+	return (spaced && !mark) != loose;  // a heading has its blank and nothing after the number
 }
 
 // The reading in progress: the line and where it is.
@@ -531,7 +521,7 @@ static void rosterline(sheets &s)
 		}
 		std::snprintf(nm, sizeof nm, "%.*s", bytes, raw);
 		int m;
-		if (nearhead(raw, bytes, m))
+		if (heading(raw, bytes, m, true))
 			tell(s, line, k + 1, false, "\"%s\" is read as a player's name, though it looks like a match heading: "
 				"write the heading \"match %d\", with a blank before the number and nothing after it, or the "
 				"name in double quotes to keep it", shown(raw, bytes), m);
@@ -654,7 +644,7 @@ bool readsheets(const char *file, sheets &s)
 			k++;
 		if (k == len || text[k] == '#')
 			continue;
-		if (heading(text, len, h)) {
+		if (heading(text, len, h, false)) {
 			roster = false;
 			m = headline(s, h);
 		} else if (roster) {
