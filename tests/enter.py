@@ -134,6 +134,16 @@ CASES = [
      ['match 0 has no game line for J\u00fcrgen',
       '"Ju\u0308rgen" is not in the roster: it differs from the roster\'s J\u00fcrgen only in a letter with an accent, '
       'which may look the same but be stored another way; type the name as in the roster, or copy it from there']),
+    # Names that really differ, with letters beyond ASCII, are only not in
+    # the roster: the accent is told of only where one name of the two holds
+    # a combining one and their letters agree but for it.
+    *[('stranger-' + tag, tourn(head=HEAD.replace('Bravo', ros), b0=B0.replace('Bravo', got),
+                                rest=REST.replace('Bravo', ros)), 1, [(4, None, E), (6, 1, E)],
+       ['match 0 has no game line for ' + ros, '"%s" is not in the roster (Alpha, %s)' % (got, ros)])
+      for tag, ros, got in (('other-vowel', 'J\u00f6rgen', 'J\u00fcrgen'),
+                            ('cyrillic', '\u0418\u0432\u04301', '\u041e\u043b\u044f1'),
+                            ('both-combining', 'Jo\u0308rgen', 'Ju\u0308rgen'),
+                            ('a-letter-more', 'J\u00f6', 'Jo\u0308\u00e9'))],
     ('second-game-line', tourn(b0=A0), 1, [(4, None, E), (6, 1, E)], 'a second game line for Alpha; the first is on line 5'),
     ('no-game-line', tourn(b0=''), 1, [(4, None, E)], 'match 0 has no game line for Bravo'),
     ('no-line', tourn(b0='Bravo X 7/\n'), 1, [(4, None, E), (6, 1, E)], 'no game line'),

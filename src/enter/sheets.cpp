@@ -392,29 +392,37 @@ static void lacks(sheets &s, const sgame &g, const char *whose)
 		whose, f + 1, ballword[kind]);
 }
 
-// A name without its letters with an accent, into out (rosnam bytes): no
-// byte of 0x80 and above, and no letter that a combining accent (U+0300 to
-// U+036F) follows. So the two ways that Unicode stores ü, as one letter or
-// as u and its accent, which look the same, leave the same bytes.
-static void bare(const char *nm, char *out)
+// A name's letters into out (rosnam bytes): an ASCII one as itself, any
+// other as 0x80, and one that a combining accent (U+0300 to U+036F)
+// follows as one other letter with it. True when the name holds such an
+// accent. So the two ways that Unicode stores ü, as one letter or as u and
+// its accent, which look the same, leave the same letters, and only one of
+// them holds a combining accent.
+static bool letters(const char *nm, char *out)
 {
 	int o = 0;
-	for (const unsigned char *c = reinterpret_cast<const unsigned char *>(nm); *c != 0 && o < rosnam - 1; c++) {
-		bool accent = c[1] == 0xcc || (c[1] == 0xcd && c[2] >= 0x80 && c[2] < 0xb0);
-		if (*c < 0x80 && !accent)
-			out[o++] = static_cast<char>(*c);
+	bool accent = false;
+	for (const unsigned char *c = reinterpret_cast<const unsigned char *>(nm); *c != 0; c++) {
+		if ((c[0] == 0xcc && c[1] >= 0x80 && c[1] < 0xc0) || (c[0] == 0xcd && c[1] >= 0x80 && c[1] < 0xb0)) {
+			accent = true;
+			if (o > 0)
+				out[o - 1] = '\x80';
+			c++;
+		} else if ((*c & 0xc0) != 0x80 && o < rosnam - 1) {  // not the later byte of a UTF-8 letter
+			out[o++] = *c < 0x80 ? static_cast<char>(*c) : '\x80';
+		}
 	}
 	out[o] = '\0';
+	return accent;
 }
 
 // A game line's name nm, shown as who, that is not in the roster, at col.
 static void stranger(sheets &s, int col, const char *nm, const char *who)
 {
 	char b[rosnam], r[rosnam];
-	bare(nm, b);
+	bool accent = letters(nm, b);
 	for (int q = 0; q < s.nros && q < maxros; q++) {
-		bare(s.name[q], r);
-		if (b[0] != '\0' && std::strcmp(b, r) == 0) {
+		if (b[0] != '\0' && letters(s.name[q], r) != accent && std::strcmp(b, r) == 0) {
 			tell(s, line, col, true, "\"%s\" is not in the roster: it differs from the roster's %s only in a letter "
 				"with an accent, which may look the same but be stored another way; type the name as in the "
 				"roster, or copy it from there", who, named(s, q));
