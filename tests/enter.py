@@ -115,6 +115,10 @@ CASES = [
     ('slash-first', tourn(a0=A0.replace('-/', '/4')), 1, [(5, 25, E)], 'frame 7: a / needs a ball before it'),
     ('T-second', tourn(a0=A0.replace('-/', '-T')), 1, [(5, 26, E)], 'frame 7: T is the third ball'),
     ('X-second', tourn(a0=A0.replace('-/', '-X')), 1, [(5, 26, E)], 'frame 7: X is a strike'),
+    # After the tenth frame's spare the bonus ball is at pins set up again, where no T stands.
+    *[('T-after-tenth-spare-' + tag, tourn(a0='Alpha: X X X X X X X X X %s = 270\n' % box), 1, [(5, 28, E)],
+       ['match 0, Alpha, frame 10: after the spare the pins are set up again, so this ball is X, - or a digit; '
+        'T is the third ball that takes the rest of the pins']) for tag, box in (('slash', '5/T'), ('digit', '55T'))],
     ('tenth-whole', tourn(a0=A0.replace('X72', 'X721')), 1, [(5, 37, E)], 'frame 10 is whole'),
     ('tenth-bonus-over', tourn(a0=A0.replace('X72', 'X78')), 1, [(5, 36, E)], 'frame 10: only 3 pins stand'),
     # A strike typed 10 is one error, and the boxes after it stay in their frames.

@@ -63,7 +63,15 @@ const markcase markcases[] = {
 	 "frame 3: X is a strike, all ten pins at one ball; 5 stand here, and the ball that takes them is /"},
 	{"XThird", 2, {5, 4}, 2, 'X', -1,
 	 "frame 3: X is a strike, all ten pins at one ball; 1 stands here, and the ball that takes them is T"},
-	{"TenthSlashAfterStrike", 9, {10}, 1, '/', -1, "frame 10: a / needs a ball before it"},
+	// The tenth frame's pins set up again after a strike or a spare: no / or T may follow.
+	{"TenthSlashAfterStrike", 9, {10}, 1, '/', -1, "frame 10: after the strike the pins are set up again, so this "
+	 "ball is X, - or a digit; / is the second ball that takes the rest of the pins"},
+	{"TenthTAfterSpare", 9, {5, 5}, 2, 'T', -1, "frame 10: after the spare the pins are set up again, so this "
+	 "ball is X, - or a digit; T is the third ball that takes the rest of the pins"},
+	{"TenthTAfterTwoStrikes", 9, {10, 10}, 2, 'T', -1, "frame 10: after the strike the pins are set up again, so "
+	 "this ball is X, - or a digit; T is the third ball that takes the rest of the pins"},
+	{"TenthSlashAfterSpare", 9, {0, 10}, 2, '/', -1, "frame 10: after the spare the pins are set up again, so this "
+	 "ball is X, - or a digit; / is the second ball that takes the rest of the pins"},
 	{"TenthBonusOver", 9, {10, 7}, 2, '8', -1, "frame 10: only 3 pins stand"},
 	{"AfterStrike", 3, {10}, 1, '5', -1, "frame 4 is a strike: in frames 1 to 9 a strike has no other ball"},
 	{"AfterSpare", 3, {7, 3}, 2, '5', -1, "frame 4 is a spare: in frames 1 to 9 a spare has no third ball"},

@@ -306,7 +306,9 @@ def refusals():
     refused(t, '\x1b[A', 'That key types no mark: the balls are X (or x), /, T, - and 0 to 9; Backspace takes '
             'one back.', 'a cursor key')
     refused(t, '/T', 'frame 3: a T needs two balls before it', 'a T that makes no ten')
-    refused(t, '1/XXXXXXXXX5', 'frame 10 is whole', 'a ball after the tenth box')
+    refused(t, '1/XXXXXX5/T', 'frame 10: after the spare the pins are set up again, so this ball is X, - or a '
+            'digit; T is the third ball that takes the rest of the pins', 'a T after the tenth frame\'s spare')
+    refused(t, '\x7f\x7fXXX5', 'frame 10 is whole', 'a ball after the tenth box')
     t.send('\r')
     refused(t, 'x', 'The total is a number: 0 to 9, then Enter (Enter alone when the sheet has none).',
             'a letter in the total')
