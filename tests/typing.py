@@ -552,6 +552,14 @@ def fulldisk():
            "skorvel-enter: full.sheets ends in those 5 bytes, cut short: take them away before the next run\n",
            repr(content('full.sheets')) + t.err())
     expect('full disk: the terminal as it was', t.restored())
+    # The next run says the same of the cut line, and touches nothing.
+    kept = content('full.sheets')
+    t = Run('full.sheets')
+    rc = t.end()
+    expect('full disk, the next run: status 1 (%r), the cut line to be taken away' % rc, rc == 1 and
+           t.err() == 'full.sheets:6: error: the last line has no line end, so it is part of a line cut short, as a '
+           'failed write leaves it: take it away (or finish it as on the sheet, with its line end), then run again\n'
+           and content('full.sheets') == kept and t.raw == b'' and t.restored(), t.err())
 
     # Nothing of a game written, and a roster cut short: each given up.
     for what, text, limit, keys, screen, err, left in [

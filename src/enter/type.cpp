@@ -501,9 +501,10 @@ static int load()
 	}
 	if (!t.sh.endlf) {
 		// So ends an append cut short, and the line may hold part of a name
-		// or of a game.
-		gnu(stderr, t.file, t.sh.lines, 0, "error", "the last line has no line end, as a write cut short leaves "
-			"it: see that the line is whole and end it, then run again");
+		// or of a game: ended as it is, it would read as one, whole.
+		gnu(stderr, t.file, t.sh.lines, 0, "error", "the last line has no line end, so it is part of a line cut "
+			"short, as a failed write leaves it: take it away (or finish it as on the sheet, with its line end), "
+			"then run again");
 		return 1;
 	}
 	if (t.sh.errors > 0) {
