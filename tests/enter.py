@@ -183,6 +183,20 @@ CASES = [
        0, [(2, 1, W)], ['"%s" is read as a player\'s name, though it looks like a match heading: write the heading '
                         '"match %d", with a blank before the number and nothing after it, or the name in double quotes '
                         'to keep it' % (nm, m)]) for nm, m in (('match0', 0), ('Match 2:', 2))],
+    # A name that the file writes in quotes is written so in the messages too, where it reads as a name.
+    ('quoted-in-messages', '"match 1"\n"   "\n""\n\nmatch 0\n"match 1": = 0\n"   ": X 7 = 24\n"": %s = 300\n'
+     '\nmatch 1\n"match 1": 85 = 0\n"match 1": X = 10\n"": %s = 299\n'
+     '\nmatch 2\n"match 1": %s = 300\n"   ": %s = 300\n"": %s = 300\nBob: X\n' % ((' '.join('X' * 9) + ' XXX',) * 5),
+     1, [(3, None, W), (6, None, W), (7, None, W), (10, None, E), (11, 13, E), (12, 1, E), (13, 29, E), (19, 1, E)],
+     ['player 3 has no name: the report shows an empty name (write the name between the quotes, if the player has one)',
+      'match 0, "match 1": the game has no balls: skorvel scores it 0',
+      'match 0, "   ": the game is unfinished: it stops before frame 2\'s second ball; skorvel scores the balls there are',
+      'match 1 has no game line for "   "',
+      'match 1, "match 1", frame 1: only 2 pins stand',
+      'match 1: a second game line for "match 1"; the first is on line 11',
+      'match 1, "": the sheet\'s total is 299, but the balls as typed make 300; their running totals, frame by frame: '
+      '30 60 90 120 150 180 210 240 270 300 (the commonest cause is one ball typed wrong)',
+      '"Bob" is not in the roster ("match 1", "   ", "")']),
     ('no-closing-quote', tourn(head='"Alpha\nBravo\n\nmatch 0\n'), 1, None, 'no closing quote'),
     ('no-players', 'match 0\nmatch 1\nmatch 2\n', 0, [(1, None, W)],
      ['the roster is empty: no name stands before the first match heading, so the score file holds no players and '

@@ -373,7 +373,10 @@ def names():
     put('noname.sheets', '""\n')
     t = Run('noname.sheets')
     t.raw_mode()
-    t.send('9-\r\r\r\x03')
+    t.send('9-\r\r\r')
+    expect('the empty name of a roster typed by hand: named as the file writes it',
+           t.row(18) == '""\'s game of match 0 is in noname.sheets.', t.row(18))
+    t.send('\x03')
     rc = t.end()
     expect('the empty name of a roster typed by hand: its game typed (%r)' % rc, rc == 130 and
            content('noname.sheets') == '""\n\nmatch 0\n"": 9-\n' and t.restored(), content('noname.sheets'))
@@ -605,6 +608,8 @@ def refusals_before():
         ('error', 'Ann\n\nmatch 0\nAnn: 85\n', [], 1, 'bad.sheets:4:7: error: match 0, Ann, frame 1: only 2 pins stand'),
         ('not the last block', 'Ann\nBob\n\nmatch 0\nAnn: X\n\nmatch 1\nAnn: X\nBob: X\n', [], 1,
          'bad.sheets:4: error: match 0 has no game line for Bob'),
+        ('not the last block, a name in quotes', '"match 1"\nBob\n\nmatch 0\nBob: X\n\nmatch 1\n"match 1": X\nBob: X\n',
+         [], 1, 'bad.sheets:4: error: match 0 has no game line for "match 1", and games are added at the end'),
         ('-o SHEETS', 'Ann\n', ['-o', 'bad.sheets'], 2, 'the score file would take the sheets\' place'),
     ]:
         put('bad.sheets', text)

@@ -14,17 +14,15 @@
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
-// A name as diagnostics show it: escaped, or "player N" for the empty name.
-static const char *named(const sheets &s, int p)
+const char *called(const char *nm)
 {
-	if (s.name[p][0] != '\0')
-		return shown(s.name[p], static_cast<int>(std::strlen(s.name[p])));
-	static char buf[4][24];
-	static int turn;
-	char *b = buf[turn++ % 4];
-	std::snprintf(b, sizeof buf[0], "player %d", p + 1);
-	return b;
+	char q[2 * rosnam + 3];
+	quoted(nm, q, sizeof q);
+	return shown(q, static_cast<int>(std::strlen(q)));
 }
+
+// Player p's name as diagnostics show it.
+static const char *named(const sheets &s, int p) { return called(s.name[p]); }
 
 // Whether s reads as a match heading, "match 2", of match m; or, loose,
 // as one but for its blank or a mark after it ("match2", "match 2:"): a
@@ -151,7 +149,7 @@ static void checkname(sheets &s, int p, const char *raw, int bytes, int col)
 			tell(s, line, 0, false,
 				"player %d has the same name as player %d, \"%s\": in each match the first game line of that "
 				"name goes to player %d and the second to player %d, and skorvel's report cannot tell them apart",
-				p + 1, q + 1, named(s, p), q + 1, p + 1);
+				p + 1, q + 1, shown(s.name[p], static_cast<int>(std::strlen(s.name[p]))), q + 1, p + 1);
 			break;
 		}
 }
@@ -416,9 +414,11 @@ static bool letters(const char *nm, char *out)
 	return accent;
 }
 
-// A game line's name nm, shown as who, that is not in the roster, at col.
-static void stranger(sheets &s, int col, const char *nm, const char *who)
+// A game line's name nm that is not in the roster, at col.
+static void stranger(sheets &s, int col, const char *nm)
 {
+	char who[4 * rosnam];  // in quotes of its own; kept apart from shown's buffers, which the list uses
+	std::snprintf(who, sizeof who, "%s", shown(nm, static_cast<int>(std::strlen(nm))));
 	char b[rosnam], r[rosnam];
 	bool accent = letters(nm, b);
 	for (int q = 0; q < s.nros && q < maxros; q++) {
@@ -432,8 +432,7 @@ static void stranger(sheets &s, int col, const char *nm, const char *who)
 	char list[maxros * (rosnam + 4)] = "";
 	for (int q = 0; q < s.nros && q < maxros; q++) {
 		std::size_t at = std::strlen(list);
-		std::snprintf(list + at, sizeof list - at, "%s%s", q ? ", " : "",
-			s.name[q][0] ? shown(s.name[q], static_cast<int>(std::strlen(s.name[q]))) : "\"\"");
+		std::snprintf(list + at, sizeof list - at, "%s%s", q ? ", " : "", named(s, q));
 	}
 	tell(s, line, col, true, "\"%s\" is not in the roster%s%s%s", who, s.nros ? " (" : "", list,
 		s.nros ? ")" : ", which is empty");
@@ -467,7 +466,7 @@ static void gameline(sheets &s, int m)
 				had = q;
 		}
 	char who[4 * rosnam + 16];  // kept apart from shown's buffers, which the list below uses
-	std::snprintf(who, sizeof who, "%s", p >= 0 ? named(s, p) : shown(nm, static_cast<int>(std::strlen(nm))));
+	std::snprintf(who, sizeof who, "%s", called(nm));
 	sgame g = {};
 	g.total = -1;
 	const char *eq = static_cast<const char *>(std::memchr(text + colon, '=', static_cast<std::size_t>(len - colon)));
@@ -476,7 +475,7 @@ static void gameline(sheets &s, int m)
 		tell(s, line, k + 1, true, "match %d: a second game line for %s; the first is on line %d", m + shift, who,
 			s.game[m][had].line);
 	else if (p < 0)
-		stranger(s, k + 1, nm, who);
+		stranger(s, k + 1, nm);
 	char whose[sizeof who + 24];
 	if (m >= 0)
 		std::snprintf(whose, sizeof whose, "match %d, %s", m + shift, who);  // as its heading says

@@ -113,7 +113,7 @@ static void wrote(task what)
 		t.sh.game[t.m][t.p].line = t.sh.lines;
 		t.saved++;
 		t.sh.heads = t.sh.heads > t.m ? t.sh.heads : t.m + 1;
-		say("%s's game of match %d is in %s.", t.sh.name[t.p], t.m, t.file);
+		say("%s's game of match %d is in %s.", called(t.sh.name[t.p]), t.m, t.file);
 	}
 	advance();
 }
@@ -483,7 +483,7 @@ static bool appendable()
 		return true;
 	char text[msgsize + 2 * rosnam];
 	std::snprintf(text, sizeof text, "match %d has no game line for %s, and games are added at the end, in the "
-		"block of match %d: add it to its block, then run again", m, t.sh.name[p], t.sh.heads - 1);
+		"block of match %d: add it to its block, then run again", m, called(t.sh.name[p]), t.sh.heads - 1);
 	gnu(stderr, t.file, t.sh.headline[m], 0, "error", text);
 	return false;
 }
