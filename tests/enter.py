@@ -91,7 +91,11 @@ CASES = [
     ('blanks-and-comments', tourn(a0='  # a comment\n\tAlpha :  X\t7/  53T X X 621 -/ 9-- X X72=172  \n'), 0, [], None),
     ('lines-in-any-order', tourn(a0=B0, b0=A0), 0, [], None),
     ('unfinished', tourn(a0='Alpha: X 7/ 53T X 6 = 67\n'), 0, [(5, None, W)], 'stops before frame 5\'s second ball'),
-    ('no-balls', tourn(a0='Alpha:\n'), 0, [(5, None, W), (5, None, W)], 'no balls'),
+    # A game with no balls, one not bowled, has nothing that a total could check.
+    ('no-balls', tourn(a0='Alpha:\n'), 0, [(5, None, W)], ['match 0, Alpha: the game has no balls: skorvel scores it 0']),
+    ('no-balls-then-no-total', tourn(a0='Alpha:\n', b0=B0[:-7] + '\n'), 0, [(5, None, W), (6, None, W)],
+     ['match 0, Alpha: the game has no balls: skorvel scores it 0',
+      '1 game has no total; the totals on the sheet catch a ball typed wrong']),
     ('no-total', tourn(a0='Alpha: X 7/ 53T X X 621 -/ 9-- X X72\n'), 0, [(5, None, W)], '1 game has no total'),
     ('two-without-total', tourn(a0=A0[:-7] + '\n', b0=B0[:-7] + '\n'), 0, [(5, None, W)], '2 games have no total'),
     ('total-wrong', tourn(a0=A0.replace('172', '162')), 1, [(5, 40, E)],
@@ -135,7 +139,8 @@ CASES = [
     # The roster's ü stored as one letter, the game line's as u and a combining diaeresis.
     ('accent-stored-apart', tourn(head=HEAD.replace('Bravo', 'J\u00fcrgen'), b0=B0.replace('Bravo', 'Ju\u0308rgen'),
                                   rest=REST.replace('Bravo', 'J\u00fcrgen')), 1, [(4, None, E), (6, 1, E)],
-     ['match 0 has no game line for J\u00fcrgen',
+     ['match 0 has no game line for J\u00fcrgen: add it to its block; a game that was not bowled is a game line with '
+      'no boxes, J\u00fcrgen:',
       '"Ju\u0308rgen" is not in the roster: it differs from the roster\'s J\u00fcrgen only in a letter with an accent, '
       'which may look the same but be stored another way; type the name as in the roster, or copy it from there']),
     # Names that really differ, with letters beyond ASCII, are only not in
@@ -143,13 +148,16 @@ CASES = [
     # a combining one and their letters agree but for it.
     *[('stranger-' + tag, tourn(head=HEAD.replace('Bravo', ros), b0=B0.replace('Bravo', got),
                                 rest=REST.replace('Bravo', ros)), 1, [(4, None, E), (6, 1, E)],
-       ['match 0 has no game line for ' + ros, '"%s" is not in the roster (Alpha, %s)' % (got, ros)])
+       ['match 0 has no game line for %s: add it to its block; a game that was not bowled is a game line with no '
+        'boxes, %s:' % (ros, ros), '"%s" is not in the roster (Alpha, %s)' % (got, ros)])
       for tag, ros, got in (('other-vowel', 'J\u00f6rgen', 'J\u00fcrgen'),
                             ('cyrillic', '\u0418\u0432\u04301', '\u041e\u043b\u044f1'),
                             ('both-combining', 'Jo\u0308rgen', 'Ju\u0308rgen'),
                             ('a-letter-more', 'J\u00f6', 'Jo\u0308\u00e9'))],
     ('second-game-line', tourn(b0=A0), 1, [(4, None, E), (6, 1, E)], 'a second game line for Alpha; the first is on line 5'),
-    ('no-game-line', tourn(b0=''), 1, [(4, None, E)], 'match 0 has no game line for Bravo'),
+    ('no-game-line', tourn(b0=''), 1, [(4, None, E)],
+     ['match 0 has no game line for Bravo: add it to its block; a game that was not bowled is a game line with no '
+      'boxes, Bravo:']),
     ('no-line', tourn(b0='Bravo X 7/\n'), 1, [(4, None, E), (6, 1, E)], 'no game line'),
     ('match-missing', tourn(rest='\nmatch 2\n' + A0 + B0), 1, [(8, None, E), (10, None, E)], 'match 1 is missing'),
     ('match-twice', tourn(rest=REST.replace('match 2', 'match 1')), 1, [(12, None, E), (14, None, E)], 'match 1 again'),
@@ -191,7 +199,8 @@ CASES = [
      ['player 3 has no name: the report shows an empty name (write the name between the quotes, if the player has one)',
       'match 0, "match 1": the game has no balls: skorvel scores it 0',
       'match 0, "   ": the game is unfinished: it stops before frame 2\'s second ball; skorvel scores the balls there are',
-      'match 1 has no game line for "   "',
+      'match 1 has no game line for "   ": add it to its block; a game that was not bowled is a game line with no '
+      'boxes, "   ":',
       'match 1, "match 1", frame 1: only 2 pins stand',
       'match 1: a second game line for "match 1"; the first is on line 11',
       'match 1, "": the sheet\'s total is 299, but the balls as typed make 300; their running totals, frame by frame: '

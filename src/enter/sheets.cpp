@@ -668,6 +668,16 @@ bool readsheets(const char *file, sheets &s)
 	return true;
 }
 
+// Whether a game has a ball: a game line with no boxes, a game not
+// bowled, has nothing that a total could check.
+static bool bowled(const sgame &g)
+{
+	for (int f = 0; f < maxfrm; f++)
+		if (g.n[f] > 0)
+			return true;
+	return false;
+}
+
 void complete(sheets &s)
 {
 	if (s.cut)
@@ -689,8 +699,9 @@ void complete(sheets &s)
 		for (int p = 0; p < s.nros && p < maxros; p++) {
 			const sgame &g = s.game[m][p];
 			if (g.line == 0)
-				tell(s, s.headline[m], 0, true, "match %d has no game line for %s", m + shift, named(s, p));
-			else if (g.total == -1 && none++ == 0)
+				tell(s, s.headline[m], 0, true, "match %d has no game line for %s: add it to its block; a game "
+					"that was not bowled is a game line with no boxes, %s:", m + shift, named(s, p), named(s, p));
+			else if (g.total == -1 && bowled(g) && none++ == 0)
 				first = g.line;
 		}
 	}
