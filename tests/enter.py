@@ -134,7 +134,12 @@ CASES = [
      ['match 0, Alpha: the game is unfinished: it stops before frame 3\'s third ball; skorvel scores the balls there are']),
     ('eleven-boxes', tourn(a0=A0.replace('X72', 'X 7 2')), 1, [(5, 36, E)], 'an eleventh box'),
     ('short-box', tourn(a0=A0.replace('7/', '7 /')), 1, [(5, 10, E)], 'nothing between them: 7/, not 7 /'),
-    ('total-without-equals', tourn(a0=A0.replace('= ', '')), 1, [(5, None, W), (5, 38, E)], 'the total without an = before it?'),
+    # An eleventh box is its one error: the total it may be is no total missing besides.
+    ('total-without-equals', tourn(a0=A0.replace('= ', '')), 1, [(5, 38, E)],
+     ['match 0, Alpha: an eleventh box, 172: the total without an = before it? Write it "= 172"']),
+    ('eleven-boxes-no-total', tourn(a0=A0.replace('X72 = 172', 'X 7 2')), 1, [(5, 36, E)],
+     ['match 0, Alpha: an eleventh box: a game has ten frames, and the tenth box holds its bonus balls too, with '
+      'nothing between its marks (X72)']),
     ('not-in-roster', tourn(b0=B0.replace('Bravo', 'Brav0')), 1, [(4, None, E), (6, 1, E)], '"Brav0" is not in the roster (Alpha, Bravo)'),
     # The roster's ü stored as one letter, the game line's as u and a combining diaeresis.
     ('accent-stored-apart', tourn(head=HEAD.replace('Bravo', 'J\u00fcrgen'), b0=B0.replace('Bravo', 'Ju\u0308rgen'),

@@ -301,6 +301,7 @@ static void games(sheets &s, int k, int e, sgame &g, const char *whose)
 					"too, with nothing between its marks (X72)",
 					whose);
 			g.fine = false;
+			g.total = -2;  // the error says what the end of the line should be: no word more of a total
 			return;
 		}
 		if (shortf >= 0) {
