@@ -200,8 +200,13 @@ CASES = [
     ('quoted-in-messages', '"match 1"\n"   "\n""\n\nmatch 0\n"match 1": = 0\n"   ": X 7 = 24\n"": %s = 300\n'
      '\nmatch 1\n"match 1": 85 = 0\n"match 1": X = 10\n"": %s = 299\n'
      '\nmatch 2\n"match 1": %s = 300\n"   ": %s = 300\n"": %s = 300\nBob: X\n' % ((' '.join('X' * 9) + ' XXX',) * 5),
-     1, [(3, None, W), (6, None, W), (7, None, W), (10, None, E), (11, 13, E), (12, 1, E), (13, 29, E), (19, 1, E)],
-     ['player 3 has no name: the report shows an empty name (write the name between the quotes, if the player has one)',
+     1, [(2, 2, W), (2, 4, W), (3, None, W), (6, None, W), (7, None, W), (10, None, E), (11, 13, E), (12, 1, E),
+         (13, 29, E), (19, 1, E)],
+     ['player 2\'s name begins with a blank, which skorvel keeps as part of the name though its report does not '
+      'show it: take the blank out of the quotes, unless the score file is to keep it',
+      'player 2\'s name ends in a blank, which skorvel keeps as part of the name though its report does not show '
+      'it: take the blank out of the quotes, unless the score file is to keep it',
+      'player 3 has no name: the report shows an empty name (write the name between the quotes, if the player has one)',
       'match 0, "match 1": the game has no balls: skorvel scores it 0',
       'match 0, "   ": the game is unfinished: it stops before frame 2\'s second ball; skorvel scores the balls there are',
       'match 1 has no game line for "   ": add it to its block; a game that was not bowled is a game line with no '
@@ -211,6 +216,19 @@ CASES = [
       'match 1, "": the sheet\'s total is 299, but the balls as typed make 300; their running totals, frame by frame: '
       '30 60 90 120 150 180 210 240 270 300 (the commonest cause is one ball typed wrong)',
       '"Bob" is not in the roster ("match 1", "   ", "")']),
+    # What skorvel's report shows otherwise than the roster holds it, as the checker warns of it in the score file.
+    ('names-that-look-otherwise', 'Al\n" Al"\n\"\"\"Bo \"\nC\x01y\n' + ''.join(
+        '\nmatch %d\n' % m + ''.join(n + ': 9-- 9-- 9-- 9-- 9-- 9-- 9-- 9-- 9-- 9-- = 90\n'
+                                   for n in ('Al', '" Al"', '\"\"\"Bo \"', 'C\x01y')) for m in range(3)), 0,
+     [(2, None, W), (2, 2, W), (3, 6, W), (4, 2, W)],
+     ['player 2\'s name is player 1\'s, "Al", but for blanks at its ends: skorvel\'s report cannot tell them apart; '
+      'write the two names so that they differ in a letter, such as an initial',
+      'player 2\'s name begins with a blank, which skorvel keeps as part of the name though its report does not '
+      'show it: take the blank out of the quotes, unless the score file is to keep it',
+      'player 3\'s name ends in a blank, which skorvel keeps as part of the name though its report does not show '
+      'it: take the blank out of the quotes, unless the score file is to keep it',
+      'player 4\'s name holds the control character \\x01, which skorvel\'s report writes to the screen as it is: '
+      'take it out of the name']),
     ('no-closing-quote', tourn(head='"Alpha\nBravo\n\nmatch 0\n'), 1, None, 'no closing quote'),
     ('no-players', 'match 0\nmatch 1\nmatch 2\n', 0, [(1, None, W)],
      ['the roster is empty: no name stands before the first match heading, so the score file holds no players and '

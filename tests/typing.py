@@ -236,8 +236,9 @@ def scores(name):
 
 
 # Names that a person types: unique, at most 8 bytes, no control codes,
-# not empty (the keys refuse it; a roster written with "" keeps it).
-POOL = [n for n in tn.NAMES + tn.ODD if n and '\t' not in n and len(n.encode()) <= 8]
+# not empty and no blank at an end (the keys refuse them; a roster written
+# with "" or " Al" keeps them).
+POOL = [n for n in tn.NAMES + tn.ODD if n and n == n.strip(' ') and '\t' not in n and len(n.encode()) <= 8]
 
 
 def whole_tournaments():
@@ -290,6 +291,9 @@ def refusals():
     expect('refused: a ninth byte of a name',
            t.row(18) == 'A name has at most 8 bytes, as skorvel reads it: that letter would make 9.'
            and t.row(4) == 'Player 1: Jürgen', t.screen())
+    blanks = ("A name cannot begin or end with a blank, which skorvel's report does not show: take it away with "
+              "Backspace, then Enter.")
+    refused(t, '\r', blanks, 'the blank left at the end by a refused letter')
     t.send('\x7f\r')
     expect('the roster in the file at once', t.until('The roster is in refused.sheets.') and
            content('refused.sheets') == 'Jürgen\n', t.screen())
@@ -360,9 +364,14 @@ def names():
     t.raw_mode()
     refused(t, '3\rBo\rCy\rBo\r', "Bo is player 1's name already: two players of one name cannot be told "
             "apart.", 'a name twice')
-    refused(t, '\x7f\x7f\r', 'A name cannot be empty: type the name as on the sheet, then Enter.',
+    blanks = ("A name cannot begin or end with a blank, which skorvel's report does not show: take it away with "
+              "Backspace, then Enter.")
+    refused(t, ' \r', blanks, 'a name twice but for a blank at its end')
+    refused(t, '\x7f\x7f\x7f\r', 'A name cannot be empty: type the name as on the sheet, then Enter.',
             'an empty name')
-    t.send('Di\r')
+    refused(t, '   \r', blanks, 'a name of blanks')
+    refused(t, '\x7f\x7f\x7f Di\r', blanks, 'a name that begins with a blank')
+    t.send('\x7f\x7f\x7fDi\r')
     expect('names: the roster as typed', t.until('The roster is in names.sheets.') and
            content('names.sheets') == 'Bo\nCy\nDi\n', content('names.sheets'))
     t.send('\x03')

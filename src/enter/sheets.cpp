@@ -151,7 +151,50 @@ static void checkname(sheets &s, int p, const char *raw, int bytes, int col)
 				"name goes to player %d and the second to player %d, and skorvel's report cannot tell them apart",
 				p + 1, q + 1, shown(s.name[p], static_cast<int>(std::strlen(s.name[p]))), q + 1, p + 1);
 			break;
+		} else if (s.name[p][0] != '\0' && alike(s.name[q], s.name[p])) {
+			tell(s, line, 0, false, "player %d's name is player %d's, \"%s\", but for blanks at its ends: "
+				"skorvel's report cannot tell them apart; write the two names so that they differ in a letter, "
+				"such as an initial", p + 1, q + 1, shown(s.name[q], static_cast<int>(std::strlen(s.name[q]))));
+			break;
 		}
+}
+
+// The column of byte i of the roster name at text[k]: in quotes, after the
+// quote and with a quote inside written twice.
+static int column(int k, int i)
+{
+	if (text[k] != '"')
+		return k + 1 + i;
+	int j = k + 1;
+	for (int o = 0; o < i; o++, j++)
+		if (text[j] == '"')
+			j++;
+	return j + 1;
+}
+
+// What of player p's name, of the given bytes at text[k], skorvel's report
+// shows otherwise than the sheets file holds it, as the checker warns of it
+// in the score file: a blank at either end (which only quotes keep), a
+// control character.
+static void looks(sheets &s, int p, const char *nm, int bytes, int k)
+{
+	static const char keep[] = "take the blank out of the quotes, unless the score file is to keep it";
+	if (bytes > 0 && nm[0] == ' ')
+		tell(s, line, column(k, 0), false, "player %d's name begins with a blank, which skorvel keeps as part of "
+			"the name though its report does not show it: %s", p + 1, keep);
+	if (bytes > 1 && nm[bytes - 1] == ' ')
+		tell(s, line, column(k, bytes - 1), false, "player %d's name ends in a blank, which skorvel keeps as part "
+			"of the name though its report does not show it: %s", p + 1, keep);
+	for (int i = 0; i < bytes; i++) {
+		unsigned char c = static_cast<unsigned char>(nm[i]);
+		if (c == '\0' || c == 26)
+			return;  // an error of its own
+		if (c < 0x20 || c == 0x7f) {
+			tell(s, line, column(k, i), false, "player %d's name holds the control character %s, which skorvel's "
+				"report writes to the screen as it is: take it out of the name", p + 1, shown(nm + i, 1));
+			return;
+		}
+	}
 }
 
 // The name that the game line begins with, from text[k], into nm: the
@@ -542,6 +585,7 @@ static void rosterline(sheets &s)
 		s.nameline[p] = line;
 	}
 	checkname(s, p, raw, bytes, k + 1);
+	looks(s, p, raw, bytes, k);
 }
 
 // The blocks read as numbered from 1 were not after all: each goes back to

@@ -260,6 +260,9 @@ static void inname(int k)
 	int had = k == kenter ? taken(t.field, t.p) : -1;
 	if (k == kenter && len == 0) {
 		say("A name cannot be empty: type the name as on the sheet, then Enter.");
+	} else if (k == kenter && (blank(t.field[0]) || blank(t.field[len - 1]))) {
+		say("A name cannot begin or end with a blank, which skorvel's report does not show: take it away with "
+			"Backspace, then Enter.");
 	} else if (had >= 0) {
 		say("%s is player %d's name already: two players of one name cannot be told apart.", t.field, had + 1);
 	} else if (k == kenter) {
