@@ -91,7 +91,11 @@ CASES = [
     ('blanks-and-comments', tourn(a0='  # a comment\n\tAlpha :  X\t7/  53T X X 621 -/ 9-- X X72=172  \n'), 0, [], None),
     ('lines-in-any-order', tourn(a0=B0, b0=A0), 0, [], None),
     ('unfinished', tourn(a0='Alpha: X 7/ 53T X 6 = 67\n'), 0, [(5, None, W)], 'stops before frame 5\'s second ball'),
-    ('no-balls', tourn(a0='Alpha:\n'), 0, [(5, None, W), (5, None, W)], 'no balls'),
+    # A game with no balls, one not bowled, has nothing that a total could check.
+    ('no-balls', tourn(a0='Alpha:\n'), 0, [(5, None, W)], ['match 0, Alpha: the game has no balls: skorvel scores it 0']),
+    ('no-balls-then-no-total', tourn(a0='Alpha:\n', b0=B0[:-7] + '\n'), 0, [(5, None, W), (6, None, W)],
+     ['match 0, Alpha: the game has no balls: skorvel scores it 0',
+      '1 game has no total; the totals on the sheet catch a ball typed wrong']),
     ('no-total', tourn(a0='Alpha: X 7/ 53T X X 621 -/ 9-- X X72\n'), 0, [(5, None, W)], '1 game has no total'),
     ('two-without-total', tourn(a0=A0[:-7] + '\n', b0=B0[:-7] + '\n'), 0, [(5, None, W)], '2 games have no total'),
     ('total-wrong', tourn(a0=A0.replace('172', '162')), 1, [(5, 40, E)],
@@ -115,6 +119,10 @@ CASES = [
     ('slash-first', tourn(a0=A0.replace('-/', '/4')), 1, [(5, 25, E)], 'frame 7: a / needs a ball before it'),
     ('T-second', tourn(a0=A0.replace('-/', '-T')), 1, [(5, 26, E)], 'frame 7: T is the third ball'),
     ('X-second', tourn(a0=A0.replace('-/', '-X')), 1, [(5, 26, E)], 'frame 7: X is a strike'),
+    # After the tenth frame's spare the bonus ball is at pins set up again, where no T stands.
+    *[('T-after-tenth-spare-' + tag, tourn(a0='Alpha: X X X X X X X X X %s = 270\n' % box), 1, [(5, 28, E)],
+       ['match 0, Alpha, frame 10: after the spare the pins are set up again, so this ball is X, - or a digit; '
+        'T is the third ball that takes the rest of the pins']) for tag, box in (('slash', '5/T'), ('digit', '55T'))],
     ('tenth-whole', tourn(a0=A0.replace('X72', 'X721')), 1, [(5, 37, E)], 'frame 10 is whole'),
     ('tenth-bonus-over', tourn(a0=A0.replace('X72', 'X78')), 1, [(5, 36, E)], 'frame 10: only 3 pins stand'),
     # A strike typed 10 is one error, and the boxes after it stay in their frames.
@@ -126,16 +134,35 @@ CASES = [
      ['match 0, Alpha: the game is unfinished: it stops before frame 3\'s third ball; skorvel scores the balls there are']),
     ('eleven-boxes', tourn(a0=A0.replace('X72', 'X 7 2')), 1, [(5, 36, E)], 'an eleventh box'),
     ('short-box', tourn(a0=A0.replace('7/', '7 /')), 1, [(5, 10, E)], 'nothing between them: 7/, not 7 /'),
-    ('total-without-equals', tourn(a0=A0.replace('= ', '')), 1, [(5, None, W), (5, 38, E)], 'the total without an = before it?'),
+    # An eleventh box is its one error: the total it may be is no total missing besides.
+    ('total-without-equals', tourn(a0=A0.replace('= ', '')), 1, [(5, 38, E)],
+     ['match 0, Alpha: an eleventh box, 172: the total without an = before it? Write it "= 172"']),
+    ('eleven-boxes-no-total', tourn(a0=A0.replace('X72 = 172', 'X 7 2')), 1, [(5, 36, E)],
+     ['match 0, Alpha: an eleventh box: a game has ten frames, and the tenth box holds its bonus balls too, with '
+      'nothing between its marks (X72)']),
     ('not-in-roster', tourn(b0=B0.replace('Bravo', 'Brav0')), 1, [(4, None, E), (6, 1, E)], '"Brav0" is not in the roster (Alpha, Bravo)'),
     # The roster's ü stored as one letter, the game line's as u and a combining diaeresis.
     ('accent-stored-apart', tourn(head=HEAD.replace('Bravo', 'J\u00fcrgen'), b0=B0.replace('Bravo', 'Ju\u0308rgen'),
                                   rest=REST.replace('Bravo', 'J\u00fcrgen')), 1, [(4, None, E), (6, 1, E)],
-     ['match 0 has no game line for J\u00fcrgen',
+     ['match 0 has no game line for J\u00fcrgen: add it to its block; a game that was not bowled is a game line with '
+      'no boxes, J\u00fcrgen:',
       '"Ju\u0308rgen" is not in the roster: it differs from the roster\'s J\u00fcrgen only in a letter with an accent, '
       'which may look the same but be stored another way; type the name as in the roster, or copy it from there']),
+    # Names that really differ, with letters beyond ASCII, are only not in
+    # the roster: the accent is told of only where one name of the two holds
+    # a combining one and their letters agree but for it.
+    *[('stranger-' + tag, tourn(head=HEAD.replace('Bravo', ros), b0=B0.replace('Bravo', got),
+                                rest=REST.replace('Bravo', ros)), 1, [(4, None, E), (6, 1, E)],
+       ['match 0 has no game line for %s: add it to its block; a game that was not bowled is a game line with no '
+        'boxes, %s:' % (ros, ros), '"%s" is not in the roster (Alpha, %s)' % (got, ros)])
+      for tag, ros, got in (('other-vowel', 'J\u00f6rgen', 'J\u00fcrgen'),
+                            ('cyrillic', '\u0418\u0432\u04301', '\u041e\u043b\u044f1'),
+                            ('both-combining', 'Jo\u0308rgen', 'Ju\u0308rgen'),
+                            ('a-letter-more', 'J\u00f6', 'Jo\u0308\u00e9'))],
     ('second-game-line', tourn(b0=A0), 1, [(4, None, E), (6, 1, E)], 'a second game line for Alpha; the first is on line 5'),
-    ('no-game-line', tourn(b0=''), 1, [(4, None, E)], 'match 0 has no game line for Bravo'),
+    ('no-game-line', tourn(b0=''), 1, [(4, None, E)],
+     ['match 0 has no game line for Bravo: add it to its block; a game that was not bowled is a game line with no '
+      'boxes, Bravo:']),
     ('no-line', tourn(b0='Bravo X 7/\n'), 1, [(4, None, E), (6, 1, E)], 'no game line'),
     ('match-missing', tourn(rest='\nmatch 2\n' + A0 + B0), 1, [(8, None, E), (10, None, E)], 'match 1 is missing'),
     ('match-twice', tourn(rest=REST.replace('match 2', 'match 1')), 1, [(12, None, E), (14, None, E)], 'match 1 again'),
@@ -169,6 +196,39 @@ CASES = [
        0, [(2, 1, W)], ['"%s" is read as a player\'s name, though it looks like a match heading: write the heading '
                         '"match %d", with a blank before the number and nothing after it, or the name in double quotes '
                         'to keep it' % (nm, m)]) for nm, m in (('match0', 0), ('Match 2:', 2))],
+    # A name that the file writes in quotes is written so in the messages too, where it reads as a name.
+    ('quoted-in-messages', '"match 1"\n"   "\n""\n\nmatch 0\n"match 1": = 0\n"   ": X 7 = 24\n"": %s = 300\n'
+     '\nmatch 1\n"match 1": 85 = 0\n"match 1": X = 10\n"": %s = 299\n'
+     '\nmatch 2\n"match 1": %s = 300\n"   ": %s = 300\n"": %s = 300\nBob: X\n' % ((' '.join('X' * 9) + ' XXX',) * 5),
+     1, [(2, 2, W), (2, 4, W), (3, None, W), (6, None, W), (7, None, W), (10, None, E), (11, 13, E), (12, 1, E),
+         (13, 29, E), (19, 1, E)],
+     ['player 2\'s name begins with a blank, which skorvel keeps as part of the name though its report does not '
+      'show it: take the blank out of the quotes, unless the score file is to keep it',
+      'player 2\'s name ends in a blank, which skorvel keeps as part of the name though its report does not show '
+      'it: take the blank out of the quotes, unless the score file is to keep it',
+      'player 3 has no name: the report shows an empty name (write the name between the quotes, if the player has one)',
+      'match 0, "match 1": the game has no balls: skorvel scores it 0',
+      'match 0, "   ": the game is unfinished: it stops before frame 2\'s second ball; skorvel scores the balls there are',
+      'match 1 has no game line for "   ": add it to its block; a game that was not bowled is a game line with no '
+      'boxes, "   ":',
+      'match 1, "match 1", frame 1: only 2 pins stand',
+      'match 1: a second game line for "match 1"; the first is on line 11',
+      'match 1, "": the sheet\'s total is 299, but the balls as typed make 300; their running totals, frame by frame: '
+      '30 60 90 120 150 180 210 240 270 300 (the commonest cause is one ball typed wrong)',
+      '"Bob" is not in the roster ("match 1", "   ", "")']),
+    # What skorvel's report shows otherwise than the roster holds it, as the checker warns of it in the score file.
+    ('names-that-look-otherwise', 'Al\n" Al"\n\"\"\"Bo \"\nC\x01y\n' + ''.join(
+        '\nmatch %d\n' % m + ''.join(n + ': 9-- 9-- 9-- 9-- 9-- 9-- 9-- 9-- 9-- 9-- = 90\n'
+                                   for n in ('Al', '" Al"', '\"\"\"Bo \"', 'C\x01y')) for m in range(3)), 0,
+     [(2, None, W), (2, 2, W), (3, 6, W), (4, 2, W)],
+     ['player 2\'s name is player 1\'s, "Al", but for blanks at its ends: skorvel\'s report cannot tell them apart; '
+      'write the two names so that they differ in a letter, such as an initial',
+      'player 2\'s name begins with a blank, which skorvel keeps as part of the name though its report does not '
+      'show it: take the blank out of the quotes, unless the score file is to keep it',
+      'player 3\'s name ends in a blank, which skorvel keeps as part of the name though its report does not show '
+      'it: take the blank out of the quotes, unless the score file is to keep it',
+      'player 4\'s name holds the control character \\x01, which skorvel\'s report writes to the screen as it is: '
+      'take it out of the name']),
     ('no-closing-quote', tourn(head='"Alpha\nBravo\n\nmatch 0\n'), 1, None, 'no closing quote'),
     ('no-players', 'match 0\nmatch 1\nmatch 2\n', 0, [(1, None, W)],
      ['the roster is empty: no name stands before the first match heading, so the score file holds no players and '

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "boxes.h"
+#include "enter.h"
 #include "rules.h"
 #include "sheets.h"
 
@@ -62,7 +63,15 @@ const markcase markcases[] = {
 	 "frame 3: X is a strike, all ten pins at one ball; 5 stand here, and the ball that takes them is /"},
 	{"XThird", 2, {5, 4}, 2, 'X', -1,
 	 "frame 3: X is a strike, all ten pins at one ball; 1 stands here, and the ball that takes them is T"},
-	{"TenthSlashAfterStrike", 9, {10}, 1, '/', -1, "frame 10: a / needs a ball before it"},
+	// The tenth frame's pins set up again after a strike or a spare: no / or T may follow.
+	{"TenthSlashAfterStrike", 9, {10}, 1, '/', -1, "frame 10: after the strike the pins are set up again, so this "
+	 "ball is X, - or a digit; / is the second ball that takes the rest of the pins"},
+	{"TenthTAfterSpare", 9, {5, 5}, 2, 'T', -1, "frame 10: after the spare the pins are set up again, so this "
+	 "ball is X, - or a digit; T is the third ball that takes the rest of the pins"},
+	{"TenthTAfterTwoStrikes", 9, {10, 10}, 2, 'T', -1, "frame 10: after the strike the pins are set up again, so "
+	 "this ball is X, - or a digit; T is the third ball that takes the rest of the pins"},
+	{"TenthSlashAfterSpare", 9, {0, 10}, 2, '/', -1, "frame 10: after the spare the pins are set up again, so this "
+	 "ball is X, - or a digit; / is the second ball that takes the rest of the pins"},
 	{"TenthBonusOver", 9, {10, 7}, 2, '8', -1, "frame 10: only 3 pins stand"},
 	{"AfterStrike", 3, {10}, 1, '5', -1, "frame 4 is a strike: in frames 1 to 9 a strike has no other ball"},
 	{"AfterSpare", 3, {7, 3}, 2, '5', -1, "frame 4 is a spare: in frames 1 to 9 a spare has no third ball"},
@@ -129,5 +138,26 @@ TEST(Names, QuotedWhereNeededAndReadBack)
 			EXPECT_EQ(s.game[m][0].total, 10);
 			EXPECT_EQ(s.game[m][0].n[0], 1);
 		}
+	}
+}
+
+// A line read as a match heading, strictly or loosely: loose is the shape
+// of a heading slipped on ("match0", "match 2:"), and never a heading too.
+TEST(Heading, StrictAndLoose)
+{
+	struct {
+		const char *s;
+		int strict, loose;  // the match read, -1 for none
+	} cases[] = {
+		{"match 0", 0, -1}, {"  MATCH\t2  ", 2, -1}, {"Match  12", 12, -1}, {"match0", -1, 0}, {"match 1:", -1, 1},
+		{"match 2.", -1, 2}, {"match2:", -1, 2}, {"match", -1, -1}, {"match ", -1, -1}, {"match x", -1, -1},
+		{"matchbox", -1, -1}, {"match 0 :", -1, -1}, {"match 0 1", -1, -1}, {"match 1:x", -1, -1},
+		{"mach 1", -1, -1}, {"", -1, -1},
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.s);
+		int len = static_cast<int>(std::strlen(c.s)), m = -1;
+		EXPECT_EQ(heading(c.s, len, m, false) ? m : -1, c.strict);
+		EXPECT_EQ(heading(c.s, len, m, true) ? m : -1, c.loose);
 	}
 }

@@ -236,8 +236,9 @@ def scores(name):
 
 
 # Names that a person types: unique, at most 8 bytes, no control codes,
-# not empty (the keys refuse it; a roster written with "" keeps it).
-POOL = [n for n in tn.NAMES + tn.ODD if n and '\t' not in n and len(n.encode()) <= 8]
+# not empty and no blank at an end (the keys refuse them; a roster written
+# with "" or " Al" keeps them).
+POOL = [n for n in tn.NAMES + tn.ODD if n and n == n.strip(' ') and '\t' not in n and len(n.encode()) <= 8]
 
 
 def whole_tournaments():
@@ -290,6 +291,9 @@ def refusals():
     expect('refused: a ninth byte of a name',
            t.row(18) == 'A name has at most 8 bytes, as skorvel reads it: that letter would make 9.'
            and t.row(4) == 'Player 1: Jürgen', t.screen())
+    blanks = ("A name cannot begin or end with a blank, which skorvel's report does not show: take it away with "
+              "Backspace, then Enter.")
+    refused(t, '\r', blanks, 'the blank left at the end by a refused letter')
     t.send('\x7f\r')
     expect('the roster in the file at once', t.until('The roster is in refused.sheets.') and
            content('refused.sheets') == 'Jürgen\n', t.screen())
@@ -306,7 +310,9 @@ def refusals():
     refused(t, '\x1b[A', 'That key types no mark: the balls are X (or x), /, T, - and 0 to 9; Backspace takes '
             'one back.', 'a cursor key')
     refused(t, '/T', 'frame 3: a T needs two balls before it', 'a T that makes no ten')
-    refused(t, '1/XXXXXXXXX5', 'frame 10 is whole', 'a ball after the tenth box')
+    refused(t, '1/XXXXXX5/T', 'frame 10: after the spare the pins are set up again, so this ball is X, - or a '
+            'digit; T is the third ball that takes the rest of the pins', 'a T after the tenth frame\'s spare')
+    refused(t, '\x7f\x7fXXX5', 'frame 10 is whole', 'a ball after the tenth box')
     t.send('\r')
     refused(t, 'x', 'The total is a number: 0 to 9, then Enter (Enter alone when the sheet has none).',
             'a letter in the total')
@@ -358,9 +364,14 @@ def names():
     t.raw_mode()
     refused(t, '3\rBo\rCy\rBo\r', "Bo is player 1's name already: two players of one name cannot be told "
             "apart.", 'a name twice')
-    refused(t, '\x7f\x7f\r', 'A name cannot be empty: type the name as on the sheet, then Enter.',
+    blanks = ("A name cannot begin or end with a blank, which skorvel's report does not show: take it away with "
+              "Backspace, then Enter.")
+    refused(t, ' \r', blanks, 'a name twice but for a blank at its end')
+    refused(t, '\x7f\x7f\x7f\r', 'A name cannot be empty: type the name as on the sheet, then Enter.',
             'an empty name')
-    t.send('Di\r')
+    refused(t, '   \r', blanks, 'a name of blanks')
+    refused(t, '\x7f\x7f\x7f Di\r', blanks, 'a name that begins with a blank')
+    t.send('\x7f\x7f\x7fDi\r')
     expect('names: the roster as typed', t.until('The roster is in names.sheets.') and
            content('names.sheets') == 'Bo\nCy\nDi\n', content('names.sheets'))
     t.send('\x03')
@@ -371,7 +382,10 @@ def names():
     put('noname.sheets', '""\n')
     t = Run('noname.sheets')
     t.raw_mode()
-    t.send('9-\r\r\r\x03')
+    t.send('9-\r\r\r')
+    expect('the empty name of a roster typed by hand: named as the file writes it',
+           t.row(18) == '""\'s game of match 0 is in noname.sheets.', t.row(18))
+    t.send('\x03')
     rc = t.end()
     expect('the empty name of a roster typed by hand: its game typed (%r)' % rc, rc == 130 and
            content('noname.sheets') == '""\n\nmatch 0\n"": 9-\n' and t.restored(), content('noname.sheets'))
@@ -550,6 +564,14 @@ def fulldisk():
            "skorvel-enter: full.sheets ends in those 5 bytes, cut short: take them away before the next run\n",
            repr(content('full.sheets')) + t.err())
     expect('full disk: the terminal as it was', t.restored())
+    # The next run says the same of the cut line, and touches nothing.
+    kept = content('full.sheets')
+    t = Run('full.sheets')
+    rc = t.end()
+    expect('full disk, the next run: status 1 (%r), the cut line to be taken away' % rc, rc == 1 and
+           t.err() == 'full.sheets:6: error: the last line has no line end, so it is part of a line cut short, as a '
+           'failed write leaves it: take it away (or finish it as on the sheet, with its line end), then run again\n'
+           and content('full.sheets') == kept and t.raw == b'' and t.restored(), t.err())
 
     # Nothing of a game written, and a roster cut short: each given up.
     for what, text, limit, keys, screen, err, left in [
@@ -595,6 +617,8 @@ def refusals_before():
         ('error', 'Ann\n\nmatch 0\nAnn: 85\n', [], 1, 'bad.sheets:4:7: error: match 0, Ann, frame 1: only 2 pins stand'),
         ('not the last block', 'Ann\nBob\n\nmatch 0\nAnn: X\n\nmatch 1\nAnn: X\nBob: X\n', [], 1,
          'bad.sheets:4: error: match 0 has no game line for Bob'),
+        ('not the last block, a name in quotes', '"match 1"\nBob\n\nmatch 0\nBob: X\n\nmatch 1\n"match 1": X\nBob: X\n',
+         [], 1, 'bad.sheets:4: error: match 0 has no game line for "match 1", and games are added at the end'),
         ('-o SHEETS', 'Ann\n', ['-o', 'bad.sheets'], 2, 'the score file would take the sheets\' place'),
     ]:
         put('bad.sheets', text)

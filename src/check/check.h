@@ -114,6 +114,7 @@ inline constexpr int maxblock = 24;                // the lines of a block that 
 // few or too many, breaks: says so there and returns the diagnostic, or -1.
 int shape(int m, char (*text)[2 * linlim], const int *at, int k);
 bool instep(int m);                                // whether match m's lines stand where skorvel reads them
+bool alike(const char *a, const char *b);          // two names one to the eye: the same but for blanks at their ends
 void numbers();                                    // every number of every score line of a match in step
 bool fine(int p, int r);                           // whether every number of the line is a number of pins
 void games();                                      // every game whose numbers are fine, by the rules

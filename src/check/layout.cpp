@@ -64,8 +64,7 @@ static void looks(int p, const item &it)
 	}
 }
 
-// Whether two names are one to the eye: the same but for blanks at their ends.
-static bool alike(const char *a, const char *b)
+bool alike(const char *a, const char *b)
 {
 	while (*a == ' ')
 		a++;

@@ -79,7 +79,11 @@ bool mark(int f, const int *balls, int n, char c, int &pins, char *why, int size
 			pins = b.standing;
 			return true;
 		}
-		if (k == 0)
+		if (k == 0 && n > 0)  // only the tenth frame sets the pins up again for a ball of its own
+			std::snprintf(why, sz, "frame %d: after the %s the pins are set up again, so this ball is X, - or a digit; "
+				"%c is the %s ball that takes the rest of the pins", f + 1,
+				atrack(f, balls, n - 1) == 0 ? "strike" : "spare", c, c == '/' ? "second" : "third");
+		else if (k == 0)
 			std::snprintf(why, sz, "frame %d: a %c needs %s before it", f + 1, c, c == '/' ? "a ball" : "two balls");
 		else if (c == '/')
 			std::snprintf(why, sz, "frame %d: / is the second ball that takes the rest of the pins; the third is T", f + 1);

@@ -21,8 +21,10 @@ void tell(sheets &s, int line, int col, bool error, const char *fmt, ...)  // on
 inline constexpr int linemax = 512;         // a line longer than this is no line of a sheets file
 inline constexpr long filemax = 1L << 20;   // nor a file longer than this a sheets file
 bool blank(char c);                         // a blank between the parts of a line: space or tab
-bool heading(const char *s, int len, int &m);  // whether s reads as a match heading, of match m
-bool nearhead(const char *s, int len, int &m);  // or as one but for its blank or a mark after it: "match0", "match 0:"
+const char *called(const char *nm);         // a name as messages write it: as the sheets file does, escaped
+// Whether s reads as a match heading, of match m; loose: as one but for its
+// blank or a mark after it, "match0", "match 0:", and not as one.
+bool heading(const char *s, int len, int &m, bool loose);
 
 // from.cpp: the sheets file of a score file. The status to end with.
 int from(const char *path);

@@ -14,19 +14,21 @@
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
-// A name as diagnostics show it: escaped, or "player N" for the empty name.
-static const char *named(const sheets &s, int p)
+const char *called(const char *nm)
 {
-	if (s.name[p][0] != '\0')
-		return shown(s.name[p], static_cast<int>(std::strlen(s.name[p])));
-	static char buf[4][24];
-	static int turn;
-	char *b = buf[turn++ % 4];
-	std::snprintf(b, sizeof buf[0], "player %d", p + 1);
-	return b;
+	char q[2 * rosnam + 3];
+	quoted(nm, q, sizeof q);
+	return shown(q, static_cast<int>(std::strlen(q)));
 }
 
-bool heading(const char *s, int len, int &m)
+// Player p's name as diagnostics show it.
+static const char *named(const sheets &s, int p) { return called(s.name[p]); }
+
+// Whether s reads as a match heading, "match 2", of match m; or, loose,
+// as one but for its blank or a mark after it ("match2", "match 2:"): a
+// roster line of that shape is a heading that a typist slipped on far more
+// often than a name, but it stands as a name, so it is only warned of.
+bool heading(const char *s, int len, int &m, bool loose)
 {
 	static const char word[] = "match";
 	int k = 0, d = 0;
@@ -35,34 +37,20 @@ bool heading(const char *s, int len, int &m)
 	for (int i = 0; word[i] != '\0'; i++, k++)
 		if (k == len || (s[k] | 0x20) != word[i])
 			return false;
-	if (k == len || !blank(s[k]))
-		return false;
+	int after = k;
 	while (k < len && blank(s[k]))
 		k++;
-	m = 0;
-	for (; k < len && s[k] >= '0' && s[k] <= '9'; k++, d++)
-		m = m < 1000 ? 10 * m + (s[k] - '0') : m;
-	while (k < len && blank(s[k]))
-		k++;
-	return d > 0 && k == len;
-}
-
-// A roster line of this shape is a heading that a typist slipped on far
-// more often than a name, but it stands as a name, so it is only warned of.
-bool nearhead(const char *s, int len, int &m)
-{
-	static const char word[] = "match";
-	int k = 0, d = 0, h;
-	for (; word[k] != '\0'; k++)
-		if (k == len || (s[k] | 0x20) != word[k])
-			return false;
-	while (k < len && blank(s[k]))
-		k++;
+	bool spaced = k > after;
 	for (m = 0; k < len && s[k] >= '0' && s[k] <= '9'; k++, d++)
 		m = m < 1000 ? 10 * m + (s[k] - '0') : m;
-	if (k < len && (s[k] == ':' || s[k] == '.'))
+	bool mark = k < len && (s[k] == ':' || s[k] == '.');
+	if (mark)
 		k++;
-	return d > 0 && k == len && !heading(s, len, h);
+	while (k < len && blank(s[k]))
+		k++;
+	if (d == 0 || k != len)
+		return false;
+	return (spaced && !mark) != loose;  // a heading has its blank and nothing after the number
 }
 
 // The reading in progress: the line and where it is.
@@ -161,9 +149,52 @@ static void checkname(sheets &s, int p, const char *raw, int bytes, int col)
 			tell(s, line, 0, false,
 				"player %d has the same name as player %d, \"%s\": in each match the first game line of that "
 				"name goes to player %d and the second to player %d, and skorvel's report cannot tell them apart",
-				p + 1, q + 1, named(s, p), q + 1, p + 1);
+				p + 1, q + 1, shown(s.name[p], static_cast<int>(std::strlen(s.name[p]))), q + 1, p + 1);
+			break;
+		} else if (s.name[p][0] != '\0' && alike(s.name[q], s.name[p])) {
+			tell(s, line, 0, false, "player %d's name is player %d's, \"%s\", but for blanks at its ends: "
+				"skorvel's report cannot tell them apart; write the two names so that they differ in a letter, "
+				"such as an initial", p + 1, q + 1, shown(s.name[q], static_cast<int>(std::strlen(s.name[q]))));
 			break;
 		}
+}
+
+// The column of byte i of the roster name at text[k]: in quotes, after the
+// quote and with a quote inside written twice.
+static int column(int k, int i)
+{
+	if (text[k] != '"')
+		return k + 1 + i;
+	int j = k + 1;
+	for (int o = 0; o < i; o++, j++)
+		if (text[j] == '"')
+			j++;
+	return j + 1;
+}
+
+// What of player p's name, of the given bytes at text[k], skorvel's report
+// shows otherwise than the sheets file holds it, as the checker warns of it
+// in the score file: a blank at either end (which only quotes keep), a
+// control character.
+static void looks(sheets &s, int p, const char *nm, int bytes, int k)
+{
+	static const char keep[] = "take the blank out of the quotes, unless the score file is to keep it";
+	if (bytes > 0 && nm[0] == ' ')
+		tell(s, line, column(k, 0), false, "player %d's name begins with a blank, which skorvel keeps as part of "
+			"the name though its report does not show it: %s", p + 1, keep);
+	if (bytes > 1 && nm[bytes - 1] == ' ')
+		tell(s, line, column(k, bytes - 1), false, "player %d's name ends in a blank, which skorvel keeps as part "
+			"of the name though its report does not show it: %s", p + 1, keep);
+	for (int i = 0; i < bytes; i++) {
+		unsigned char c = static_cast<unsigned char>(nm[i]);
+		if (c == '\0' || c == 26)
+			return;  // an error of its own
+		if (c < 0x20 || c == 0x7f) {
+			tell(s, line, column(k, i), false, "player %d's name holds the control character %s, which skorvel's "
+				"report writes to the screen as it is: take it out of the name", p + 1, shown(nm + i, 1));
+			return;
+		}
+	}
 }
 
 // The name that the game line begins with, from text[k], into nm: the
@@ -313,6 +344,7 @@ static void games(sheets &s, int k, int e, sgame &g, const char *whose)
 					"too, with nothing between its marks (X72)",
 					whose);
 			g.fine = false;
+			g.total = -2;  // the error says what the end of the line should be: no word more of a total
 			return;
 		}
 		if (shortf >= 0) {
@@ -402,29 +434,39 @@ static void lacks(sheets &s, const sgame &g, const char *whose)
 		whose, f + 1, ballword[kind]);
 }
 
-// A name without its letters with an accent, into out (rosnam bytes): no
-// byte of 0x80 and above, and no letter that a combining accent (U+0300 to
-// U+036F) follows. So the two ways that Unicode stores ü, as one letter or
-// as u and its accent, which look the same, leave the same bytes.
-static void bare(const char *nm, char *out)
+// A name's letters into out (rosnam bytes): an ASCII one as itself, any
+// other as 0x80, and one that a combining accent (U+0300 to U+036F)
+// follows as one other letter with it. True when the name holds such an
+// accent. So the two ways that Unicode stores ü, as one letter or as u and
+// its accent, which look the same, leave the same letters, and only one of
+// them holds a combining accent.
+static bool letters(const char *nm, char *out)
 {
 	int o = 0;
-	for (const unsigned char *c = reinterpret_cast<const unsigned char *>(nm); *c != 0 && o < rosnam - 1; c++) {
-		bool accent = c[1] == 0xcc || (c[1] == 0xcd && c[2] >= 0x80 && c[2] < 0xb0);
-		if (*c < 0x80 && !accent)
-			out[o++] = static_cast<char>(*c);
+	bool accent = false;
+	for (const unsigned char *c = reinterpret_cast<const unsigned char *>(nm); *c != 0; c++) {
+		if ((c[0] == 0xcc && c[1] >= 0x80 && c[1] < 0xc0) || (c[0] == 0xcd && c[1] >= 0x80 && c[1] < 0xb0)) {
+			accent = true;
+			if (o > 0)
+				out[o - 1] = '\x80';
+			c++;
+		} else if ((*c & 0xc0) != 0x80 && o < rosnam - 1) {  // not the later byte of a UTF-8 letter
+			out[o++] = *c < 0x80 ? static_cast<char>(*c) : '\x80';
+		}
 	}
 	out[o] = '\0';
+	return accent;
 }
 
-// A game line's name nm, shown as who, that is not in the roster, at col.
-static void stranger(sheets &s, int col, const char *nm, const char *who)
+// A game line's name nm that is not in the roster, at col.
+static void stranger(sheets &s, int col, const char *nm)
 {
+	char who[4 * rosnam];  // in quotes of its own; kept apart from shown's buffers, which the list uses
+	std::snprintf(who, sizeof who, "%s", shown(nm, static_cast<int>(std::strlen(nm))));
 	char b[rosnam], r[rosnam];
-	bare(nm, b);
+	bool accent = letters(nm, b);
 	for (int q = 0; q < s.nros && q < maxros; q++) {
-		bare(s.name[q], r);
-		if (b[0] != '\0' && std::strcmp(b, r) == 0) {
+		if (b[0] != '\0' && letters(s.name[q], r) != accent && std::strcmp(b, r) == 0) {
 			tell(s, line, col, true, "\"%s\" is not in the roster: it differs from the roster's %s only in a letter "
 				"with an accent, which may look the same but be stored another way; type the name as in the "
 				"roster, or copy it from there", who, named(s, q));
@@ -434,8 +476,7 @@ static void stranger(sheets &s, int col, const char *nm, const char *who)
 	char list[maxros * (rosnam + 4)] = "";
 	for (int q = 0; q < s.nros && q < maxros; q++) {
 		std::size_t at = std::strlen(list);
-		std::snprintf(list + at, sizeof list - at, "%s%s", q ? ", " : "",
-			s.name[q][0] ? shown(s.name[q], static_cast<int>(std::strlen(s.name[q]))) : "\"\"");
+		std::snprintf(list + at, sizeof list - at, "%s%s", q ? ", " : "", named(s, q));
 	}
 	tell(s, line, col, true, "\"%s\" is not in the roster%s%s%s", who, s.nros ? " (" : "", list,
 		s.nros ? ")" : ", which is empty");
@@ -469,7 +510,7 @@ static void gameline(sheets &s, int m)
 				had = q;
 		}
 	char who[4 * rosnam + 16];  // kept apart from shown's buffers, which the list below uses
-	std::snprintf(who, sizeof who, "%s", p >= 0 ? named(s, p) : shown(nm, static_cast<int>(std::strlen(nm))));
+	std::snprintf(who, sizeof who, "%s", called(nm));
 	sgame g = {};
 	g.total = -1;
 	const char *eq = static_cast<const char *>(std::memchr(text + colon, '=', static_cast<std::size_t>(len - colon)));
@@ -478,7 +519,7 @@ static void gameline(sheets &s, int m)
 		tell(s, line, k + 1, true, "match %d: a second game line for %s; the first is on line %d", m + shift, who,
 			s.game[m][had].line);
 	else if (p < 0)
-		stranger(s, k + 1, nm, who);
+		stranger(s, k + 1, nm);
 	char whose[sizeof who + 24];
 	if (m >= 0)
 		std::snprintf(whose, sizeof whose, "match %d, %s", m + shift, who);  // as its heading says
@@ -531,7 +572,7 @@ static void rosterline(sheets &s)
 		}
 		std::snprintf(nm, sizeof nm, "%.*s", bytes, raw);
 		int m;
-		if (nearhead(raw, bytes, m))
+		if (heading(raw, bytes, m, true))
 			tell(s, line, k + 1, false, "\"%s\" is read as a player's name, though it looks like a match heading: "
 				"write the heading \"match %d\", with a blank before the number and nothing after it, or the "
 				"name in double quotes to keep it", shown(raw, bytes), m);
@@ -544,6 +585,7 @@ static void rosterline(sheets &s)
 		s.nameline[p] = line;
 	}
 	checkname(s, p, raw, bytes, k + 1);
+	looks(s, p, raw, bytes, k);
 }
 
 // The blocks read as numbered from 1 were not after all: each goes back to
@@ -654,7 +696,7 @@ bool readsheets(const char *file, sheets &s)
 			k++;
 		if (k == len || text[k] == '#')
 			continue;
-		if (heading(text, len, h)) {
+		if (heading(text, len, h, false)) {
 			roster = false;
 			m = headline(s, h);
 		} else if (roster) {
@@ -669,6 +711,16 @@ bool readsheets(const char *file, sheets &s)
 	if (!std)
 		std::fclose(in);
 	return true;
+}
+
+// Whether a game has a ball: a game line with no boxes, a game not
+// bowled, has nothing that a total could check.
+static bool bowled(const sgame &g)
+{
+	for (int f = 0; f < maxfrm; f++)
+		if (g.n[f] > 0)
+			return true;
+	return false;
 }
 
 void complete(sheets &s)
@@ -692,8 +744,9 @@ void complete(sheets &s)
 		for (int p = 0; p < s.nros && p < maxros; p++) {
 			const sgame &g = s.game[m][p];
 			if (g.line == 0)
-				tell(s, s.headline[m], 0, true, "match %d has no game line for %s", m + shift, named(s, p));
-			else if (g.total == -1 && none++ == 0)
+				tell(s, s.headline[m], 0, true, "match %d has no game line for %s: add it to its block; a game "
+					"that was not bowled is a game line with no boxes, %s:", m + shift, named(s, p), named(s, p));
+			else if (g.total == -1 && bowled(g) && none++ == 0)
 				first = g.line;
 		}
 	}

@@ -31,6 +31,7 @@ struct sgame {
 	int balls[maxfrm][maxbal];  // each frame's balls in the order thrown
 	int n[maxfrm];              // and how many; 0 for the frames after the last box
 	int total;                  // the total written on the sheet; -1 for none, -2 for one that is no number
+	                            // (or for none after an eleventh box, whose error is said instead)
 	std::int16_t pts[maxfrm];   // the points skorvel gives each frame, when fine
 };
 

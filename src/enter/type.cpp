@@ -113,7 +113,7 @@ static void wrote(task what)
 		t.sh.game[t.m][t.p].line = t.sh.lines;
 		t.saved++;
 		t.sh.heads = t.sh.heads > t.m ? t.sh.heads : t.m + 1;
-		say("%s's game of match %d is in %s.", t.sh.name[t.p], t.m, t.file);
+		say("%s's game of match %d is in %s.", called(t.sh.name[t.p]), t.m, t.file);
 	}
 	advance();
 }
@@ -266,6 +266,9 @@ static void inname(int k)
 	int had = k == kenter ? taken(t.field, t.p) : -1;
 	if (k == kenter && len == 0) {
 		say("A name cannot be empty: type the name as on the sheet, then Enter.");
+	} else if (k == kenter && (blank(t.field[0]) || blank(t.field[len - 1]))) {
+		say("A name cannot begin or end with a blank, which skorvel's report does not show: take it away with "
+			"Backspace, then Enter.");
 	} else if (had >= 0) {
 		say("%s is player %d's name already: two players of one name cannot be told apart.", t.field, had + 1);
 	} else if (k == kenter) {
@@ -489,7 +492,7 @@ static bool appendable()
 		return true;
 	char text[msgsize + 2 * rosnam];
 	std::snprintf(text, sizeof text, "match %d has no game line for %s, and games are added at the end, in the "
-		"block of match %d: add it to its block, then run again", m, t.sh.name[p], t.sh.heads - 1);
+		"block of match %d: add it to its block, then run again", m, called(t.sh.name[p]), t.sh.heads - 1);
 	gnu(stderr, t.file, t.sh.headline[m], 0, "error", text);
 	return false;
 }
@@ -507,9 +510,10 @@ static int load()
 	}
 	if (!t.sh.endlf) {
 		// So ends an append cut short, and the line may hold part of a name
-		// or of a game.
-		gnu(stderr, t.file, t.sh.lines, 0, "error", "the last line has no line end, as a write cut short leaves "
-			"it: see that the line is whole and end it, then run again");
+		// or of a game: ended as it is, it would read as one, whole.
+		gnu(stderr, t.file, t.sh.lines, 0, "error", "the last line has no line end, so it is part of a line cut "
+			"short, as a failed write leaves it: take it away (or finish it as on the sheet, with its line end), "
+			"then run again");
 		return 1;
 	}
 	if (t.sh.errors > 0) {

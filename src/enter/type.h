@@ -31,7 +31,8 @@ struct typing {
 	int m, p;                       // the game being typed, or the name
 	int cur;                        // the frame its next ball goes to; maxfrm once the game is whole
 	char field[4 * namemax];        // the count, the name or the total, as typed so far
-	bool again;                     // Enter once on an unfinished game: once more keeps it
+	bool again;                     // the next Enter in the boxes goes to the total: set by Enter once on an
+	                                // unfinished game (once more keeps it) and by a total refused
 	char msg[msgsize];              // the messages line
 	char failed[msgsize];           // pwrite: what failed, and why
 	int cols, rows;                 // the terminal's size, 0 x 0 when it does not tell

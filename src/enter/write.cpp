@@ -29,7 +29,7 @@ void quoted(const char *nm, char *out, int size)
 	int n = static_cast<int>(std::strlen(nm)), m;
 	// A byte-order mark at the start of the first line is taken for no text.
 	bool plain = n > 0 && !blank(nm[0]) && !blank(nm[n - 1]) && nm[0] != '#' && nm[0] != '"' &&
-		!heading(nm, n, m) && !nearhead(nm, n, m) && std::strncmp(nm, "\xef\xbb\xbf", 3) != 0;
+		!heading(nm, n, m, false) && !heading(nm, n, m, true) && std::strncmp(nm, "\xef\xbb\xbf", 3) != 0;
 	if (plain) {
 		std::snprintf(out, static_cast<std::size_t>(size), "%s", nm);
 		return;
