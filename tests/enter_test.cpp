@@ -8,9 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "boxes.h"
-#include "enter.h"
+#include "diags.h"
 #include "rules.h"
 #include "sheets.h"
+#include "write.h"
 
 struct markcase {
 	const char *name;
@@ -26,7 +27,7 @@ TEST_P(Mark, TakesOrRefuses)
 	const markcase &c = GetParam();
 	int pins = -99;
 	char why[160] = "";
-	bool ok = mark(c.f, c.balls, c.n, c.c, pins, why, sizeof why);
+	bool ok = readmark(c.f, c.balls, c.n, &c.c, 1, pins, why, sizeof why);
 	EXPECT_EQ(ok, c.pins >= 0) << why;
 	if (c.pins >= 0)
 		EXPECT_EQ(pins, c.pins);
@@ -94,13 +95,13 @@ TEST(Boxes, AsTheSheetWritesThem)
 	int balls[maxfrm][maxbal] = {{10}, {7, 3}, {5, 3, 2}, {10}, {10}, {6, 2, 1}, {0, 10}, {9, 0, 0}, {10}, {10, 7, 2}};
 	int n[maxfrm] = {1, 2, 3, 1, 1, 3, 2, 3, 1, 3};
 	char out[boxlen];
-	boxes(balls, n, out, sizeof out);
+	writeboxes(balls, n, out, sizeof out);
 	EXPECT_STREQ(out, "X 7/ 53T X X 621 -/ 9-- X X72");
 	int cut[maxfrm] = {1, 2, 1};
-	boxes(balls, cut, out, sizeof out);
+	writeboxes(balls, cut, out, sizeof out);
 	EXPECT_STREQ(out, "X 7/ 5");
 	int none[maxfrm] = {};
-	boxes(balls, none, out, sizeof out);
+	writeboxes(balls, none, out, sizeof out);
 	EXPECT_STREQ(out, "");
 }
 
@@ -130,7 +131,7 @@ TEST(Names, QuotedWhereNeededAndReadBack)
 		static sheets s;
 		ASSERT_TRUE(readsheets(path.c_str(), s));
 		complete(s);
-		EXPECT_EQ(s.errors, 0);
+		EXPECT_EQ(nerror, 0);
 		ASSERT_EQ(s.nros, 1);
 		EXPECT_STREQ(s.name[0], names[i]);
 		for (int m = 0; m < maxmat; m++) {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "check.h"
+#include "checker.h"
 #include "helpers.h"
 
 // How many times s holds t.

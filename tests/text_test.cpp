@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "check.h"
+#include "checker.h"
 
 struct textcase {
 	const char *name;

@@ -6,7 +6,7 @@
 // lines are at most a block's and a few more, so every search is small.
 #include <cstring>
 
-#include "check.h"
+#include "checker.h"
 #include "mend.h"
 
 static const char *lines[maxblock + 2];  // the block mended, as the games read it

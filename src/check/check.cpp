@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "args.h"
-#include "check.h"
+#include "checker.h"
 #include "console.h"
 
 static const char usage[] =

@@ -3,7 +3,7 @@
 // take for a formula is made to open as text.
 #include <cstring>
 
-#include "check.h"
+#include "checker.h"
 
 // Writes s as a quoted field.
 static void field(const char *s)

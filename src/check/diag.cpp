@@ -1,15 +1,10 @@
-// The diagnostics of the file being checked, kept in the order found and
-// sorted into the order of the file; each notes the game whose lines it
-// stands on and the line as it was read, so that a format needs nothing
-// else to write it.
+// The checker's diagnostics: each notes the game whose lines it stands on
+// and the line as it was read, so that a format needs nothing else to
+// write it.
 #include <cstdarg>
 #include <cstring>
 
-#include "check.h"
-
-static diag diags[maxdiag];
-int ndiag, nerror, nwarn, nlost;
-static int order[maxdiag];  // the diagnostics by line and column
+#include "checker.h"
 
 // The game whose score lines include line n: its match and player.
 static void concern(int n, int &m, int &p)
@@ -36,59 +31,22 @@ static void source(int n, char *out, int size)
 
 int say(int line, int col, bool error, const char *fmt, ...)
 {
-	(error ? nerror : nwarn)++;
-	if (ndiag == maxdiag) {
-		nlost++;
-		return -1;
+	std::va_list ap;
+	va_start(ap, fmt);
+	int d = vtell(line, col, error, fmt, ap);
+	va_end(ap);
+	if (d >= 0) {
+		diag &x = diagat(d);
+		concern(line, x.m, x.p);
+		source(line, x.src, sizeof x.src);
 	}
-	diag &d = diags[ndiag];
-	d.line = line;
-	d.col = col;
-	d.error = error;
-	d.nnote = 0;
-	concern(line, d.m, d.p);
-	source(line, d.src, sizeof d.src);
-	std::va_list ap;
-	va_start(ap, fmt);
-	std::vsnprintf(d.text, sizeof d.text, fmt, ap);
-	va_end(ap);
-	return ndiag++;
-}
-
-void note(int d, int line, int col, const char *fmt, ...)
-{
-	if (d < 0 || diags[d].nnote == maxnote)
-		return;
-	remark &n = diags[d].notes[diags[d].nnote++];
-	n.line = line;
-	n.col = col;
-	std::va_list ap;
-	va_start(ap, fmt);
-	std::vsnprintf(n.text, sizeof n.text, fmt, ap);
-	va_end(ap);
+	return d;
 }
 
 void about(int d, int w)
 {
 	if (d >= 0) {
-		diags[d].m = w;
-		diags[d].p = -1;
+		diagat(d).m = w;
+		diagat(d).p = -1;
 	}
 }
-
-void sortdiags()
-{
-	// Insertion sort keeps diagnostics at the same place in the order found.
-	for (int i = 0; i < ndiag; i++) {
-		int j = i;
-		for (; j > 0; j--) {
-			const diag &a = diags[order[j - 1]];
-			if (a.line < diags[i].line || (a.line == diags[i].line && a.col <= diags[i].col))
-				break;
-			order[j] = order[j - 1];
-		}
-		order[j] = i;
-	}
-}
-
-const diag &nth(int i) { return diags[order[i]]; }

@@ -3,7 +3,7 @@
 // ties that skorvel settles by naming the first player.
 #include <cstring>
 
-#include "check.h"
+#include "checker.h"
 #include "mend.h"
 #include "rules.h"
 

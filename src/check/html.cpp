@@ -7,7 +7,7 @@
 // characters.
 #include <cstring>
 
-#include "check.h"
+#include "checker.h"
 
 static const char style[] =
 	":root{color-scheme:light}"

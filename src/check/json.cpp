@@ -3,7 +3,7 @@
 // string is UTF-8 whatever bytes the file holds.
 #include <cstring>
 
-#include "check.h"
+#include "checker.h"
 
 // Writes s[0] to s[len - 1] as a JSON string.
 static void str(const char *s, int len)

@@ -5,15 +5,16 @@
 // skorvel takes them for.
 #include <cstring>
 
-#include "check.h"
+#include "checker.h"
 #include "mend.h"
+#include "names.h"
 
 static bool good[maxmat];  // match m's lines stand where skorvel reads them
 static int blamed;         // the error that puts skorvel's reading out of step, or -1: its stop is a note of it
 
 bool instep(int m) { return good[m]; }
 
-static const char *quoted(const item &it) { return shown(it.text, it.len); }
+static const char *itemtext(const item &it) { return shown(it.text, it.len); }
 
 // The count field's own faults. True when it is one digit and the line end.
 static bool count()
@@ -64,20 +65,6 @@ static void looks(int p, const item &it)
 	}
 }
 
-bool alike(const char *a, const char *b)
-{
-	while (*a == ' ')
-		a++;
-	while (*b == ' ')
-		b++;
-	std::size_t na = std::strlen(a), nb = std::strlen(b);
-	while (na > 0 && a[na - 1] == ' ')
-		na--;
-	while (nb > 0 && b[nb - 1] == ' ')
-		nb--;
-	return na == nb && std::memcmp(a, b, na) == 0;
-}
-
 // The names, once each: too long, empty, shown otherwise than typed, or the
 // same as another.
 static bool names()
@@ -95,7 +82,7 @@ static bool names()
 				"takes \"%s\" as the name and reads the rest of the line as the next line, so every "
 				"later line is read one item late",
 				p + 1, wide ? " (a name counts bytes, not letters, and in UTF-8 a letter with an accent takes two)" : "",
-				quoted(it));
+				itemtext(it));
 			return false;
 		}
 		if (it.len == 0)
@@ -207,7 +194,7 @@ static void stop(int toomany)
 	std::snprintf(why, sizeof why,
 		"skorvel stops here with \"%s\": it reads %s%s%s as the separator line that closes match %d, "
 		"and a separator line begins with #",
-		fatals[oparse], sep.len > 0 ? "this line, \"" : "this empty line", sep.len > 0 ? quoted(sep) : "",
+		fatals[oparse], sep.len > 0 ? "this line, \"" : "this empty line", sep.len > 0 ? itemtext(sep) : "",
 		sep.len > 0 ? "\"," : "", stopm);
 	int col = sep.col > 1 ? sep.col : 0;
 	if (blamed >= 0)

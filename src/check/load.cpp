@@ -10,7 +10,7 @@
 // as exact as it is, so the two are kept apart.
 #include <cstring>
 
-#include "check.h"
+#include "checker.h"
 #include "messages.h"
 #include "scoring.h"
 
@@ -91,7 +91,7 @@ static void scored()
 bool load(const char *file)
 {
 	path = file;
-	ndiag = nerror = nwarn = nlost = 0;
+	cleardiags();
 	preset();
 	nitem = 0;
 	std::memset(rowitem, -1, sizeof rowitem);

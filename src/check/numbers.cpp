@@ -4,7 +4,7 @@
 // not plain digits, a warning.
 #include <cstring>
 
-#include "check.h"
+#include "checker.h"
 #include "mend.h"
 
 static bool good[maxply][maxrow];  // every number of the line is a number of pins

@@ -3,7 +3,7 @@
 // diagnostic, and a line that sums the file up.
 #include <cstring>
 
-#include "check.h"
+#include "checker.h"
 
 // Shows the line as it was read, escaped as the messages are, with a caret
 // under the character at column col.

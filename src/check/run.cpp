@@ -2,7 +2,7 @@
 // standings, then the format asked for. Each format has a beginning before
 // the first file, a body for each file that can be read, a word for each
 // that cannot, and an end after the last.
-#include "check.h"
+#include "checker.h"
 
 bool check(const char *file)
 {
@@ -13,7 +13,6 @@ bool check(const char *file)
 	games();      // every game whose numbers are all numbers of pins, by the rules
 	repeats();    // a match block typed twice
 	ties();       // the winners that skorvel picks from a tie
-	sortdiags();
 	return true;
 }
 

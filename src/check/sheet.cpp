@@ -5,7 +5,7 @@
 // so that a mistake shows where it lands. Every line fits in 80 columns.
 #include <cstring>
 
-#include "check.h"
+#include "checker.h"
 #include "rules.h"
 
 // A line of the sheet, built in place and written at once.

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "check.h"
+#include "checker.h"
 #include "rules.h"
 
 const char *const ballname[3] = {"first-ball", "second-ball", "third-ball"};

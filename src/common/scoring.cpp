@@ -7,6 +7,7 @@
 // ball; every sum wraps at 16 bits.
 #include <cstring>
 
+#include "rules.h"
 #include "scoring.h"
 
 static bool ball(std::int16_t cell) { return cell >= 0; }
@@ -19,10 +20,8 @@ static std::int16_t add(std::int16_t a, std::int16_t b)
 // Cell c of ball row b, as took names it.
 static std::int8_t at(int b, int c) { return static_cast<std::int8_t>(b * maxcel + c); }
 
-// Scores one game from its first-, second- and third-ball rows into pts,
-// and notes the cells of each frame's own balls in own.
-static void game(const std::int16_t *r1, const std::int16_t *r2, const std::int16_t *r3,
-	std::int16_t *pts, std::int8_t (*own)[maxbal])
+void scorerows(const std::int16_t *r1, const std::int16_t *r2, const std::int16_t *r3, std::int16_t pts[maxfrm],
+	std::int8_t own[maxfrm][maxbal])
 {
 	int c1 = 0, c2 = 0, c3 = 0;  // each frame moves each cursor by one at most
 
@@ -112,6 +111,19 @@ void tally(std::int16_t matsco[maxply][maxmat][maxfrm])
 {
 	for (int m = 0; m < maxmat; m++)
 		for (int p = 0; p < num; p++)
-			game(score[p][3 * m], score[p][3 * m + 1], score[p][3 * m + 2], matsco[p][m],
-				took[p][m]);
+			scorerows(score[p][3 * m], score[p][3 * m + 1], score[p][3 * m + 2], matsco[p][m], took[p][m]);
+}
+
+void gamepoints(const int balls[maxfrm][maxbal], const int n[maxfrm], std::int16_t pts[maxfrm])
+{
+	// The game laid into its lines as skorvel's tables hold a game, in rows
+	// of its own: every cell after the last ball empty.
+	game3 g;
+	lay(balls, n, g);
+	std::int16_t rows[3][maxcel];
+	for (int r = 0; r < 3; r++)
+		for (int c = 0; c < maxcel; c++)
+			rows[r][c] = c < g.n[r] ? g.v[r][c] : empty;
+	std::int8_t own[maxfrm][maxbal];
+	scorerows(rows[0], rows[1], rows[2], pts, own);
 }

@@ -9,6 +9,13 @@ std::int16_t total(const std::int16_t pts[maxfrm])
 	return sum;
 }
 
+void running(const std::int16_t pts[maxfrm], std::int16_t run[maxfrm])
+{
+	std::int16_t sum = 0;
+	for (int f = 0; f < maxfrm; f++)
+		run[f] = sum = static_cast<std::int16_t>(sum + pts[f]);
+}
+
 std::int16_t pinfall(const std::int16_t games[maxmat][maxfrm])
 {
 	std::int16_t sum = 0;

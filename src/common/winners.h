@@ -8,6 +8,11 @@
 // The game total: the ten frame points added up, wrapping at 16 bits.
 std::int16_t total(const std::int16_t pts[maxfrm]);
 
+// The running totals of a game, frame by frame: run[f] is the points of
+// frames 1 to f + 1 added up, wrapping at 16 bits, as a score sheet writes
+// them under the frames; run[maxfrm - 1] is the game total.
+void running(const std::int16_t pts[maxfrm], std::int16_t run[maxfrm]);
+
 // Total pinfall, the three game totals added up, wrapping at 16 bits: the
 // tournament goes to its highest.
 std::int16_t pinfall(const std::int16_t games[maxmat][maxfrm]);

@@ -1,11 +1,13 @@
 // The box reader. What a ball may be comes from the three-ball rules
 // (next); a mark only says how many of the standing pins it took, and
 // whether it may say so: X takes a full rack, / the rest of a rack after
-// one ball at it, T the rest after two.
+// one ball at it, T the rest after two. A box is a frame's marks with
+// nothing between them, and a game line's boxes are its frames in order.
 #include <cstdio>
 #include <cstring>
 
 #include "boxes.h"
+#include "diags.h"
 #include "rules.h"
 #include "text.h"
 
@@ -22,7 +24,7 @@ static int atrack(int f, const int *balls, int n)
 }
 
 // Why frame f takes no ball after its n balls.
-static void done(int f, const int *balls, int n, char *why, int size)
+static void whyfull(int f, const int *balls, int n, char *why, int size)
 {
 	if (f == maxfrm - 1)
 		std::snprintf(why, static_cast<std::size_t>(size), "frame 10 is whole");
@@ -36,8 +38,9 @@ static void done(int f, const int *balls, int n, char *why, int size)
 		std::snprintf(why, static_cast<std::size_t>(size), "frame %d is whole after three balls", f + 1);
 }
 
-
-bool nomark(int f, const char *ch, int len, char *why, int size)
+// Whether the character of len bytes at ch is no mark at all, wherever it
+// stands; if so the reason, for frame f, into why.
+static bool nomark(int f, const char *ch, int len, char *why, int size)
 {
 	char c = ch[0];
 	if (len == 1 && (c == 'X' || c == 'x' || c == '/' || c == 'T' || c == '-' || (c >= '0' && c <= '9')))
@@ -52,18 +55,19 @@ bool nomark(int f, const char *ch, int len, char *why, int size)
 	return true;
 }
 
-bool mark(int f, const int *balls, int n, char c, int &pins, char *why, int size)
+bool readmark(int f, const int *balls, int n, const char *ch, int len, int &pins, char *why, int size)
 {
 	nextball b;
 	std::size_t sz = static_cast<std::size_t>(size);
 	// A byte that is no mark is that, wherever it stands: no frame it would
 	// end or overfill is the reason.
-	if (nomark(f, &c, 1, why, size))
+	if (nomark(f, ch, len, why, size))
 		return false;
 	if (!next(f, balls, n, b)) {
-		done(f, balls, n, why, size);
+		whyfull(f, balls, n, why, size);
 		return false;
 	}
+	char c = ch[0];
 	int k = atrack(f, balls, n);
 	if (c == 'X' || c == 'x') {
 		if (k == 0) {
@@ -98,7 +102,140 @@ bool mark(int f, const int *balls, int n, char c, int &pins, char *why, int size
 	return false;
 }
 
-void boxes(const int balls[maxfrm][maxbal], const int n[maxfrm], char *out, int size)
+// The marks of a box read as frame f's balls after those it had: the
+// frame's balls then, and the first mark refused.
+struct markrun {
+	int balls[maxbal];
+	int n;
+	int bad;        // the byte of the box whose mark is refused, -1 for none
+	char why[160];  // and why
+};
+
+// Feeds the mark at text[j] to run r, unless a mark before it was refused.
+static void feed(markrun &r, int f, const char *text, int j)
+{
+	int pins;
+	if (r.bad >= 0)
+		return;
+	if (readmark(f, r.balls, r.n, text + j, 1, pins, r.why, sizeof r.why))
+		r.balls[r.n++] = pins;
+	else
+		r.bad = j;
+}
+
+// Whether run r stands as frame f's balls in a box: every mark taken, and
+// the frame whole after them or the box the game line's last.
+static bool stands(const markrun &r, int f, bool last)
+{
+	nextball b;
+	return r.bad < 0 && (last || !next(f, r.balls, r.n, b));
+}
+
+// Reads the box text[k] to text[end - 1] as the marks of frame f's next
+// balls, into balls[f] and n[f]. The box is read once, as the marks it
+// holds and, where it begins with 10 in a frame of no balls yet, as a
+// strike typed 10 (a 1 and a miss, which is no frame or stops short where
+// X would stand): so read when that stands and the marks as they are do
+// not. False when a mark is refused, which is said once for the box; a
+// character that is no mark at all is said first, wherever it stands.
+static bool readbox(const char *text, int k, int end, bool last, int f, int line, const char *whose,
+	int balls[maxfrm][maxbal], int n[maxfrm])
+{
+	markrun plain = {{}, n[f], -1, ""}, strike = {{10}, 1, -1, ""};
+	std::memcpy(plain.balls, balls[f], sizeof plain.balls);
+	bool ten = n[f] == 0 && end - k >= 2 && text[k] == '1' && text[k + 1] == '0';
+	for (int j = k, w = 1; j < end; j += w) {
+		char why[160];
+		w = utf8(reinterpret_cast<const unsigned char *>(text + j), end - j);
+		w = w > 0 ? w : 1;  // a byte that begins no UTF-8 letter on its own
+		if (nomark(f, text + j, w, why, sizeof why)) {
+			tell(line, j + 1, true, "%s, %s", whose, why);
+			return false;
+		}
+		feed(plain, f, text, j);
+		if (ten && j >= k + 2)
+			feed(strike, f, text, j);
+	}
+	if (ten && !stands(plain, f, last) && stands(strike, f, last)) {
+		// Read as the strike it stands for, so that the boxes after it
+		// stay in their frames.
+		tell(line, k + 1, true, "%s, frame %d: a strike is written X, not 10, which reads as a 1 and a miss; "
+			"write X%.*s", whose, f + 1, end - k - 2, text + k + 2);
+		std::memcpy(balls[f], strike.balls, sizeof strike.balls);
+		n[f] = strike.n;
+		return false;
+	}
+	std::memcpy(balls[f], plain.balls, sizeof plain.balls);
+	n[f] = plain.n;
+	if (plain.bad >= 0) {
+		tell(line, plain.bad + 1, true, "%s, %s", whose, plain.why);
+		return false;
+	}
+	return true;
+}
+
+boxline readboxes(const char *text, int k, int e, int line, const char *whose, int balls[maxfrm][maxbal],
+	int n[maxfrm])
+{
+	boxline r = {true, false, false};
+	int f = 0, shortf = -1, shortcol = 0;
+	while (k < e) {
+		while (k < e && blank(text[k]))
+			k++;
+		if (k == e)
+			break;
+		int at = k;
+		if (f == maxfrm) {
+			int d = at;  // the last token all digits: a total without its =
+			while (d < e && text[d] >= '0' && text[d] <= '9')
+				d++;
+			if (d == e)
+				tell(line, at + 1, true, "%s: an eleventh box, %.*s: the total without an = before it? "
+					"Write it \"= %.*s\"", whose, e - at, text + at, e - at, text + at);
+			else
+				tell(line, at + 1, true,
+					"%s: an eleventh box: a game has ten frames, and the tenth box holds its bonus balls "
+					"too, with nothing between its marks (X72)",
+					whose);
+			r.fine = false;
+			r.eleventh = true;
+			return r;
+		}
+		if (shortf >= 0) {
+			bool rest = text[at] == '/' || text[at] == 'T' || (text[at] >= '0' && text[at] <= '9') || text[at] == '-';
+			tell(line, shortcol, true,
+				"%s, frame %d: the box ends after %d ball%s, and the frame needs another; only the "
+				"last box of an unfinished game may stop short%s",
+				whose, shortf + 1, n[shortf], n[shortf] == 1 ? "" : "s",
+				rest ? " (a box's marks are written with nothing between them: 7/, not 7 /)" : "");
+			r.fine = false;
+			// Marks that go on with the frame are read as its own, so that
+			// the boxes after stay in step and say nothing more of it.
+			if (rest)
+				f = shortf;
+			shortf = -1;
+		}
+		int end = k;
+		while (end < e && !blank(text[end]))
+			end++;
+		bool last = true;
+		for (int j = end; j < e; j++)
+			last = last && blank(text[j]);
+		bool ok = readbox(text, k, end, last, f, line, whose, balls, n);
+		k = end;
+		r.fine = r.fine && ok;
+		nextball b;
+		if (ok && next(f, balls[f], n[f], b)) {
+			shortf = f;
+			shortcol = k;
+		}
+		f++;
+	}
+	r.whole = r.fine && f == maxfrm && shortf < 0;
+	return r;
+}
+
+void writeboxes(const int balls[maxfrm][maxbal], const int n[maxfrm], char *out, int size)
 {
 	int last = maxfrm - 1, len = 0;
 	while (last >= 0 && n[last] == 0)

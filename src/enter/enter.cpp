@@ -9,9 +9,13 @@
 #include <cstring>
 
 #include "console.h"
-#include "enter.h"
+#include "diags.h"
 #include "files.h"
+#include "found.h"
+#include "from.h"
+#include "sheets.h"
 #include "type.h"
+#include "write.h"
 
 static const char usage[] =
 	"usage: skorvel-enter [-o SCOREFILE] SHEETS\n"
@@ -105,10 +109,10 @@ static int convert(const command &c)
 	if (!readsheets(c.sheets, s))
 		return trouble(c.sheets, std::strerror(errno));
 	complete(s);
-	putdiags(stderr);
-	if (s.errors > 0) {
+	putdiags(stderr, c.sheets);
+	if (nerror > 0) {
 		std::fprintf(stderr, "%s: %d error%s, %d warning%s: no score file is written\n", std ? "-" : c.sheets,
-			s.errors, s.errors == 1 ? "" : "s", s.warnings, s.warnings == 1 ? "" : "s");
+			nerror, nerror == 1 ? "" : "s", nwarn, nwarn == 1 ? "" : "s");
 		return 1;
 	}
 	char why[4200];
@@ -125,5 +129,5 @@ int main(int argc, char *argv[])
 	command c = parse(argc, argv);
 	if (c.type)
 		return typein(c.sheets, c.out);
-	return c.from != nullptr ? from(c.from) : convert(c);
+	return c.from != nullptr ? fromscores(c.from) : convert(c);
 }

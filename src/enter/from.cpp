@@ -4,11 +4,12 @@
 #include <cerrno>
 #include <cstring>
 
-#include "check.h"
+#include "checker.h"
 #include "console.h"
-#include "enter.h"
+#include "from.h"
+#include "write.h"
 
-int from(const char *file)
+int fromscores(const char *file)
 {
 	if (!check(file)) {
 		std::fprintf(stderr, "skorvel-enter: ");

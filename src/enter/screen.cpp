@@ -10,8 +10,11 @@
 
 #include "console.h"
 #include "rules.h"
+#include "scoring.h"
+#include "screen.h"
+#include "sheets.h"
 #include "text.h"
-#include "type.h"
+#include "typing.h"
 #include "winners.h"
 
 inline constexpr int rowlen = 4 * scrcols;  // a row's bytes: UTF-8 takes up to 4 a column
@@ -27,7 +30,7 @@ void redraw() { fresh = true; }
 #if defined(__GNUC__)
 __attribute__((format(printf, 2, 3)))
 #endif
-static void add(int r, const char *fmt, ...)
+static void addrow(int r, const char *fmt, ...)
 {
 	std::size_t len = std::strlen(want[r]);
 	va_list ap;
@@ -52,58 +55,78 @@ static const char *plain(const char *s)
 
 // Player p's name as the sheets file writes it: in double quotes where
 // blanks at its ends or no name at all would not show.
-static const char *who(const typing &t, int p)
+static const char *whom(const typing &t, int p)
 {
 	char q[2 * rosnam + 3];
 	quoted(t.sh.name[p], q, sizeof q);
 	return plain(q);
 }
 
+// How many frames of game g have points that no later ball changes.
+static int known(const sgame &g)
+{
+	int frames = 0, after = 0;  // frames whose points are known; balls after them
+	for (int f = 0; f < maxfrm; f++)
+		after += g.n[f];
+	// A saved game gets no more balls: every frame with a ball has its
+	// points. Otherwise frames 1 to 9 score three balls, their own first,
+	// and the tenth its own: a frame is known once they are thrown.
+	for (int f = 0; f < maxfrm; f++) {
+		nextball b;
+		after -= g.n[f];
+		if (g.line != 0 ? g.n[f] == 0 : next(f, g.balls[f], g.n[f], b) || (f < maxfrm - 1 && after < 3 - g.n[f]))
+			break;
+		frames++;
+	}
+	return frames;
+}
+
 // The boxes of a game, and the running totals under the first known frames
 // (the game total too when all ten are known), into rows r and r + 1.
-static void game(const typing &t, int p, int m, int r)
+static void gamerows(const typing &t, int p, int m, int r)
 {
 	const sgame &g = t.sh.game[m][p];
 	std::int16_t pts[maxfrm];
-	int known = scored(t, p, m, pts);
+	gamepoints(g.balls, g.n, pts);
+	int sure = known(g);
 	for (int f = 0; f < maxfrm; f++) {
 		char mk[maxbal + 1], boxed[2 * maxbal];
 		marks(f, g.balls[f], g.n[f], mk);
 		spaced(mk, boxed);
-		add(r, "| %-5s", boxed);
+		addrow(r, "| %-5s", boxed);
 	}
-	add(r, "|");
+	addrow(r, "|");
 	std::int16_t run = 0;
 	for (int f = 0; f < maxfrm; f++) {
 		run = static_cast<std::int16_t>(run + pts[f]);
-		if (f < known)
-			add(r + 1, "|%6d", run);
+		if (f < sure)
+			addrow(r + 1, "|%6d", run);
 		else
-			add(r + 1, "|      ");
+			addrow(r + 1, "|      ");
 	}
-	add(r + 1, "|");
-	if (known == maxfrm || g.line != 0)
-		add(r + 1, "%7d", run);
+	addrow(r + 1, "|");
+	if (sure == maxfrm || g.line != 0)
+		addrow(r + 1, "%7d", run);
 }
 
 // The match being typed, every player's game of it; the cursor where the
 // next mark goes.
-static void match(const typing &t, int &cr, int &cc)
+static void matchrows(const typing &t, int &cr, int &cc)
 {
 	for (int f = 1; f <= maxfrm; f++)
-		add(rplayers - 1, "%5d  ", f);
-	add(rplayers - 1, "%8s", "total");
+		addrow(rplayers - 1, "%5d  ", f);
+	addrow(rplayers - 1, "%8s", "total");
 	for (int p = 0; p < t.players; p++) {
 		int r = rplayers + 3 * p;
 		bool now = p == t.p && (t.ph == pboxes || t.ph == ptotal);
 		const sgame &g = t.sh.game[t.m][p];
-		add(r, "%s%s", now ? "> " : "", who(t, p));
+		addrow(r, "%s%s", now ? "> " : "", whom(t, p));
 		if (g.line != 0 && g.total >= 0)
-			add(r, ": in the file (the sheet's total %d)", g.total);
+			addrow(r, ": in the file (the sheet's total %d)", g.total);
 		else if (g.line != 0)
-			add(r, ": in the file (no total on the sheet)");
+			addrow(r, ": in the file (no total on the sheet)");
 		if (g.line != 0 || p == t.p)
-			game(t, p, t.m, r + 1);
+			gamerows(t, p, t.m, r + 1);
 	}
 	int f = t.cur < maxfrm ? t.cur : maxfrm - 1;
 	int n = t.sh.game[t.m][t.p].n[f];
@@ -112,88 +135,86 @@ static void match(const typing &t, int &cr, int &cc)
 }
 
 // The line of what the next key is for, and the keys' help.
-static void prompt(const typing &t, int &cr, int &cc)
+static void promptrows(const typing &t, int &cr, int &cc)
 {
-	static const char *const said[] = {"first ball", "second ball", "third ball", "first bonus ball",
-		"second bonus ball", "bonus ball"};
-	const char *nm = who(t, t.p);
+	const char *nm = whom(t, t.p);
 	const sgame &g = t.sh.game[t.m][t.p];
 	nextball b;
 	if (t.ph == ptotal) {
-		add(rprompt, "%s's total on the sheet (Enter alone when it has none): %s", nm, t.field);
+		addrow(rprompt, "%s's total on the sheet (Enter alone when it has none): %s", nm, t.field);
 		cr = rprompt;
 		cc = width(want[rprompt]);
-		add(rhelp, "0 to 9: the total written on the sheet   Enter: the game is saved");
-		add(rhelp + 1, "Backspace on no total: back into the boxes   Ctrl-C: stop");
+		addrow(rhelp, "0 to 9: the total written on the sheet   Enter: the game is saved");
+		addrow(rhelp + 1, "Backspace on no total: back into the boxes   Ctrl-C: stop");
 		return;
 	}
 	if (t.cur < maxfrm && next(t.cur, g.balls[t.cur], g.n[t.cur], b))
-		add(rprompt, "%s, frame %d, %s: %d pin%s stand%s", nm, t.cur + 1, said[b.kind], b.standing,
+		addrow(rprompt, "%s, frame %d, %s: %d pin%s stand%s", nm, t.cur + 1, ballword[b.kind], b.standing,
 			b.standing == 1 ? "" : "s", b.standing == 1 ? "s" : "");
 	else
-		add(rprompt, "%s's game is whole: Enter ends it", nm);
-	add(rhelp, "X / T - 0 to 9: a ball   Backspace: takes back the last   Enter: the game ends");
-	add(rhelp + 1, "Ctrl-C: stop (the games before this one stay in the file)   Ctrl-L: draw again");
+		addrow(rprompt, "%s's game is whole: Enter ends it", nm);
+	addrow(rhelp, "X / T - 0 to 9: a ball   Backspace: takes back the last   Enter: the game ends");
+	addrow(rhelp + 1, "Ctrl-C: stop (the games before this one stay in the file)   Ctrl-L: draw again");
 }
 
 // The roster as it is typed: the count, then each name.
-static void roster(const typing &t, int &cr, int &cc)
+static void rosterrows(const typing &t, int &cr, int &cc)
 {
-	add(2, "How many players (1 to 4)? %s", t.ph == pcount ? t.field : "");
+	addrow(2, "How many players (1 to 4)? %s", t.ph == pcount ? t.field : "");
 	if (t.ph == pname)
-		add(2, "%d", t.players);
+		addrow(2, "%d", t.players);
 	cr = 2;
 	cc = width(want[2]);
 	for (int p = 0; t.ph == pname && p <= t.p; p++) {
-		add(4 + p, "Player %d: %s", p + 1, plain(p < t.p ? t.sh.name[p] : t.field));
+		addrow(4 + p, "Player %d: %s", p + 1, plain(p < t.p ? t.sh.name[p] : t.field));
 		cr = 4 + p;
 		cc = width(want[4 + p]);
 	}
-	add(rhelp, t.ph == pcount ? "1 to 4, then Enter" : "The name as on the sheet, then Enter (at most 8 bytes)");
-	add(rhelp + 1, "Backspace: takes back   Ctrl-C: stop (nothing is written)");
+	addrow(rhelp, t.ph == pcount ? "1 to 4, then Enter" : "The name as on the sheet, then Enter (at most 8 bytes)");
+	addrow(rhelp + 1, "Backspace: takes back   Ctrl-C: stop (nothing is written)");
 }
 
 // The standings once every game is in, and the winners as skorvel names
 // them: "Alpha (a tie at 107 with Bravo; skorvel names the first)".
-static void standings(const typing &t, int &cr, int &cc)
+static void standrows(const typing &t, int &cr, int &cc)
 {
 	std::int16_t pts[maxply][maxmat][maxfrm] = {};
 	for (int p = 0; p < t.players; p++)
 		for (int m = 0; m < maxmat; m++)
-			scored(t, p, m, pts[p][m]);
+			gamepoints(t.sh.game[m][p].balls, t.sh.game[m][p].n, pts[p][m]);
 	standing s;
 	rank(pts, static_cast<std::int16_t>(t.players), s);
-	add(2, "%-12s %8s %8s %8s %8s", "standings", "match 0", "match 1", "match 2", "pinfall");
+	addrow(2, "%-12s %8s %8s %8s %8s", "standings", "match 0", "match 1", "match 2", "pinfall");
 	for (int p = 0; p < t.players; p++) {
-		add(3 + p, "%s%*s", who(t, p), 12 - width(who(t, p)), "");
+		addrow(3 + p, "%s%*s", whom(t, p), 12 - width(whom(t, p)), "");
 		for (int m = 0; m < maxmat; m++)
-			add(3 + p, " %8d", s.games[m][p]);
-		add(3 + p, " %8d", s.tot[p]);
+			addrow(3 + p, " %8d", s.games[m][p]);
+		addrow(3 + p, " %8d", s.tot[p]);
 	}
 	for (int w = 0; w <= maxmat; w++) {
 		int r = 4 + t.players + w + (w == maxmat);
 		if (w < maxmat)
-			add(r, "winner of match %d: ", w);
+			addrow(r, "winner of match %d: ", w);
 		else
-			add(r, "tournament winner: ");
+			addrow(r, "tournament winner: ");
 		int first = s.win[w];
-		add(r, "%s", t.players > 0 ? who(t, first) : "nobody: there are no players");
+		addrow(r, "%s", t.players > 0 ? whom(t, first) : "nobody: there are no players");
 		if (s.share[w] > 0) {
-			add(r, " (a tie at %d with", picked(s, w)[first]);
+			addrow(r, " (a tie at %d with", picked(s, w)[first]);
 			for (int p = first + 1, n = 0; p < t.players; p++)
 				if (s.tied[w][p])
-					add(r, "%s %s", n++ ? " and" : "", who(t, p));
-			add(r, "; skorvel names the first)");
+					addrow(r, "%s %s", n++ ? " and" : "", whom(t, p));
+			addrow(r, "; skorvel names the first)");
 		}
 	}
 	int r = 6 + t.players + maxmat;  // below the tournament's winner
-	add(r, "%s", t.msg);
+	addrow(r, "%s", t.msg);
 	cr = r + 2;
 	cc = 0;
 }
 
 // Message s on row r, and on the row below what does not fit, from a blank.
-static void wrap(int r, const char *s)
+static void wraprow(int r, const char *s)
 {
 	int n = 0, cut = -1;
 	for (int k = 0; s[k]; k++) {
@@ -202,16 +223,16 @@ static void wrap(int r, const char *s)
 		if (s[k] == ' ')
 			cut = k;
 		if (++n == scrcols && cut > 0) {
-			add(r, "%.*s", cut, s);
-			add(r + 1, "%s", s + cut + 1);
+			addrow(r, "%.*s", cut, s);
+			addrow(r + 1, "%s", s + cut + 1);
 			return;
 		}
 	}
-	add(r, "%s", s);
+	addrow(r, "%s", s);
 }
 
 // Cuts row r to the columns a row may have.
-static void clip(int r)
+static void cliprow(int r)
 {
 	int n = 0;
 	for (char *s = want[r]; *s; s++)
@@ -244,26 +265,26 @@ int draw(const typing &t)
 	if (t.small)
 		return toosmall(t);
 	std::memset(want, 0, sizeof want);
-	add(0, "skorvel-enter --type %s", plain(t.file));
+	addrow(0, "skorvel-enter --type %s", plain(t.file));
 	if ((t.ph == pboxes || t.ph == ptotal || t.ph == pwrite) && t.saved < t.games)
-		add(0, "%*smatch %d, game %d of %d", 56 - width(want[0]) > 1 ? 56 - width(want[0]) : 1, "", t.m,
+		addrow(0, "%*smatch %d, game %d of %d", 56 - width(want[0]) > 1 ? 56 - width(want[0]) : 1, "", t.m,
 			t.saved + 1, t.games);
 	if (t.ph == pcount || t.ph == pname)
-		roster(t, cr, cc);
+		rosterrows(t, cr, cc);
 	else if (t.ph == pend)
-		standings(t, cr, cc);
+		standrows(t, cr, cc);
 	else
-		match(t, cr, cc);
+		matchrows(t, cr, cc);
 	if (t.ph == pboxes || t.ph == ptotal)
-		prompt(t, cr, cc);
+		promptrows(t, cr, cc);
 	if (t.ph != pend)
-		wrap(rmsg, t.ph == pwrite ? t.failed : t.msg);
+		wraprow(rmsg, t.ph == pwrite ? t.failed : t.msg);
 	if (t.ph == pwrite)
-		add(rhelp, "Enter: try again   Ctrl-C: give up");
+		addrow(rhelp, "Enter: try again   Ctrl-C: give up");
 	if (fresh)
 		scrclear();
 	for (int r = 0; r < scrrows; r++) {
-		clip(r);
+		cliprow(r);
 		if (fresh || std::strcmp(want[r], onscreen[r]) != 0) {
 			scrput(r, want[r]);
 			std::memcpy(onscreen[r], want[r], rowlen);

@@ -9,19 +9,21 @@
 //     Bravo: 8/ 333 X -54 711 9/ 62- X 54- 6/8 = 125
 //
 // The reader takes what a file holds, a roster and some games, and finds
-// every mistake in it; whether the tournament is whole is a check of its
-// own, so that a file typed in part can be read and then added to. The
-// writers make the same lines, and the score file that skorvel reads.
+// every mistake in it (diags.h holds them, with their count); whether the
+// tournament is whole is a check of its own, so that a file typed in part
+// can be read and then added to. The names as its lines write them are
+// the format's own rule, for the reader's messages and the writers alike.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
 #include "tables.h"
 
-inline constexpr int maxros = 8;   // roster lines kept: four players and a few more, to name the mistake
-inline constexpr int rosnam = 64;  // bytes kept of a roster name
-inline constexpr int namemax = 8;  // bytes of a name that skorvel reads
+inline constexpr int linemax = 512;        // a line longer than this is no line of a sheets file
+inline constexpr long filemax = 1L << 20;  // nor a file longer than this a sheets file
+inline constexpr int maxros = 8;           // roster lines kept: four players and a few more, to name the mistake
+inline constexpr int rosnam = 64;          // bytes kept of a roster name
+inline constexpr int namemax = 8;          // bytes of a name that skorvel reads
 
 // One game line: the game's balls frame by frame and the total on the sheet.
 struct sgame {
@@ -42,62 +44,33 @@ struct sheets {
 	int nameline[maxros];        // the line of each
 	int heads;                   // match headings read: blocks 0 to heads - 1 have begun
 	int headline[maxmat];        // the line of each match heading, 0 for none
+	int shift;                   // what a heading's number is above its block's: 1 for headings
+	                             // numbered from 1 (match 1, match 2, match 3, as people count)
 	sgame game[maxmat][maxros];  // each player's game line in each match
 	int lines;                   // lines read
 	bool endlf;                  // empty or ending with a line end: a line can be added
 	bool crlf;                   // the last line ends with CR LF: lines added end so too
 	bool cut;                    // the reading stopped at a line or a file far too long
-	int errors, warnings;
 };
 
 // Reads the sheets file named file ("-" is standard input) into s and finds
-// every mistake in what it holds. False when the file cannot be read;
-// errno says why.
+// every mistake in what it holds, the diagnostics of file from none. False
+// when the file cannot be read; errno says why.
 bool readsheets(const char *file, sheets &s);
 
-// The mistakes of a tournament that is not whole: a match block missing,
-// a player with no game line in a match; and the games without a total.
-void complete(sheets &s);
+// Adds to the diagnostics of s's reading the mistakes of a tournament that
+// is not whole: a match block missing, a player with no game line in a
+// match; and the games without a total.
+void complete(const sheets &s);
 
-// The diagnostics found, in the order of the file, one a line in the GNU
-// form: "SHEETS:LINE:COLUMN: error: TEXT" (no column where the whole line
-// is meant), SHEETS as given, or "-" for standard input.
-struct finding {
-	int line, col;
-	bool error;
-	char text[480];
-};
-int nfound();
-const finding &found(int i);
-void putdiags(std::FILE *to);
-
-// The points that skorvel gives each frame of a game, from its balls
-// frame by frame (n[f] balls of frame f in balls[f]).
-void points(const int balls[maxfrm][maxbal], const int n[maxfrm], std::int16_t pts[maxfrm]);
+// Whether s reads as a match heading, of match m; loose: as one but for its
+// blank or a mark after it, "match0", "match 0:", and not as one.
+bool heading(const char *s, int len, int &m, bool loose);
 
 // A name as the lines of a sheets file write it: as it is, or in double
 // quotes (with "" for a quote inside) when it would not stand as itself,
 // "" for the empty name. Into out, size bytes (2 * rosnam + 3 hold any).
 void quoted(const char *nm, char *out, int size);
 
-// The writers, each false when a write fails: a roster line; a match
-// heading, after an empty line; a game line, "NAME: BOXES = TOTAL" (no
-// "= TOTAL" for a total of -1).
-bool putname(std::FILE *to, const char *nm);
-bool putmatch(std::FILE *to, int m);
-bool putgame(std::FILE *to, const char *nm, const int balls[maxfrm][maxbal], const int n[maxfrm], int total);
-
-// The same lines into out, each with its line end, for a writer that
-// appends them itself; size bytes, linesize hold any. Their lengths.
-inline constexpr int linesize = 256;
-int nameline(const char *nm, char *out, int size);
-int matchline(int m, char *out, int size);
-int gameline(const char *nm, const int balls[maxfrm][maxbal], const int n[maxfrm], int total, char *out, int size);
-
-// The score file of the first nros players and their games, laid out as
-// the guide shows it, with LF line ends: to a stream, or to the file at
-// path, written in full to a new file beside it and then renamed over it,
-// so that path holds either its old bytes or all the new ones. False when
-// a write fails, with the reason in why (size bytes).
-bool putscores(std::FILE *to, const sheets &s);
-bool savescores(const char *file, const sheets &s, char *why, int size);
+// A name as messages write it: as the sheets file does, made safe to show.
+const char *called(const char *nm);

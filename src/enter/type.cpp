@@ -1,7 +1,7 @@
 // skorvel-enter --type: the games typed key by key from the paper sheets.
 // The state is the tournament so far; each key changes it or is refused
 // with the reason, and the screen is drawn from it again. The marks of a
-// game are judged as the sheets file judges them (mark), ball by ball
+// game are judged as the sheets file judges them (readmark), ball by ball
 // under the three-ball rules (next). Each game goes to the end of SHEETS
 // in its own append, on the disk before the next game begins: a stop
 // loses at most the game being typed, and a run on the same SHEETS goes
@@ -14,46 +14,26 @@
 
 #include "boxes.h"
 #include "console.h"
-#include "enter.h"
+#include "diags.h"
 #include "files.h"
+#include "found.h"
 #include "rules.h"
+#include "screen.h"
+#include "scoring.h"
 #include "sheets.h"
 #include "text.h"
 #include "type.h"
+#include "typing.h"
 #include "winners.h"
+#include "write.h"
 
-static typing t;        // the one state
-enum task { troster, tgame, tscore };  // what a write was for
-static task doing;      // the write that failed, tried again on Enter
-static char rec[maxply * linesize];  // the bytes of an append, and how many of them are in SHEETS
-static int nrec, done;
-static int lost;        // the errno of the append that failed
-
-int scored(const typing &s, int p, int m, std::int16_t pts[maxfrm])
-{
-	const sgame &g = s.sh.game[m][p];
-	points(g.balls, g.n, pts);
-	int known = 0, after = 0;  // frames whose points are known; balls after them
-	for (int f = 0; f < maxfrm; f++)
-		after += g.n[f];
-	// A saved game gets no more balls: every frame with a ball has its
-	// points. Otherwise frames 1 to 9 score three balls, their own first,
-	// and the tenth its own: a frame is known once they are thrown.
-	for (int f = 0; f < maxfrm; f++) {
-		nextball b;
-		after -= g.n[f];
-		if (g.line != 0 ? g.n[f] == 0 : next(f, g.balls[f], g.n[f], b) || (f < maxfrm - 1 && after < 3 - g.n[f]))
-			break;
-		known++;
-	}
-	return known;
-}
+static typing t;  // the one state
 
 // The messages line says what fmt makes.
 #if defined(__GNUC__)
 __attribute__((format(printf, 1, 2)))
 #endif
-static void say(const char *fmt, ...)
+static void message(const char *fmt, ...)
 {
 	va_list ap;
 	va_start(ap, fmt);
@@ -62,13 +42,14 @@ static void say(const char *fmt, ...)
 }
 
 // Starts the append of a record.
-static void begin() { nrec = done = 0; }
+static void newrecord() { t.nrec = t.done = 0; }
 
 // The total of player p's game of match m, as skorvel adds it up.
 static int sum(int p, int m)
 {
+	const sgame &g = t.sh.game[m][p];
 	std::int16_t pts[maxfrm];
-	scored(t, p, m, pts);
+	gamepoints(g.balls, g.n, pts);
 	return total(pts);
 }
 
@@ -95,12 +76,12 @@ static void advance()
 		return;
 	char why[msgsize - 40];  // the score file's name and the reason
 	if (!savescores(t.out, t.sh, why, sizeof why)) {
-		doing = tscore;
+		t.doing = tscore;
 		std::snprintf(t.failed, sizeof t.failed, "The score file is not written: %s.", why);
 		t.ph = pwrite;
 		return;
 	}
-	say("The score file is %s: skorvel %s shows the report.", t.out, t.out);
+	message("The score file is %s: skorvel %s shows the report.", t.out, t.out);
 	t.ph = pend;
 }
 
@@ -108,12 +89,12 @@ static void advance()
 static void wrote(task what)
 {
 	if (what == troster) {
-		say("The roster is in %s.", t.file);
+		message("The roster is in %s.", t.file);
 	} else if (what == tgame) {
 		t.sh.game[t.m][t.p].line = t.sh.lines;
 		t.saved++;
 		t.sh.heads = t.sh.heads > t.m ? t.sh.heads : t.m + 1;
-		say("%s's game of match %d is in %s.", called(t.sh.name[t.p]), t.m, t.file);
+		message("%s's game of match %d is in %s.", called(t.sh.name[t.p]), t.m, t.file);
 	}
 	advance();
 }
@@ -121,63 +102,63 @@ static void wrote(task what)
 // What an append that failed left in SHEETS, on the screen: nothing, or
 // the first bytes of the record, which Enter goes on after. Nothing typed
 // is lost while it waits.
-static void failed()
+static void writefailed()
 {
-	if (done == 0)
+	if (t.done == 0)
 		std::snprintf(t.failed, sizeof t.failed, "%s is not written to: %s. Nothing typed is lost.", t.file,
-			std::strerror(lost));
+			std::strerror(t.lost));
 	else
 		std::snprintf(t.failed, sizeof t.failed, "%s took only %d of the %s's %d bytes: %s. Enter writes the "
-			"rest; nothing typed is lost.", t.file, done, doing == troster ? "roster" : "game", nrec,
-			std::strerror(lost));
+			"rest; nothing typed is lost.", t.file, t.done, t.doing == troster ? "roster" : "game", t.nrec,
+			std::strerror(t.lost));
 	t.ph = pwrite;
 }
 
-// Appends what rec holds to SHEETS, after the part of it that is there
+// Appends what t.rec holds to SHEETS, after the part of it that is there
 // already, and goes on; on a failure, says so and waits for Enter to try
 // again.
 static void store(task what)
 {
-	doing = what;
+	t.doing = what;
 	if (what == tscore) {
 		advance();
 		return;
 	}
-	lost = append(t.file, rec, nrec, done);
-	if (lost != 0) {
-		failed();
+	t.lost = append(t.file, t.rec, t.nrec, t.done);
+	if (t.lost != 0) {
+		writefailed();
 		return;
 	}
-	for (int k = 0; k < nrec; k++)
-		t.sh.lines += rec[k] == '\n';
+	for (int k = 0; k < t.nrec; k++)
+		t.sh.lines += t.rec[k] == '\n';
 	wrote(what);
 }
 
 // The record's line ends made CR LF when SHEETS ends its lines so, so
 // that a file kept with CR LF stays all CR LF. A record is a few short
-// lines, so that rec holds it twice over.
+// lines, so that t.rec holds it twice over.
 static void lineends()
 {
 	int lf = 0;
-	for (int k = 0; k < nrec; k++)
-		lf += rec[k] == '\n';
-	if (!t.sh.crlf || nrec + lf > static_cast<int>(sizeof rec))
+	for (int k = 0; k < t.nrec; k++)
+		lf += t.rec[k] == '\n';
+	if (!t.sh.crlf || t.nrec + lf > static_cast<int>(sizeof t.rec))
 		return;
-	for (int k = nrec - 1, o = nrec + lf - 1; k >= 0; k--) {
-		rec[o--] = rec[k];
-		if (rec[k] == '\n')
-			rec[o--] = '\r';
+	for (int k = t.nrec - 1, o = t.nrec + lf - 1; k >= 0; k--) {
+		t.rec[o--] = t.rec[k];
+		if (t.rec[k] == '\n')
+			t.rec[o--] = '\r';
 	}
-	nrec += lf;
+	t.nrec += lf;
 }
 
 // The roster typed: to SHEETS, then the first game.
 static void saveroster()
 {
-	begin();
+	newrecord();
 	t.sh.nros = t.players;
 	for (int p = 0; p < t.players; p++)
-		nrec += nameline(t.sh.name[p], rec + nrec, linesize);
+		t.nrec += writename(t.sh.name[p], t.rec + t.nrec, linesize);
 	lineends();
 	store(troster);
 }
@@ -185,11 +166,11 @@ static void saveroster()
 // The game typed, under its match's heading: to SHEETS, then the next game.
 static void savegame()
 {
-	begin();
+	newrecord();
 	for (int m = t.sh.heads; m <= t.m; m++)
-		nrec += matchline(m, rec + nrec, linesize);
+		t.nrec += writematch(m, t.rec + t.nrec, linesize);
 	const sgame &g = t.sh.game[t.m][t.p];
-	nrec += gameline(t.sh.name[t.p], g.balls, g.n, g.total, rec + nrec, linesize);
+	t.nrec += writegame(t.sh.name[t.p], g.balls, g.n, g.total, t.rec + t.nrec, linesize);
 	lineends();
 	store(tgame);
 }
@@ -209,7 +190,7 @@ static void incount(int k)
 		t.p = 0;
 		t.field[0] = '\0';
 	} else {
-		say("The number of players is a digit from 1 to 4, then Enter.");
+		message("The number of players is a digit from 1 to 4, then Enter.");
 	}
 }
 
@@ -265,12 +246,12 @@ static void inname(int k)
 	int n = k < kenter ? letter(k, c) : 0;
 	int had = k == kenter ? taken(t.field, t.p) : -1;
 	if (k == kenter && len == 0) {
-		say("A name cannot be empty: type the name as on the sheet, then Enter.");
+		message("A name cannot be empty: type the name as on the sheet, then Enter.");
 	} else if (k == kenter && (blank(t.field[0]) || blank(t.field[len - 1]))) {
-		say("A name cannot begin or end with a blank, which skorvel's report does not show: take it away with "
+		message("A name cannot begin or end with a blank, which skorvel's report does not show: take it away with "
 			"Backspace, then Enter.");
 	} else if (had >= 0) {
-		say("%s is player %d's name already: two players of one name cannot be told apart.", t.field, had + 1);
+		message("%s is player %d's name already: two players of one name cannot be told apart.", t.field, had + 1);
 	} else if (k == kenter) {
 		std::strcpy(t.sh.name[t.p++], t.field);
 		t.field[0] = '\0';
@@ -288,9 +269,9 @@ static void inname(int k)
 			std::strcpy(t.field, t.sh.name[--t.p]);
 		}
 	} else if (n == 0 || (n == 1 && (k < ' ' || k == 0x7f))) {
-		say("A name is letters, digits and blanks, as on the sheet; that key types none.");
+		message("A name is letters, digits and blanks, as on the sheet; that key types none.");
 	} else if (len + n > namemax) {
-		say("A name has at most %d bytes, as skorvel reads it: that letter would make %d.", namemax, len + n);
+		message("A name has at most %d bytes, as skorvel reads it: that letter would make %d.", namemax, len + n);
 	} else {
 		std::memcpy(t.field + len, c, static_cast<std::size_t>(n));
 		t.field[len + n] = '\0';
@@ -305,7 +286,7 @@ static void takeback()
 	while (f > 0 && nb[f] == 0)
 		f--;
 	if (nb[f] == 0) {
-		say("The game has no ball to take back.");
+		message("The game has no ball to take back.");
 		return;
 	}
 	nb[f]--;
@@ -315,18 +296,20 @@ static void takeback()
 // A key typed into the boxes: a mark makes the next ball, or is refused
 // with the reason that the sheets file would give for it. A letter of
 // more than one byte is read whole, and named whole.
-static void ball(int k)
+static void markkey(int k)
 {
 	int f = t.cur < maxfrm ? t.cur : maxfrm - 1;
 	sgame &g = t.sh.game[t.m][t.p];
 	int *balls = g.balls[f], &n = g.n[f], pins;
 	char why[msgsize], c[4];
 	int len = letter(k, c);
+	if (len == 0) {  // a byte that begins no letter, named alone
+		c[0] = static_cast<char>(k);
+		len = 1;
+	}
 	nextball b;
-	if (!mark(f, balls, n, static_cast<char>(k), pins, why, static_cast<int>(sizeof why))) {
-		if (len > 1)
-			nomark(f, c, len, why, static_cast<int>(sizeof why));
-		say("%s", why);
+	if (!readmark(f, balls, n, c, len, pins, why, static_cast<int>(sizeof why))) {
+		message("%s", why);
 		return;
 	}
 	balls[n++] = pins;  // mark takes no ball after a whole frame
@@ -344,13 +327,13 @@ static void inboxes(int k)
 		t.field[0] = '\0';
 	} else if (k == kenter) {
 		t.again = true;
-		say("unfinished: Enter again to keep it as it is");
+		message("unfinished: Enter again to keep it as it is");
 	} else if (k == kback) {
 		takeback();
 	} else if (k == kother) {
-		say("That key types no mark: the balls are X (or x), /, T, - and 0 to 9; Backspace takes one back.");
+		message("That key types no mark: the balls are X (or x), /, T, - and 0 to 9; Backspace takes one back.");
 	} else if (k != ' ' && k != '\t') {  // blanks between the boxes are ignored
-		ball(k);
+		markkey(k);
 	}
 }
 
@@ -365,13 +348,13 @@ static void intotal(int k)
 		t.field[len] = static_cast<char>(k);
 		t.field[len + 1] = '\0';
 	} else if (k >= '0' && k <= '9') {
-		say("A game makes at most 300 pins.");
+		message("A game makes at most 300 pins.");
 	} else if (k == kback && len > 0) {
 		t.field[len - 1] = '\0';
 	} else if (k == kback) {
 		t.ph = pboxes;
 	} else if (k == kenter && len > 0 && std::atoi(t.field) != sum(t.p, t.m)) {
-		say("The sheet says %s, the balls make %d: Backspace takes back a ball, Enter asks for the total again.",
+		message("The sheet says %s, the balls make %d: Backspace takes back a ball, Enter asks for the total again.",
 			t.field, sum(t.p, t.m));
 		t.ph = pboxes;
 		t.again = true;
@@ -380,7 +363,7 @@ static void intotal(int k)
 		t.sh.game[t.m][t.p].total = len > 0 ? std::atoi(t.field) : -1;
 		savegame();
 	} else {
-		say("The total is a number: 0 to 9, then Enter (Enter alone when the sheet has none).");
+		message("The total is a number: 0 to 9, then Enter (Enter alone when the sheet has none).");
 	}
 }
 
@@ -389,7 +372,7 @@ static void infail(int k)
 {
 	if (k == kenter) {
 		t.ph = pboxes;
-		store(doing);
+		store(t.doing);
 	}
 }
 
@@ -397,16 +380,16 @@ static void infail(int k)
 // record is lost with the screen, and a part of it must be taken away.
 static void gaveup()
 {
-	const char *what = doing == troster ? "roster" : "game";
-	if (done > 0) {
-		std::fprintf(stderr, "skorvel-enter: gave up: %s took only %d of the %s's %d bytes: %s\n", t.file, done,
-			what, nrec, std::strerror(lost));
+	const char *what = t.doing == troster ? "roster" : "game";
+	if (t.done > 0) {
+		std::fprintf(stderr, "skorvel-enter: gave up: %s took only %d of the %s's %d bytes: %s\n", t.file, t.done,
+			what, t.nrec, std::strerror(t.lost));
 		std::fprintf(stderr, "skorvel-enter: %s ends in those %d bytes, cut short: take them away before the "
-			"next run\n", t.file, done);
+			"next run\n", t.file, t.done);
 		return;
 	}
-	std::fprintf(stderr, "skorvel-enter: gave up: %s is not written to: %s\n", t.file, std::strerror(lost));
-	if (doing == troster)
+	std::fprintf(stderr, "skorvel-enter: gave up: %s is not written to: %s\n", t.file, std::strerror(t.lost));
+	if (t.doing == troster)
 		std::fprintf(stderr, "skorvel-enter: %s holds no roster; skorvel-enter --type %s asks for it again\n",
 			t.file, t.file);
 	else
@@ -419,7 +402,7 @@ static void gaveup()
 static void stopped(bool gone)
 {
 	const char *why = gone ? "the terminal is gone" : "stopped";
-	if (t.ph == pwrite && doing == tscore) {
+	if (t.ph == pwrite && t.doing == tscore) {
 		std::fprintf(stderr, "skorvel-enter: gave up: %s\n", t.failed);
 		std::fprintf(stderr, "skorvel-enter: %s holds every game: skorvel-enter -o %s %s writes the score "
 			"file\n", t.file, t.out, t.file);
@@ -437,14 +420,14 @@ static void stopped(bool gone)
 // The warnings that skorvel-enter SHEETS gives for the whole tournament
 // (an unfinished game, games without a total, a name twice), below the
 // standings once the screen is given back: SHEETS read again as that run
-// reads it, so that both say the same.
+// reads it, so that both say the same. The games typed are all in SHEETS
+// now, so it is read into the state again.
 static void warnings()
 {
-	static sheets s;
-	if (!readsheets(t.file, s))
+	if (!readsheets(t.file, t.sh))
 		return;  // the score file is written; the warnings are no reason to fail now
-	complete(s);
-	putdiags(stderr);
+	complete(t.sh);
+	putdiags(stderr, t.file);
 }
 
 // Takes the keys until every game is in, or a stop. The exit status.
@@ -499,7 +482,7 @@ static bool appendable()
 
 // Reads what SHEETS holds into the state, and goes on from there. 0 when
 // the keys can begin, else the exit status.
-static int load()
+static int loadsheets()
 {
 	errno = 0;
 	if (kindof(t.file) == pnone) {  // a new tournament
@@ -516,10 +499,10 @@ static int load()
 			"then run again");
 		return 1;
 	}
-	if (t.sh.errors > 0) {
-		putdiags(stderr);
-		std::fprintf(stderr, "%s: %d error%s: mend %s, then run again\n", t.file, t.sh.errors,
-			t.sh.errors == 1 ? "" : "s", t.sh.errors == 1 ? "it" : "them");
+	if (nerror > 0) {
+		putdiags(stderr, t.file);
+		std::fprintf(stderr, "%s: %d error%s: mend %s, then run again\n", t.file, nerror, nerror == 1 ? "" : "s",
+			nerror == 1 ? "it" : "them");
 		return 1;
 	}
 	t.players = t.sh.nros;
@@ -536,16 +519,15 @@ static int load()
 	return 0;
 }
 
-// The score file's name when -o gives none: SHEETS with .txt for .sheets,
-// or with .txt added.
+// The score file's name when -o gives none, into t.outname: SHEETS with
+// .txt for .sheets, or with .txt added.
 static const char *scorename(const char *file)
 {
-	static char path[4096];
 	std::size_t n = std::strlen(file), e = std::strlen(".sheets");
 	if (n > e && std::strcmp(file + n - e, ".sheets") == 0)
 		n -= e;
-	std::snprintf(path, sizeof path, "%.*s.txt", static_cast<int>(n), file);
-	return path;
+	std::snprintf(t.outname, sizeof t.outname, "%.*s.txt", static_cast<int>(n), file);
+	return t.outname;
 }
 
 int typein(const char *file, const char *out)
@@ -564,7 +546,7 @@ int typein(const char *file, const char *out)
 			"make it larger\n", scrcols, scrrows, t.cols, t.rows);
 		return 2;
 	}
-	int status = load();
+	int status = loadsheets();
 	if (status != 0)
 		return status;
 	if (!scrbegin())

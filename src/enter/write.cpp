@@ -4,88 +4,51 @@
 #include <cstring>
 
 #include "boxes.h"
-#include "enter.h"
 #include "files.h"
 #include "rules.h"
-#include "scoring.h"
-
-void points(const int balls[maxfrm][maxbal], const int n[maxfrm], std::int16_t pts[maxfrm])
-{
-	// skorvel's own scorer on the game laid into its lines, as player 1's
-	// game of match 0: the points are the report's.
-	game3 g;
-	lay(balls, n, g);
-	num = 1;
-	for (int r = 0; r < maxrow; r++)
-		for (int c = 0; c < maxcel; c++)
-			score[0][r][c] = r < 3 && c < g.n[r] ? g.v[r][c] : empty;
-	std::int16_t matsco[maxply][maxmat][maxfrm];
-	tally(matsco);
-	std::memcpy(pts, matsco[0][0], sizeof matsco[0][0]);
-}
-
-void quoted(const char *nm, char *out, int size)
-{
-	int n = static_cast<int>(std::strlen(nm)), m;
-	// A byte-order mark at the start of the first line is taken for no text.
-	bool plain = n > 0 && !blank(nm[0]) && !blank(nm[n - 1]) && nm[0] != '#' && nm[0] != '"' &&
-		!heading(nm, n, m, false) && !heading(nm, n, m, true) && std::strncmp(nm, "\xef\xbb\xbf", 3) != 0;
-	if (plain) {
-		std::snprintf(out, static_cast<std::size_t>(size), "%s", nm);
-		return;
-	}
-	int o = 0;
-	out[o++] = '"';
-	for (int k = 0; k < n && o < size - 3; k++) {
-		if (nm[k] == '"')
-			out[o++] = '"';
-		out[o++] = nm[k];
-	}
-	out[o++] = '"';
-	out[o] = '\0';
-}
+#include "write.h"
 
 // The bytes that a line of n bytes leaves in a buffer of size bytes.
-static int fit(int n, int size) { return n < 0 ? 0 : n < size ? n : size - 1; }
+static int kept(int n, int size) { return n < 0 ? 0 : n < size ? n : size - 1; }
 
-int nameline(const char *nm, char *out, int size)
+int writename(const char *nm, char *out, int size)
 {
 	char q[2 * rosnam + 3];
 	quoted(nm, q, sizeof q);
-	return fit(std::snprintf(out, static_cast<std::size_t>(size), "%s\n", q), size);
+	return kept(std::snprintf(out, static_cast<std::size_t>(size), "%s\n", q), size);
 }
 
-int matchline(int m, char *out, int size)
+int writematch(int m, char *out, int size)
 {
-	return fit(std::snprintf(out, static_cast<std::size_t>(size), "\nmatch %d\n", m), size);
+	return kept(std::snprintf(out, static_cast<std::size_t>(size), "\nmatch %d\n", m), size);
 }
 
-int gameline(const char *nm, const int balls[maxfrm][maxbal], const int n[maxfrm], int total, char *out, int size)
+int writegame(const char *nm, const int balls[maxfrm][maxbal], const int n[maxfrm], int total, char *out, int size)
 {
 	char q[2 * rosnam + 3], b[boxlen], t[16] = "";
 	quoted(nm, q, sizeof q);
-	boxes(balls, n, b, sizeof b);
+	writeboxes(balls, n, b, sizeof b);
 	if (total >= 0)
 		std::snprintf(t, sizeof t, " = %d", total);
-	return fit(std::snprintf(out, static_cast<std::size_t>(size), "%s:%s%s%s\n", q, b[0] ? " " : "", b, t), size);
+	return kept(std::snprintf(out, static_cast<std::size_t>(size), "%s:%s%s%s\n", q, b[0] ? " " : "", b, t), size);
 }
 
 bool putname(std::FILE *to, const char *nm)
 {
 	char l[linesize];
-	return std::fwrite(l, 1, static_cast<std::size_t>(nameline(nm, l, sizeof l)), to) > 0;
+	return std::fwrite(l, 1, static_cast<std::size_t>(writename(nm, l, sizeof l)), to) > 0;
 }
 
 bool putmatch(std::FILE *to, int m)
 {
 	char l[linesize];
-	return std::fwrite(l, 1, static_cast<std::size_t>(matchline(m, l, sizeof l)), to) > 0;
+	return std::fwrite(l, 1, static_cast<std::size_t>(writematch(m, l, sizeof l)), to) > 0;
 }
 
 bool putgame(std::FILE *to, const char *nm, const int balls[maxfrm][maxbal], const int n[maxfrm], int total)
 {
 	char l[linesize];
-	return std::fwrite(l, 1, static_cast<std::size_t>(gameline(nm, balls, n, total, l, sizeof l)), to) > 0;
+	return std::fwrite(l, 1, static_cast<std::size_t>(writegame(nm, balls, n, total, l, sizeof l)), to) > 0;
 }
 
 // One line of numbers, each 0 to 10, separated by blanks.
@@ -123,7 +86,7 @@ bool putscores(std::FILE *to, const sheets &s)
 }
 
 // Says why a write failed.
-static bool failed(const char *what, char *why, int size)
+static bool whyfailed(const char *what, char *why, int size)
 {
 	std::snprintf(why, static_cast<std::size_t>(size), "%s: %s", what, std::strerror(errno != 0 ? errno : EIO));
 	return false;
@@ -135,16 +98,16 @@ bool savescores(const char *file, const sheets &s, char *why, int size)
 	if (kindof(file) == pother) {  // a device or a pipe is written as it is
 		std::FILE *f = std::fopen(file, "wb");
 		if (f == nullptr)
-			return failed(file, why, size);
+			return whyfailed(file, why, size);
 		bool ok = putscores(f, s);
 		if (std::fclose(f) != 0 || !ok)
-			return failed(file, why, size);
+			return whyfailed(file, why, size);
 		return true;
 	}
 	char tmp[4096];
 	std::FILE *f = beside(file, tmp, sizeof tmp);
 	if (f == nullptr)
-		return failed(file, why, size);
+		return whyfailed(file, why, size);
 	bool ok = putscores(f, s) && synced(f);
 	int e = errno;
 	if (std::fclose(f) != 0 && ok) {
@@ -158,7 +121,7 @@ bool savescores(const char *file, const sheets &s, char *why, int size)
 	if (!ok) {
 		std::remove(tmp);
 		errno = e;
-		return failed(file, why, size);
+		return whyfailed(file, why, size);
 	}
 	return true;
 }

@@ -20,7 +20,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "check.h"
+#include "checker.h"
 #include "console.h"
 #include "lines.h"
 #include "messages.h"

@@ -12,13 +12,15 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "check.h"
+#include "checker.h"
 #include "console.h"
+#include "diags.h"
 #include "reader.h"
 #include "scoring.h"
 #include "sheets.h"
 #include "skorvel.h"
 #include "tables.h"
+#include "write.h"
 
 namespace {
 struct ended {};  // a fatal end, thrown back to the target
@@ -120,7 +122,7 @@ static void writeback(const sheets &s)
 			}
 		}
 	}
-	check(t.errors == 0, "no error in what the writers write");
+	check(nerror == 0, "no error in what the writers write");
 }
 
 // The score file written: the checker passes it, and skorvel scores it as bowled.
@@ -164,13 +166,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	ftruncate(in, 0);
 	check(pwrite(in, data, size, 0) == static_cast<ssize_t>(size), "write input");
 	check(readsheets(inpath, s), "read the sheets");
-	for (int i = 0; i < nfound(); i++)
-		check(found(i).line >= 1 && found(i).line <= s.lines + 1 && found(i).col >= 0, "a diagnostic on a line");
-	int errors = s.errors;
+	for (int i = 0; i < ndiag; i++)
+		check(nth(i).line >= 1 && nth(i).line <= s.lines + 1 && nth(i).col >= 0, "a diagnostic on a line");
+	int errors = nerror;
 	complete(s);
+	int whole = nerror;  // the read back and the checker begin diagnostics of their own
 	if (errors == 0 && s.nros <= maxply)
 		writeback(s);
-	if (s.errors == 0)
+	if (whole == 0)
 		scored(s);
 	return 0;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "diags.h"
 #include "lines.h"
 #include "text.h"
 #include "tables.h"
@@ -63,39 +64,15 @@ int more(int n);                             // reads one more line past skorvel
 int lead(int n);                             // the first byte of line n, 0 for an empty line, -1 past reach
 rest after(int &line, int &col);             // the first text past the third separator, and where
 
-// diag.cpp: the diagnostics of the file being checked, each with the notes
-// that belong to it (a second place that the file cannot tell from the
-// first), which count in neither total.
-inline constexpr int maxdiag = 256;
-inline constexpr int maxnote = 3;
-inline constexpr int msglen = 640;
-struct remark {
-	int line, col;  // col 0: the whole line
-	char text[msglen / 2];
-};
-struct diag {
-	int line, col;  // col 0: the whole line
-	bool error;
-	int m, p;                 // the game whose lines it stands on, -1 for none; p -1 with m a tie for winner m of the standings
-	char src[2 * linlim];     // the line as read, for the caret
-	char text[msglen];
-	int nnote;
-	remark notes[maxnote];
-};
-extern int ndiag, nerror, nwarn, nlost;
+// diag.cpp: the checker's diagnostics, in the store of diags.h, each with
+// the game whose lines it stands on and the line as it was read, so that a
+// format needs nothing else to write it.
 int say(int line, int col, bool error, const char *fmt, ...)  // returns the diagnostic, or -1 when there is no room
 #if defined(__GNUC__)
 	__attribute__((format(printf, 4, 5)))
 #endif
 	;
-void note(int d, int line, int col, const char *fmt, ...)  // a note to diagnostic d, if there is one
-#if defined(__GNUC__)
-	__attribute__((format(printf, 4, 5)))
-#endif
-	;
 void about(int d, int w);                    // diagnostic d is a tie for winner w of the standings
-void sortdiags();
-const diag &nth(int i);                      // the i-th diagnostic in the order of the file
 
 // text.cpp: bytes of the file made fit to show (text.h), and the words
 // of the checker's messages.
@@ -114,7 +91,6 @@ inline constexpr int maxblock = 24;                // the lines of a block that 
 // few or too many, breaks: says so there and returns the diagnostic, or -1.
 int shape(int m, char (*text)[2 * linlim], const int *at, int k);
 bool instep(int m);                                // whether match m's lines stand where skorvel reads them
-bool alike(const char *a, const char *b);          // two names one to the eye: the same but for blanks at their ends
 void numbers();                                    // every number of every score line of a match in step
 bool fine(int p, int r);                           // whether every number of the line is a number of pins
 void games();                                      // every game whose numbers are fine, by the rules

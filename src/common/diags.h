@@ -1,0 +1,48 @@
+// The diagnostics of the file being read, for every program that names
+// mistakes by line and column: each with its notes (a second place that
+// the file cannot tell from the first, which counts in neither total),
+// kept in the order of the file as they are found. One file's at a time:
+// cleardiags begins the next.
+#pragma once
+
+#include <cstdarg>
+
+#include "lines.h"
+
+inline constexpr int maxdiag = 256;
+inline constexpr int maxnote = 3;
+inline constexpr int msglen = 640;
+struct remark {
+	int line, col;  // col 0: the whole line
+	char text[msglen / 2];
+};
+struct diag {
+	int line, col;  // col 0: the whole line
+	bool error;
+	int m, p;              // the game whose lines it stands on, -1 for none; p -1 with m a tie for winner m of the standings
+	char src[2 * linlim];  // the line as read, for the caret; empty where none is kept
+	char text[msglen];
+	int nnote;
+	remark notes[maxnote];
+};
+extern int ndiag, nerror, nwarn, nlost;  // kept, errors and warnings said, and those past maxdiag
+void cleardiags();
+
+// One diagnostic; the index of the diagnostic, or -1 when there is no room
+// (it counts all the same).
+int tell(int line, int col, bool error, const char *fmt, ...)
+#if defined(__GNUC__)
+	__attribute__((format(printf, 4, 5)))
+#endif
+	;
+int vtell(int line, int col, bool error, const char *fmt, std::va_list ap);
+
+// A note to diagnostic d, if there is one.
+void note(int d, int line, int col, const char *fmt, ...)
+#if defined(__GNUC__)
+	__attribute__((format(printf, 4, 5)))
+#endif
+	;
+
+diag &diagat(int d);    // diagnostic d, as tell returned it
+const diag &nth(int i); // the i-th diagnostic in the order of the file
