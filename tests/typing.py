@@ -28,7 +28,7 @@ import termios
 import time
 
 import tournaments as tn
-from fixtures import done, expect
+from fixtures import done, expect, read
 
 ENTER, SKORVEL = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 TMP = tempfile.mkdtemp()
@@ -603,6 +603,29 @@ def fulldisk():
                repr(content('full0.sheets')) + t.err())
 
 
+def failed_end():
+    """A score file that cannot be written once every game is in: the
+    screen shows the last match, each game of it in the file, and nothing
+    past the tables; Enter tries again, Ctrl-C gives up with status 2."""
+    put('one.sheets', read('..', 'examples', 'one-player.sheets').decode())
+    t = Run('one.sheets', '-o', '/nonexistent/x.txt')
+    t.raw_mode()
+    shown = 'The score file is not written: /nonexistent/x.txt: No such file or directory.'
+    expect('the score file not written: said', t.until(shown) and t.row(18) == shown, t.screen())
+    want = ["Morgan: in the file (the sheet's total 100)",
+            '| - - -| 3 4 2| 5 /  | 7 2 T| 6 3 -| 4 /  | 8 1 -| 9 - -| 2 7 T| 5 4 -|',
+            '|     0|     9|    26|    36|    45|    63|    72|    81|    91|   100|    100']
+    expect('the score file not written: the last match on the screen, as the file holds it',
+           [t.row(r) for r in range(3, 6)] == want and t.row(0) == 'skorvel-enter --type one.sheets'
+           and all(t.row(r) == '' for r in range(6, 16)), t.screen())
+    t.send('\r')
+    expect('the score file not written: Enter tries again', t.row(18) == shown and t.row(3) == want[0], t.screen())
+    t.send('\x03')
+    rc = t.end()
+    expect('the score file not written: Ctrl-C gives up, status 2 (%r)' % rc, rc == 2 and
+           t.err().startswith('skorvel-enter: gave up: ' + shown) and t.restored(), t.err())
+
+
 def refusals_before():
     """What is refused before the screen: no terminal, a sheets file with
     an error, a game that cannot be appended; and what a file typed by
@@ -658,5 +681,6 @@ warnings()
 resizes()
 stops()
 fulldisk()
+failed_end()
 refusals_before()
 sys.exit(done())

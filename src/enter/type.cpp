@@ -93,6 +93,10 @@ static void advance()
 	t.field[0] = '\0';
 	if (first(t.m, t.p))
 		return;
+	// first leaves them past the tables; the screen of a failed write
+	// shows the last match, every game of it in the file.
+	t.m = maxmat - 1;
+	t.p = t.players > 0 ? t.players - 1 : 0;
 	char why[msgsize - 40];  // the score file's name and the reason
 	if (!savescores(t.out, t.sh, why, sizeof why)) {
 		doing = tscore;
