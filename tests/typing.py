@@ -203,6 +203,12 @@ def put(name, text):
         f.write(text.encode())
 
 
+def gone(name):
+    """No file of that name."""
+    if os.path.lexists(path(name)):
+        os.remove(path(name))
+
+
 def gameline(name, frames, total):
     line = tn.quote(name) + ':' + ''.join(' ' + b for b in tn.boxes(frames))
     return line + (' = %d' % total if total is not None else '') + '\n'
@@ -389,6 +395,36 @@ def names():
     rc = t.end()
     expect('the empty name of a roster typed by hand: its game typed (%r)' % rc, rc == 130 and
            content('noname.sheets') == '""\n\nmatch 0\n"": 9-\n' and t.restored(), content('noname.sheets'))
+
+
+def lead_bytes():
+    """A UTF-8 lead byte that the next key does not go on with: the letter
+    ends there as one refused key, and the next key is read as itself, so
+    that Ctrl-C stops the run at once and Backspace and Enter do what they
+    do."""
+    for lead in (b'\xc3', b'\xe6\x9d', b'\xf0'):
+        gone('lead.sheets')
+        t = Run('lead.sheets')
+        t.raw_mode()
+        t.send(b'1\r' + lead + b'\x03')
+        rc = t.end(5)
+        expect('the lead byte%s %s, then Ctrl-C: the run stops at the first (%r)' % (
+               's' * (len(lead) > 1), lead.hex(' '), rc), rc == 130 and t.restored(), t.screen())
+    gone('lead.sheets')
+    t = Run('lead.sheets')
+    t.raw_mode()
+    t.send(b'1\rAb\xc3')
+    t.send(b'\x7f')
+    expect('a lead byte, then Backspace: the letter refused, the one before taken back', t.row(4) == 'Player 1: A',
+           t.screen())
+    t.send(b'\r9-\xe6\x9d')
+    t.send(b'\r')
+    expect('two bytes of three, then Enter: the game unfinished, asked once more',
+           t.row(18) == 'unfinished: Enter again to keep it as it is' and t.row(4).startswith('| 9 -  |'), t.screen())
+    t.send(b'\r\r\x03')
+    rc = t.end()
+    expect('lead bytes: the game kept as typed (%r)' % rc, rc == 130 and content('lead.sheets') == 'A\n\nmatch 0\nA: 9-\n'
+           and t.restored(), repr(content('lead.sheets')))
 
 
 def unfinished_total():
@@ -675,6 +711,7 @@ def refusals_before():
 whole_tournaments()
 refusals()
 names()
+lead_bytes()
 unfinished_total()
 crlf()
 warnings()

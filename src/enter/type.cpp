@@ -234,7 +234,8 @@ static void measure()
 }
 
 // The UTF-8 character that begins with byte c, its other bytes read from
-// the keys, into out. Its length, or 0 when it is none.
+// the keys, into out. Its length, or 0 when it is none; a key that cannot
+// go on with it ends it there, and is the next key of its own.
 static int letter(int c, char *out)
 {
 	int n = c < 0x80 ? 1 : c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
@@ -243,8 +244,10 @@ static int letter(int c, char *out)
 		int b = key();
 		for (; b == kresize; b = key())  // a new size between the bytes of one letter: the letter goes on
 			measure();
-		if (b < 0x80 || b > 0xbf)
+		if (b < 0x80 || b > 0xbf) {
+			unkey(b);
 			return 0;
+		}
 		out[k] = static_cast<char>(b);
 	}
 	return n;
