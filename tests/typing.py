@@ -692,6 +692,17 @@ def refusals_before():
     rc = t.end()
     expect('a terminal of 60 x 20: status 2 (%r), said, the terminal never raw' % rc, rc == 2 and
            'this terminal has 60 x 20' in t.err() and t.raw == b'' and t.restored(), t.err())
+    # A byte-order mark alone, as an editor saves an empty file in UTF-8
+    # with a mark: an empty sheets file, the roster asked for.
+    put('bom.sheets', '\ufeff')
+    t = Run('bom.sheets')
+    t.raw_mode()
+    t.send('1\rAnn\r')
+    expect('a byte-order mark alone: the roster asked for, and written after the mark',
+           t.until('The roster is in bom.sheets.') and content('bom.sheets') == '\ufeffAnn\n', t.screen() + t.err())
+    t.send('\x03')
+    rc = t.end()
+    expect('a byte-order mark alone: Ctrl-C, status 130 (%r)' % rc, rc == 130 and t.restored())
     # A roster typed by hand, as a cut write leaves one too: without its
     # last line end, refused; with it, and no .sheets in its name, taken.
     put('hand', 'Ann\nBob')

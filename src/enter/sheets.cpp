@@ -99,6 +99,11 @@ static bool getln(sheets &s)
 		// A byte-order mark is no text of the line; columns count after it.
 		std::memmove(text, text + 3, static_cast<std::size_t>(len - 2));
 		len -= 3;
+		if (len == 0 && c == EOF) {  // the mark alone, as an editor saves an empty file: no line
+			line = 0;
+			s.endlf = true;
+			return false;
+		}
 	}
 	return true;
 }
