@@ -571,6 +571,17 @@ int typein(const char *file, const char *out)
 			"make it larger\n", scrcols, scrrows, t.cols, t.rows);
 		return 2;
 	}
+	// Held until the end: a second run on the same SHEETS would append
+	// the same games after this one's.
+	lockhow lock = lockfile(file);
+	if (lock == lbusy)
+		return trouble(file, "another session of skorvel-enter --type is typing into it: go on there, or end it "
+			"and run again");
+	if (lock == lnotfile)
+		return trouble(file, "no regular file: --type keeps each game in SHEETS to read it back, which a device, "
+			"a pipe or a folder cannot");
+	if (lock == lfailed)
+		return trouble(file, std::strerror(errno));
 	int status = load();
 	if (status != 0)
 		return status;
