@@ -306,6 +306,13 @@ def main():
     expect('help', rc == 0 and out.startswith(text(b'usage: skorvel-check [--strict] [--sheet | --json | --csv | --html] [--title TEXT] FILE...\n')))
     rc, out, err = run(['--version'])
     expect('version', rc == 0 and re.fullmatch(rb'skorvel-check \d+\.\d+\.\d+\r?\n', out) is not None)
+    if os.path.exists('/dev/full'):
+        for opt in ('--help', '--version'):
+            with open('/dev/full', 'wb') as full:
+                p = subprocess.run(emulator + checker + [opt], cwd=tmp, stdin=null, stdout=full,
+                                   stderr=subprocess.PIPE, timeout=120)
+            expect('%s on a full disk: status 2, said' % opt, p.returncode == 2 and p.stderr.replace(b'\r\n', b'\n')
+                   == b'skorvel-check: standard output: No space left on device\n', '%d %r' % (p.returncode, p.stderr))
     put('-dash.txt', EXAMPLE)
     rc, out, err = run(['--', '-dash.txt'])
     expect('double-dash', rc == 0 and out.startswith(b'-dash.txt: 0 errors'))

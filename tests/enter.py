@@ -342,6 +342,12 @@ rc, out, err = run(['--help'])
 expect('--help', rc == 0 and out.replace(b'\r\n', b'\n').startswith(b'usage: skorvel-enter [-o SCOREFILE] SHEETS\n'))
 rc, out, err = run(['--version'])
 expect('--version', rc == 0 and re.fullmatch(rb'skorvel-enter \d+\.\d+\.\d+\r?\n', out) is not None, out)
+if os.path.exists('/dev/full'):
+    for opt in ('--help', '--version'):
+        with open('/dev/full', 'wb') as full:
+            rc, o, err = run([opt], stdout=full)
+        expect('%s on a full disk: status 2, said' % opt,
+               rc == 2 and err == b'skorvel-enter: standard output: No space left on device\n', '%d %r' % (rc, err))
 
 # --from: the shipped examples give their sheets (their comment line aside);
 # a file with errors gives the checker's errors and nothing else.

@@ -28,7 +28,7 @@ import termios
 import time
 
 import tournaments as tn
-from fixtures import done, expect
+from fixtures import done, expect, read
 
 ENTER, SKORVEL = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 TMP = tempfile.mkdtemp()
@@ -39,13 +39,15 @@ SEQ = re.compile(r'\x1b\[([?0-9;]*)([A-Za-z])')
 class Run:
     """skorvel-enter --type on a pseudo-terminal of its own, as its
     controlling terminal; standard error to a file."""
+    runs = 0
 
     def __init__(self, sheets, *args, limit=None, size=None):
         self.master, slave = os.openpty()
         if size:
             fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack('HHHH', size[1], size[0], 0, 0))
         self.before = termios.tcgetattr(self.master)
-        self.errpath = os.path.join(TMP, 'stderr')
+        Run.runs += 1
+        self.errpath = os.path.join(TMP, 'stderr%d' % Run.runs)  # two runs may be at it at once
         err = open(self.errpath, 'wb')
 
         def child():
@@ -201,6 +203,12 @@ def content(name):
 def put(name, text):
     with open(path(name), 'wb') as f:
         f.write(text.encode())
+
+
+def gone(name):
+    """No file of that name."""
+    if os.path.lexists(path(name)):
+        os.remove(path(name))
 
 
 def gameline(name, frames, total):
@@ -391,6 +399,36 @@ def names():
            content('noname.sheets') == '""\n\nmatch 0\n"": 9-\n' and t.restored(), content('noname.sheets'))
 
 
+def lead_bytes():
+    """A UTF-8 lead byte that the next key does not go on with: the letter
+    ends there as one refused key, and the next key is read as itself, so
+    that Ctrl-C stops the run at once and Backspace and Enter do what they
+    do."""
+    for lead in (b'\xc3', b'\xe6\x9d', b'\xf0'):
+        gone('lead.sheets')
+        t = Run('lead.sheets')
+        t.raw_mode()
+        t.send(b'1\r' + lead + b'\x03')
+        rc = t.end(5)
+        expect('the lead byte%s %s, then Ctrl-C: the run stops at the first (%r)' % (
+               's' * (len(lead) > 1), lead.hex(' '), rc), rc == 130 and t.restored(), t.screen())
+    gone('lead.sheets')
+    t = Run('lead.sheets')
+    t.raw_mode()
+    t.send(b'1\rAb\xc3')
+    t.send(b'\x7f')
+    expect('a lead byte, then Backspace: the letter refused, the one before taken back', t.row(4) == 'Player 1: A',
+           t.screen())
+    t.send(b'\r9-\xe6\x9d')
+    t.send(b'\r')
+    expect('two bytes of three, then Enter: the game unfinished, asked once more',
+           t.row(18) == 'unfinished: Enter again to keep it as it is' and t.row(4).startswith('| 9 -  |'), t.screen())
+    t.send(b'\r\r\x03')
+    rc = t.end()
+    expect('lead bytes: the game kept as typed (%r)' % rc, rc == 130 and content('lead.sheets') == 'A\n\nmatch 0\nA: 9-\n'
+           and t.restored(), repr(content('lead.sheets')))
+
+
 def unfinished_total():
     """An unfinished game whose total is refused: it was kept unfinished
     already, so Enter asks for the total again at once, and the digits
@@ -526,6 +564,82 @@ def stops():
     expect('resumed: the terminal as it was', t.restored())
 
 
+def locks():
+    """One run at a time on a sheets file: a second is refused at once with
+    status 2 and touches nothing, and the first goes on; a run killed
+    leaves no lock behind, and the next goes on with the games."""
+    put('lock.sheets', 'Ann\n')
+    t = Run('lock.sheets')
+    t.raw_mode()
+    t.send('X' * 5)
+    other = Run('lock.sheets')
+    rc = other.end(5)
+    expect('a second run on one sheets file: status 2 at once (%r), said, the terminal never raw' % rc,
+           rc == 2 and other.err() == 'skorvel-enter: lock.sheets: another session of skorvel-enter --type is '
+           'typing into it: go on there, or end it and run again\n' and other.raw == b'' and other.restored()
+           and content('lock.sheets') == 'Ann\n', other.err())
+    t.send('X' * 7 + '\r300\r')
+    expect('a second run refused: the first goes on', t.until('match 1, game 2 of 3') and
+           content('lock.sheets') == 'Ann\n\nmatch 0\nAnn: X X X X X X X X X XXX = 300\n', t.screen())
+    t.proc.send_signal(signal.SIGKILL)
+    t.end()
+    t = Run('lock.sheets')
+    expect('a run killed: its lock gone with it, the next run goes on', t.until('match 1, game 2 of 3'), t.screen())
+    t.send('\x03')
+    rc = t.end()
+    expect('a run killed: the next stopped with Ctrl-C (%r)' % rc, rc == 130 and t.restored())
+
+
+def killed():
+    """Tournaments typed by runs killed (SIGKILL) at random moments, between
+    records, in the middle of one's keys or while its last keys are read
+    and it is appended, each time gone on with: after every kill the sheets
+    file is whole records, every record typed and waited for among them;
+    and the last run's files are one run's."""
+    rng = random.Random(22)
+    kills, bad = 0, []
+    for players in (3, 4):
+        names = rng.sample(POOL, players)
+        games = [[tn.game(rng, rng.random() < 0.2) for _ in names] for _ in range(3)]
+        keys, parts = typed(rng, names, games)
+        gone('killed.sheets')
+        gone('killed.txt')
+        records = lambda: [k for k in range(len(parts) + 1) if content('killed.sheets') == ''.join(parts[:k])] \
+            if os.path.exists(path('killed.sheets')) else [0]
+        kept = 0
+        while kept < len(parts) - 1:  # the last record's run ends with the score file, and is not killed
+            t = Run('killed.sheets')
+            t.raw_mode()
+            todo = keys[kept:min(kept + rng.randint(0, 1), len(parts) - 1)]  # a record typed and waited for, or none
+            t.send(''.join(todo))
+            sure = kept + len(todo)
+            rest = keys[sure] if sure < len(parts) - 1 else ''
+            cut = rest if rng.random() < 0.4 else rest[:rng.randint(0, len(rest))]
+            os.write(t.master, cut.encode())
+            time.sleep(rng.uniform(0, 0.01))
+            t.proc.send_signal(signal.SIGKILL)
+            t.end()
+            t.restored()
+            kills += 1
+            have = records()
+            if not have or have[0] < sure:
+                bad.append('%d players, kill %d: %d records sure, the file %r' % (players, kills, sure,
+                                                                                 content('killed.sheets')))
+                break
+            kept = have[0]
+        t = Run('killed.sheets')
+        t.raw_mode()
+        t.send(''.join(keys[kept:]))
+        rc = t.end()
+        scorefile, _ = converted(names, games)
+        expect('%d players, killed at random moments and gone on with: the files of one run (%r)' % (players, rc),
+               rc == 0 and content('killed.sheets') == ''.join(parts) and content('killed.txt') == scorefile
+               and t.restored(), content('killed.sheets'))
+    expect('%d kills at random moments: after each the sheets file is whole records, none typed and waited for '
+           'lost' % kills, not bad, '\n'.join(bad))
+    expect('killed at random moments: nothing left beside the files',
+           not [f for f in os.listdir(TMP) if f.startswith('.skorvel-')], repr(os.listdir(TMP)))
+
 def fulldisk():
     """A write that fails (the file may grow no more) is shown, tried again
     on Enter, and goes on where it stopped; Ctrl-C then gives up with
@@ -603,6 +717,29 @@ def fulldisk():
                repr(content('full0.sheets')) + t.err())
 
 
+def failed_end():
+    """A score file that cannot be written once every game is in: the
+    screen shows the last match, each game of it in the file, and nothing
+    past the tables; Enter tries again, Ctrl-C gives up with status 2."""
+    put('one.sheets', read('..', 'examples', 'one-player.sheets').decode())
+    t = Run('one.sheets', '-o', '/nonexistent/x.txt')
+    t.raw_mode()
+    shown = 'The score file is not written: /nonexistent/x.txt: No such file or directory.'
+    expect('the score file not written: said', t.until(shown) and t.row(18) == shown, t.screen())
+    want = ["Morgan: in the file (the sheet's total 100)",
+            '| - - -| 3 4 2| 5 /  | 7 2 T| 6 3 -| 4 /  | 8 1 -| 9 - -| 2 7 T| 5 4 -|',
+            '|     0|     9|    26|    36|    45|    63|    72|    81|    91|   100|    100']
+    expect('the score file not written: the last match on the screen, as the file holds it',
+           [t.row(r) for r in range(3, 6)] == want and t.row(0) == 'skorvel-enter --type one.sheets'
+           and all(t.row(r) == '' for r in range(6, 16)), t.screen())
+    t.send('\r')
+    expect('the score file not written: Enter tries again', t.row(18) == shown and t.row(3) == want[0], t.screen())
+    t.send('\x03')
+    rc = t.end()
+    expect('the score file not written: Ctrl-C gives up, status 2 (%r)' % rc, rc == 2 and
+           t.err().startswith('skorvel-enter: gave up: ' + shown) and t.restored(), t.err())
+
+
 def refusals_before():
     """What is refused before the screen: no terminal, a sheets file with
     an error, a game that cannot be appended; and what a file typed by
@@ -627,12 +764,32 @@ def refusals_before():
         expect('%s: status %d (%r), said, the file as it was, the terminal never raw' % (name, status, rc),
                rc == status and said in t.err() and content('bad.sheets') == text and t.raw == b''
                and t.restored(), t.err())
+    # A sheets file that is no regular file keeps no games: refused at once.
+    os.mkfifo(path('pipe.sheets'))
+    os.mkdir(path('folder.sheets'))
+    for name in (os.devnull, 'pipe.sheets', 'folder.sheets'):
+        t = Run(name)
+        rc = t.end(5)
+        expect('--type %s: status 2 at once (%r), said, the terminal never raw' % (name, rc), rc == 2 and
+               t.err() == 'skorvel-enter: %s: no regular file: --type keeps each game in SHEETS to read it back, '
+               'which a device, a pipe or a folder cannot\n' % name and t.raw == b'' and t.restored(), t.err())
     # A terminal smaller than the screen: said, before the screen.
     put('small.sheets', 'Ann\n')
     t = Run('small.sheets', size=(60, 20))
     rc = t.end()
     expect('a terminal of 60 x 20: status 2 (%r), said, the terminal never raw' % rc, rc == 2 and
            'this terminal has 60 x 20' in t.err() and t.raw == b'' and t.restored(), t.err())
+    # A byte-order mark alone, as an editor saves an empty file in UTF-8
+    # with a mark: an empty sheets file, the roster asked for.
+    put('bom.sheets', '\ufeff')
+    t = Run('bom.sheets')
+    t.raw_mode()
+    t.send('1\rAnn\r')
+    expect('a byte-order mark alone: the roster asked for, and written after the mark',
+           t.until('The roster is in bom.sheets.') and content('bom.sheets') == '\ufeffAnn\n', t.screen() + t.err())
+    t.send('\x03')
+    rc = t.end()
+    expect('a byte-order mark alone: Ctrl-C, status 130 (%r)' % rc, rc == 130 and t.restored())
     # A roster typed by hand, as a cut write leaves one too: without its
     # last line end, refused; with it, and no .sheets in its name, taken.
     put('hand', 'Ann\nBob')
@@ -652,11 +809,15 @@ def refusals_before():
 whole_tournaments()
 refusals()
 names()
+lead_bytes()
 unfinished_total()
 crlf()
 warnings()
 resizes()
 stops()
+locks()
+killed()
 fulldisk()
+failed_end()
 refusals_before()
 sys.exit(done())

@@ -57,6 +57,17 @@ struct command {
 	std::exit(2);
 }
 
+// Ends the run once --help or --version is written: with status 2 and
+// the reason when standard output did not take it (a full disk).
+[[noreturn]] static void shown()
+{
+	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+		std::fprintf(stderr, "skorvel-enter: standard output: %s\n", std::strerror(errno));
+		std::exit(2);
+	}
+	std::exit(0);
+}
+
 // Reads the options and the one SHEETS.
 static command parse(int argc, char *argv[])
 {
@@ -73,10 +84,10 @@ static command parse(int argc, char *argv[])
 			more = false;
 		} else if (std::strcmp(a, "--help") == 0) {
 			std::printf("%s%s", usage, help);
-			std::exit(0);
+			shown();
 		} else if (std::strcmp(a, "--version") == 0) {
 			std::printf("skorvel-enter " SKORVEL_VERSION "\n");
-			std::exit(0);
+			shown();
 		} else if (std::strcmp(a, "--type") == 0) {
 			c.type = true;
 		} else if (value && i + 1 == argc) {

@@ -120,6 +120,11 @@ static bool getln(reading &r, sheets &s)
 		// A byte-order mark is no text of the line; columns count after it.
 		std::memmove(r.text, r.text + 3, static_cast<std::size_t>(r.len - 2));
 		r.len -= 3;
+		if (r.len == 0 && c == EOF) {  // the mark alone, as an editor saves an empty file: no line
+			s.lines = 0;
+			s.endlf = true;
+			return false;
+		}
 	}
 	return true;
 }

@@ -74,6 +74,10 @@ static void advance()
 	t.field[0] = '\0';
 	if (first(t.m, t.p))
 		return;
+	// first leaves them past the tables; the screen of a failed write
+	// shows the last match, every game of it in the file.
+	t.m = maxmat - 1;
+	t.p = t.players > 0 ? t.players - 1 : 0;
 	char why[msgsize - 40];  // the score file's name and the reason
 	if (!savescores(t.out, t.sh, why, sizeof why)) {
 		t.doing = tscore;
@@ -211,7 +215,8 @@ static void measure()
 }
 
 // The UTF-8 character that begins with byte c, its other bytes read from
-// the keys, into out. Its length, or 0 when it is none.
+// the keys, into out. Its length, or 0 when it is none; a key that cannot
+// go on with it ends it there, and is the next key of its own.
 static int letter(int c, char *out)
 {
 	int n = c < 0x80 ? 1 : c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
@@ -220,8 +225,10 @@ static int letter(int c, char *out)
 		int b = key();
 		for (; b == kresize; b = key())  // a new size between the bytes of one letter: the letter goes on
 			measure();
-		if (b < 0x80 || b > 0xbf)
+		if (b < 0x80 || b > 0xbf) {
+			unkey(b);
 			return 0;
+		}
 		out[k] = static_cast<char>(b);
 	}
 	return n;
@@ -546,6 +553,17 @@ int typein(const char *file, const char *out)
 			"make it larger\n", scrcols, scrrows, t.cols, t.rows);
 		return 2;
 	}
+	// Held until the end: a second run on the same SHEETS would append
+	// the same games after this one's.
+	lockhow lock = lockfile(file);
+	if (lock == lbusy)
+		return trouble(file, "another session of skorvel-enter --type is typing into it: go on there, or end it "
+			"and run again");
+	if (lock == lnotfile)
+		return trouble(file, "no regular file: --type keeps each game in SHEETS to read it back, which a device, "
+			"a pipe or a folder cannot");
+	if (lock == lfailed)
+		return trouble(file, std::strerror(errno));
 	int status = loadsheets();
 	if (status != 0)
 		return status;

@@ -104,24 +104,8 @@ bool savescores(const char *file, const sheets &s, char *why, int size)
 			return whyfailed(file, why, size);
 		return true;
 	}
-	char tmp[4096];
-	std::FILE *f = beside(file, tmp, sizeof tmp);
-	if (f == nullptr)
+	std::FILE *f = replacing(file);
+	if (f == nullptr || !replaced(f, putscores(f, s)))
 		return whyfailed(file, why, size);
-	bool ok = putscores(f, s) && synced(f);
-	int e = errno;
-	if (std::fclose(f) != 0 && ok) {
-		ok = false;
-		e = errno;
-	}
-	if (ok && !replace(tmp, file)) {
-		ok = false;
-		e = errno;
-	}
-	if (!ok) {
-		std::remove(tmp);
-		errno = e;
-		return whyfailed(file, why, size);
-	}
 	return true;
 }

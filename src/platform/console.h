@@ -72,6 +72,10 @@ bool scrbegin();
 // (kresize), but bytes typed before it come first.
 int key();
 
+// Puts back key k, as key returned it: the next call of key returns it
+// again, before any other. One key at a time.
+void unkey(int k);
+
 // Row r (0 to scrrows - 1) is to show s (UTF-8, at most scrcols - 1
 // columns), blanks after it. Nothing is shown before scrshow.
 void scrput(int r, const char *s);

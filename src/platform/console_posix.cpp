@@ -233,9 +233,23 @@ static bool waitkey()
 	}
 }
 
+// The key put back, which the next key returns.
+static int back;
+static bool isback;
+
+void unkey(int k)
+{
+	back = k;
+	isback = true;
+}
+
 int key()
 {
 	unsigned char c;
+	if (isback) {
+		isback = false;
+		return back;
+	}
 	if (!waitkey())
 		return kresize;
 	if (!byte(c))

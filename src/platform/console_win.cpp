@@ -181,9 +181,23 @@ static bool modifier(WORD vk)
 		vk == VK_SCROLL || vk == VK_LWIN || vk == VK_RWIN;
 }
 
+// The key put back, which the next key returns.
+static int back;
+static bool isback;
+
+void unkey(int k)
+{
+	back = k;
+	isback = true;
+}
+
 int key()
 {
 	static unsigned high;  // the first half of a surrogate pair
+	if (isback) {
+		isback = false;
+		return back;
+	}
 	if (iqueue < nqueue)
 		return queue[iqueue++];
 	for (;;) {

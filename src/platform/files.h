@@ -1,6 +1,7 @@
 // The platform layer for files that are replaced whole or grow a record at
-// a time: a new file beside another, its bytes on the disk, the rename
-// over the old one, and what a path names. One source file per platform.
+// a time: a file replaced by a new one renamed over it, an append that
+// reaches the disk, the lock of a file that one run at a time appends to,
+// and what a path names. One source file per platform.
 #pragma once
 
 #include <cstdio>
@@ -12,22 +13,39 @@ pathkind kindof(const char *path);
 // Whether two paths name the same file.
 bool samefile(const char *a, const char *b);
 
-// Creates a new file beside path (in its directory, under a name no other
-// file has) and opens it for writing in binary; its name into tmp, size
-// bytes. nullptr when it cannot be made; errno says why.
-std::FILE *beside(const char *path, char *tmp, int size);
+// Begins to replace the file at path, or to make it: a new file, open for
+// writing in binary, in the same folder under a short name of its own.
+// Where path is a symbolic link, the file it names is replaced and the
+// link left as it is. The new file gets the old one's mode without the
+// set-user-ID and set-group-ID bits, and its owner and group where the
+// system lets them be kept (otherwise the user's, as a new file's). Until
+// replaced ends it, a signal that ends the program removes the new file
+// first. One replacement at a time. nullptr when the new file cannot be
+// made; errno says why.
+std::FILE *replacing(const char *path);
 
-// Writes out what the stream holds and waits until it is on the disk.
-// False when that fails; errno says why.
-bool synced(std::FILE *f);
-
-// Renames from over to, which need not exist: to then names the new file
-// whole. False when that fails; errno says why.
-bool replace(const char *from, const char *to);
+// Ends what replacing began. With ok: what f holds put on the disk, the
+// new file renamed over the old one, and the folder put on the disk, so
+// that path names the old file whole or the new one whole. Without ok, or
+// when any of that fails: the new file removed. Closes f. True when the
+// new file took the old one's place; else errno says why (with ok false,
+// the errno that the call found).
+bool replaced(std::FILE *f, bool ok);
 
 // Appends the n bytes at s to the file at path, made if it is not there,
 // and puts them on the disk before it returns. done counts the bytes that
 // calls before appended: a call after one that failed part way goes on
-// after them. 0 when all n bytes are on the disk, else the errno of the
-// failure.
+// after them. 0 when all n bytes are on the disk (or where the file has
+// no disk to wait for, a device), else the errno of the failure.
 int append(const char *path, const char *s, int n, int &done);
+
+// Takes the lock on the file at path, made empty if it is not there, that
+// keeps a second run that locks it out until this one ends: an advisory
+// lock, or the system's own. A run that is killed leaves no lock behind.
+enum lockhow {
+	lheld,     // the lock is held until the program ends
+	lbusy,     // another run holds it
+	lnotfile,  // path names no regular file: a device, a pipe, a folder
+	lfailed    // the file cannot be opened or made; errno says why
+};
+lockhow lockfile(const char *path);

@@ -1,9 +1,12 @@
 // Files on POSIX systems.
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,46 +26,174 @@ bool samefile(const char *a, const char *b)
 	return stat(a, &sa) == 0 && stat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-std::FILE *beside(const char *path, char *tmp, int size)
+// The file being replaced: its folder, open, its name there, and the name
+// of the new file beside it, which stands there while pending is set.
+static int folder = -1;
+static char target[4096];
+static const char *base;
+static char tmp[40];
+static volatile std::sig_atomic_t pending;
+
+// The signals that end a program, caught while a new file stands: each
+// removes it, then ends the program as it would have (through the handler
+// it had, the console's, which gives back the terminal).
+static const int ends[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGXFSZ};
+static struct sigaction before[std::size(ends)];
+static bool caught[std::size(ends)];
+
+static void drop(int sig)
 {
-	// The process id and a count make a name that no other run uses; the
-	// file is made with the permissions a new file gets (the umask's), or
-	// those of the file it is to replace.
-	struct stat old;
-	bool had = stat(path, &old) == 0;
-	for (int k = 0; k < 100; k++) {
-		std::snprintf(tmp, static_cast<std::size_t>(size), "%s.%ld-%d.new", path, static_cast<long>(getpid()), k);
-		int fd = open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-		if (fd >= 0) {
-			if (had)
-				(void)fchmod(fd, old.st_mode & 07777);
-			std::FILE *f = fdopen(fd, "wb");
-			if (f == nullptr) {
-				close(fd);
-				unlink(tmp);
-			}
-			return f;
-		}
-		if (errno != EEXIST)
-			return nullptr;
+	if (pending)
+		unlinkat(folder, tmp, 0);
+	pending = 0;
+	for (std::size_t s = 0; s < std::size(ends); s++)
+		if (ends[s] == sig)
+			sigaction(sig, &before[s], nullptr);
+	raise(sig);  // held off until this returns, then as before
+}
+
+// Catches the signals that end the program, but those it ignores.
+static void catchends()
+{
+	struct sigaction act = {};
+	act.sa_handler = drop;
+	sigemptyset(&act.sa_mask);
+	for (int sig : ends)
+		sigaddset(&act.sa_mask, sig);
+	for (std::size_t s = 0; s < std::size(ends); s++) {
+		sigaction(ends[s], nullptr, &before[s]);
+		caught[s] = before[s].sa_handler != SIG_IGN;
+		if (caught[s])
+			sigaction(ends[s], &act, nullptr);
 	}
+}
+
+static void letgo()
+{
+	for (std::size_t s = 0; s < std::size(ends); s++)
+		if (caught[s])
+			sigaction(ends[s], &before[s], nullptr);
+}
+
+// The file that path names through symbolic links, into target; false
+// when the links go round or run too long.
+static bool follow(const char *path)
+{
+	if (std::strlen(path) >= sizeof target) {
+		errno = ENAMETOOLONG;
+		return false;
+	}
+	std::strcpy(target, path);
+	for (int hop = 0; hop < 40; hop++) {
+		char link[sizeof target];
+		ssize_t n = readlink(target, link, sizeof link - 1);
+		if (n < 0)
+			return errno == EINVAL || errno == ENOENT;  // no link: the file itself, or no file yet
+		link[n] = '\0';
+		// A relative link is read from the folder that holds it.
+		char *slash = std::strrchr(target, '/');
+		std::size_t keep = link[0] == '/' || slash == nullptr ? 0 : static_cast<std::size_t>(slash - target + 1);
+		if (keep + static_cast<std::size_t>(n) >= sizeof target) {
+			errno = ENAMETOOLONG;
+			return false;
+		}
+		std::memcpy(target + keep, link, static_cast<std::size_t>(n) + 1);
+	}
+	errno = ELOOP;
+	return false;
+}
+
+// Opens the folder of target and points base at the name in it.
+static bool openfolder()
+{
+	char *slash = std::strrchr(target, '/');
+	base = slash != nullptr ? slash + 1 : target;
+	char dir[sizeof target];
+	std::size_t n = slash == nullptr ? 0 : slash == target ? 1 : static_cast<std::size_t>(slash - target);
+	std::memcpy(dir, target, n);
+	std::strcpy(dir + n, n == 0 ? "." : "");  // no slash: the current folder; "/x": the root
+	folder = open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	return folder >= 0;
+}
+
+// Gives the new file the old one's owner and group, each where the system
+// lets it, and its mode but for the set-ID bits, which a file of another
+// owner must not carry.
+static void inherit(int fd)
+{
+	struct stat old;
+	if (fstatat(folder, base, &old, 0) != 0 || !S_ISREG(old.st_mode))
+		return;
+	if (fchown(fd, old.st_uid, old.st_gid) != 0)
+		(void)!fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+	(void)fchmod(fd, old.st_mode & (07777 & ~static_cast<mode_t>(S_ISUID | S_ISGID)));
+}
+
+std::FILE *replacing(const char *path)
+{
+	if (!follow(path) || !openfolder())
+		return nullptr;
+	catchends();
+	// The process id and a count make a name that no other run uses, and
+	// one that fits wherever the old name does.
+	for (int k = 0; k < 100; k++) {
+		std::snprintf(tmp, sizeof tmp, ".skorvel-%ld-%d", static_cast<long>(getpid()), k);
+		pending = 1;
+		int fd = openat(folder, tmp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+		if (fd >= 0) {
+			inherit(fd);
+			std::FILE *f = fdopen(fd, "wb");
+			if (f != nullptr)
+				return f;
+			close(fd);
+			break;
+		}
+		pending = 0;
+		if (errno != EEXIST)
+			break;
+	}
+	int e = errno;
+	if (pending)
+		unlinkat(folder, tmp, 0);
+	pending = 0;
+	letgo();
+	close(folder);
+	errno = e;
 	return nullptr;
 }
 
-bool synced(std::FILE *f)
+bool replaced(std::FILE *f, bool ok)
 {
-	if (std::fflush(f) != 0)
-		return false;
-	// A pipe or a terminal has no disk to wait for.
-	return fsync(fileno(f)) == 0 || errno == EINVAL || errno == EROFS;
+	int e = errno;
+	if (ok && (std::fflush(f) != 0 || (fsync(fileno(f)) != 0 && errno != EINVAL))) {
+		ok = false;
+		e = errno;
+	}
+	if (std::fclose(f) != 0 && ok) {
+		ok = false;
+		e = errno;
+	}
+	if (ok && renameat(folder, tmp, folder, base) != 0) {
+		ok = false;
+		e = errno;
+	}
+	if (ok) {
+		pending = 0;
+		// The rename stays on the disk once its folder is there; where a
+		// file system cannot sync a folder, it is done all the same.
+		(void)fsync(folder);
+	} else {
+		unlinkat(folder, tmp, 0);
+		pending = 0;
+	}
+	letgo();
+	close(folder);
+	folder = -1;
+	errno = e;
+	return ok;
 }
 
-bool replace(const char *from, const char *to)
-{
-	return std::rename(from, to) == 0;
-}
-
-// Puts the directory that holds path on the disk, so that a file just made
+// Puts the folder that holds path on the disk, so that a file just made
 // there stays there.
 static void syncdir(const char *path)
 {
@@ -98,7 +229,8 @@ int append(const char *path, const char *s, int n, int &done)
 		else if (w == 0 || errno != EINTR)
 			err = w == 0 ? EIO : errno;
 	}
-	while (err == 0 && fsync(fd) != 0)
+	// A device such as the null device has no disk to wait for.
+	while (err == 0 && fsync(fd) != 0 && errno != EINVAL)
 		if (errno != EINTR)
 			err = errno;
 	if (close(fd) != 0 && err == 0 && errno != EINTR)
@@ -106,4 +238,44 @@ int append(const char *path, const char *s, int n, int &done)
 	if (made)
 		syncdir(path);
 	return err;
+}
+
+lockhow lockfile(const char *path)
+{
+	// Without waiting: a pipe put there is refused, not waited on.
+	bool made = false;
+	int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+	if (fd < 0 && errno == ENOENT) {
+		fd = open(path, O_RDONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+		made = fd >= 0;
+	}
+	if (fd < 0)
+		return errno == EISDIR ? lnotfile : lfailed;
+	struct stat st;
+	if (fstat(fd, &st) != 0) {
+		int e = errno;
+		close(fd);
+		errno = e;
+		return lfailed;
+	}
+	if (!S_ISREG(st.st_mode)) {
+		close(fd);
+		return lnotfile;
+	}
+	// flock, not fcntl: a lock of fcntl goes with the first close of any
+	// descriptor of the file, and each append opens and closes one. The
+	// descriptor stays open, and the lock held, until the program ends.
+	int r;
+	while ((r = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR)
+		;
+	if (r != 0 && errno == EWOULDBLOCK) {
+		close(fd);
+		return lbusy;
+	}
+	// Any other failure is a file system without locks (ENOLCK on a
+	// network file system without its lock service): the games are kept
+	// all the same, without the lock.
+	if (made)
+		syncdir(path);
+	return lheld;
 }

@@ -1,6 +1,7 @@
 // Files on Windows.
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <io.h>
@@ -37,39 +38,128 @@ bool samefile(const char *a, const char *b)
 		ia.nFileIndexHigh == ib.nFileIndexHigh && ia.nFileIndexLow == ib.nFileIndexLow;
 }
 
-std::FILE *beside(const char *path, char *tmp, int size)
+// The errno of the system's error e.
+static int errnoof(DWORD e)
 {
-	for (int k = 0; k < 100; k++) {
-		std::snprintf(tmp, static_cast<std::size_t>(size), "%s.%d-%d.new", path, _getpid(), k);
-		int fd = _open(tmp, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-		if (fd >= 0) {
-			std::FILE *f = _fdopen(fd, "wb");
-			if (f == nullptr) {
-				_close(fd);
-				_unlink(tmp);
-			}
-			return f;
-		}
-		if (errno != EEXIST)
-			return nullptr;
+	switch (e) {
+	case ERROR_FILE_NOT_FOUND: case ERROR_PATH_NOT_FOUND: return ENOENT;
+	case ERROR_ACCESS_DENIED: case ERROR_SHARING_VIOLATION: return EACCES;
+	case ERROR_FILE_EXISTS: case ERROR_ALREADY_EXISTS: return EEXIST;
+	case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
+	case ERROR_DISK_FULL: case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+	case ERROR_CANT_RESOLVE_FILENAME: return ELOOP;
+	default: return EIO;
 	}
+}
+
+// The file being replaced, and the new file beside it, whose handle the
+// system removes the file with when it is closed, by the program or at its
+// end however that comes (doomed), until it is told to keep it.
+static char target[4096], tmp[4096 + 32];  // long names in the \\?\ form the system gives
+static HANDLE made = INVALID_HANDLE_VALUE;
+static bool doomed;
+
+// Whether the system is to remove the new file when its handle is closed.
+static bool doom(bool yes)
+{
+	FILE_DISPOSITION_INFO d = {};
+	d.DeleteFile = yes;
+	return SetFileInformationByHandle(made, FileDispositionInfo, &d, sizeof d) != 0;
+}
+
+// The file that path names, through symbolic links, into target: the
+// name that the system finds for the file itself (a link in wine's own
+// file system is no reparse point, but this name is the file it names).
+// Where there is no file yet, or no such name, path itself.
+static bool follow(const char *path)
+{
+	if (std::strlen(path) >= sizeof target) {
+		errno = ENAMETOOLONG;
+		return false;
+	}
+	std::strcpy(target, path);
+	HANDLE h = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+		FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+	if (h == INVALID_HANDLE_VALUE)
+		return true;
+	DWORD n = GetFinalPathNameByHandleA(h, target, sizeof target, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+	CloseHandle(h);
+	if (n == 0 || n >= sizeof target)
+		std::strcpy(target, path);
+	return true;
+}
+
+std::FILE *replacing(const char *path)
+{
+	if (!follow(path))
+		return nullptr;
+	const char *slash = std::strrchr(target, '\\'), *other = std::strrchr(target, '/');
+	slash = other > slash ? other : slash;
+	if (slash == nullptr && target[0] != '\0' && target[1] == ':')
+		slash = target + 1;  // C:name, in the current folder of drive C
+	int dir = slash == nullptr ? 0 : static_cast<int>(slash - target + 1);
+	// The process id and a count make a name that no other run uses, and
+	// one that fits wherever the old name does.
+	DWORD why = 0;
+	for (int k = 0; k < 100; k++) {
+		std::snprintf(tmp, sizeof tmp, "%.*s.skorvel-%d-%d", dir, target, _getpid(), k);
+		made = CreateFileA(tmp, GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+			FILE_ATTRIBUTE_NORMAL, nullptr);
+		if (made != INVALID_HANDLE_VALUE)
+			break;
+		why = GetLastError();
+		if (why != ERROR_FILE_EXISTS && why != ERROR_ALREADY_EXISTS)
+			break;
+	}
+	if (made == INVALID_HANDLE_VALUE) {
+		errno = errnoof(why);
+		return nullptr;
+	}
+	doomed = doom(true);
+	int fd = _open_osfhandle(reinterpret_cast<intptr_t>(made), _O_WRONLY | _O_BINARY);
+	std::FILE *f = fd >= 0 ? _fdopen(fd, "wb") : nullptr;
+	if (f != nullptr)
+		return f;
+	if (fd >= 0)
+		_close(fd);
+	else
+		CloseHandle(made);
+	DeleteFileA(tmp);
+	made = INVALID_HANDLE_VALUE;
+	errno = EIO;
 	return nullptr;
 }
 
-bool synced(std::FILE *f)
+bool replaced(std::FILE *f, bool ok)
 {
-	if (std::fflush(f) != 0)
-		return false;
-	return _commit(_fileno(f)) == 0 || errno == EBADF;
-}
-
-bool replace(const char *from, const char *to)
-{
-	// rename() refuses a target that exists; this one takes its place.
-	if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-		return true;
-	errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
-	return false;
+	int e = errno;
+	if (ok && std::fflush(f) != 0) {
+		ok = false;
+		e = errno;
+	}
+	if (ok && !FlushFileBuffers(made)) {  // on the disk
+		ok = false;
+		e = errnoof(GetLastError());
+	}
+	if (ok && doomed && !doom(false)) {  // kept from here on, to be renamed
+		ok = false;
+		e = errnoof(GetLastError());
+	}
+	if (std::fclose(f) != 0 && ok) {
+		ok = false;
+		e = errno;
+	}
+	made = INVALID_HANDLE_VALUE;
+	// rename() refuses a target that exists; this takes its place, and with
+	// write-through the folder is on the disk when it returns.
+	if (ok && !MoveFileExA(tmp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+		ok = false;
+		e = errnoof(GetLastError());
+	}
+	if (!ok)
+		DeleteFileA(tmp);
+	errno = e;
+	return ok;
 }
 
 int append(const char *path, const char *s, int n, int &done)
@@ -85,9 +175,39 @@ int append(const char *path, const char *s, int n, int &done)
 		else
 			err = w == 0 ? EIO : errno;
 	}
-	if (err == 0 && _commit(fd) != 0)  // FlushFileBuffers: on the disk
+	// FlushFileBuffers: on the disk; a device such as NUL has none to wait for.
+	if (err == 0 && _commit(fd) != 0 && errno != EBADF)
 		err = errno;
 	if (_close(fd) != 0 && err == 0)
 		err = errno;
 	return err;
+}
+
+lockhow lockfile(const char *path)
+{
+	DWORD a = GetFileAttributesA(path);
+	if (a != INVALID_FILE_ATTRIBUTES && (a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
+		return lnotfile;
+	HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+		OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+	if (h == INVALID_HANDLE_VALUE) {
+		errno = errnoof(GetLastError());
+		return lfailed;
+	}
+	if (GetFileType(h) != FILE_TYPE_DISK) {  // NUL, a console, a pipe
+		CloseHandle(h);
+		return lnotfile;
+	}
+	// The system's own lock, on a byte far past any data, so that no
+	// append of this run or a reader meets it. The handle stays open, and
+	// the lock held, until the program ends; the system lets it go then.
+	OVERLAPPED at = {};
+	at.Offset = 0xfffffffe;
+	at.OffsetHigh = 0x7fffffff;
+	if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) &&
+		GetLastError() == ERROR_LOCK_VIOLATION) {
+		CloseHandle(h);
+		return lbusy;
+	}
+	return lheld;
 }
