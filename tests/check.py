@@ -220,6 +220,55 @@ def main():
         rc, out, err = run([name + '.txt'])
         expect(name + ' status', rc == status, '%d' % rc)
 
+    # The kind of file: a sheets file, given where a score file belongs, is
+    # one error at its first match heading that says how to convert it; a
+    # score file keeps what the checks find in it, however broken its count.
+    sheets = read('..', 'examples', 'two-players.sheets')
+    roster = sheets[sheets.index(b'Alpha'):]  # without the comment line
+    parse, many = 'Parsing Error:Fatal !!', 'Too Many Players:Fatal !!'
+    # file, bytes, and for a sheets file the heading's line, the score file
+    # named in the message, and skorvel's outcome; for a score file, the
+    # start of its first diagnostic
+    KINDS = [
+        ('two-players.sheets', sheets, (5, 'two-players.txt', parse)),
+        ('four-players.sheets', read('..', 'examples', 'four-players.sheets'), (7, 'four-players.txt', parse)),
+        ('one-player.sheets', read('..', 'examples', 'one-player.sheets'), (4, 'one-player.txt', parse)),
+        ('roster-first.sheets', roster, (4, 'roster-first.txt', parse)),
+        ('bom-crlf.sheets', b'\xef\xbb\xbf' + sheets.replace(b'\n', b'\r\n'), (5, 'bom-crlf.txt', parse)),
+        ('slips.sheets', roster.replace(b'Bravo: 8/', b'Brav0: 8/').replace(b'Alpha: X 7/', b'Rene: 10 7/'),
+         (4, 'slips.txt', parse)),
+        ('no-roster.sheets', b'match 0\n\nmatch 1\n\nmatch 2\n', (1, 'no-roster.txt', parse)),
+        ('name-of-5.sheets', roster.replace(b'Alpha', b'5th'), (4, 'name-of-5.txt', many)),
+        ('club.txt', sheets, (5, 'club-scores.txt', parse)),
+        ('club night.sheets', sheets, (5, '"club night.txt"', parse)),
+        ('count-02-name-match.txt', swap(b'2\nAlpha\n', b'02\nmatch 0\n'), b'the count must be one digit'),
+        ('notes.txt', b'Notes\nmatch 0 went well\nAlpha: 157, Bravo: 125\n', b'the count must be one digit'),
+        ('lines-begin-with-hash.sheets', b'#\n#\n#\n#\n' + roster, b'the count "#" is no number'),
+        ('mistakes.txt', read('..', 'examples', 'mistakes.txt'), b'match 0, Alpha: this 0 is for a ball'),
+    ]
+    for name, data, kind in KINDS:
+        put(name, data)
+        rc, out, err = run([name])
+        if isinstance(kind, tuple):
+            line, txt, outcome = kind
+            arg = '"%s"' % name if ' ' in name else name
+            want = ('%s:%d: error: this is a sheets file, not a score file: a roster, then match headings like this '
+                    'one and game lines, which skorvel does not read; convert it with skorvel-enter, then check the '
+                    'score file that it writes: skorvel-enter %s -o %s\n%s: 1 error, 0 warnings; skorvel stops with '
+                    '"%s"\n' % (name, line, arg, txt, name, outcome)).encode()
+            expect('kind: %s is a sheets file' % name, rc == 1 and out == text(want) and err == b'',
+                   '%d\n%s' % (rc, out.decode('utf-8', 'replace')))
+        else:
+            expect('kind: %s is a score file' % name, rc == 1 and b'sheets file' not in out and
+                   out.split(b': error: ', 1)[-1].startswith(kind), '%d\n%s' % (rc, out.decode('utf-8', 'replace')))
+    # The same from a pipe, which cannot be read twice.
+    if not emulator:
+        p = subprocess.run(checker + ['--json', '/dev/stdin'], input=sheets, stdout=subprocess.PIPE, timeout=60)
+        obj = json.loads(p.stdout)
+        expect('kind: a sheets file through a pipe', p.returncode == 1 and obj['errors'] == 1 and
+               [(d['line'], d['column']) for d in obj['diagnostics']] == [(5, None)] and
+               'skorvel-enter /dev/stdin -o /dev/stdin.txt' in obj['diagnostics'][0]['message'], '%r' % obj)
+
     # What the likeliest slip is, said in the words of the diagnostic.
     for name, words in (('nine-frames', 'a frame left out?'), ('forgotten-bonus-ball', 'a forgotten bonus ball?'),
                         ('block-twice', 'a block pasted twice?'), ('strike-typed-1', "a strike's 10"),
