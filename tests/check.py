@@ -372,6 +372,47 @@ def main():
            out.count(b'<section') == 3 and b'missing.txt</h2>\n<div class="banner" role="alert"><p><strong>Not ready to post:</strong> this file cannot be read: ' in out and
            b'<title>Results: missing.txt and 2 more</title>' in out and b'missing.txt: ' in err and
            out.count(b'<html') == 1, '%d %r' % (rc, err))
+    # The page's headings: a file alone under a title has none but the
+    # title; otherwise each file is named without its folders, which the
+    # page has no business telling.
+    os.makedirs(os.path.join(tmp, 'club', 'nights'), exist_ok=True)
+    put(os.path.join('club', 'nights', 'one.txt'), read('..', 'examples', 'one-player.txt'))
+    put(os.path.join('club', 'two.txt'), EXAMPLE)
+    for what, argv, heads, title in (
+            ('one file, a title', ['--title', 'Club night', 'club/nights/one.txt'], [], 'Club night'),
+            ('one file', ['club/nights/one.txt'], ['one.txt'], 'Results: one.txt'),
+            ('two files, a title', ['--title', 'Club night', 'club/nights/one.txt',
+                                    '../' + os.path.basename(tmp) + '/club/two.txt'], ['one.txt', 'two.txt'],
+             'Club night'),
+            ('three files, one unread', ['club/nights/one.txt', 'club/two.txt', 'club/gone.txt'],
+             ['one.txt', 'two.txt', 'gone.txt'], 'Results: one.txt and 2 more')):
+        rc, page, err = run(['--html'] + argv)
+        got = re.findall(rb'<section[^>]*>\n(?:<h2 id="file\d">([^<]*)</h2>\n)?', page)
+        ok = (got == [h.encode() for h in heads] if heads else got == [b''] and b'<h2' not in page and
+              b'<h1>Club night</h1>\n<section>\n<div class="standing"><h3 id="file1standings">' in page)
+        expect('page headings: %s' % what, ok and b'club/' not in page and
+               b'<title>%s</title>' % title.encode() in page, '%r' % got)
+
+    # The legend names the marks that the sheets show, and only those.
+    put('strikes.txt', b'1\nMorgan\n' + STRIKES + b'10 10 10 10 10 10 10 10 10 10 10 10\n\n\n#\n')
+    put('open.txt', b'1\nMorgan\n' + b'1 1 1 1 1 1 1 1 1 1\n' * 3 + b'#\n' + (b'\n\n\n#\n') * 2)
+    put('over.txt', b'1\nMorgan\n11 10 10 10 10 10 10 10 10 10 10 10\n\n\n#\n' + b'\n\n\n#\n' * 2)
+    put('nobody.txt', b'0\n#\n#\n#\n')
+    rest = 'Under each frame the running total. Points and winners are skorvel\'s.'
+    for name, legend in (
+            ('two.txt', 'Marks: X a strike, / a spare, T a ten (three balls that take all ten pins), - a ball that '
+                        'took no pins. ' + rest),
+            ('strikes.txt', 'Marks: X a strike. ' + rest),
+            ('open.txt', rest),
+            ('over.txt', 'Marks: X a strike, ! no frame: its balls take more pins than stand (? a ball of more '
+                         'than 9). ' + rest),
+            ('mistakes.txt', 'Marks: X a strike, / a spare, T a ten (three balls that take all ten pins), - a ball '
+                             'that took no pins, ! no frame: its balls take more pins than stand. ' + rest),
+            ('nobody.txt', None)):
+        rc, page, err = run(['--html', name])
+        got = re.findall(rb'<p class="legend">(M[^<]*|U[^<]*)</p>', page)
+        expect('page legend: %s' % name, got == ([legend.encode()] if legend else []), '%r' % got)
+
     rc, out, err = run(['--json', 'missing.txt', 'two.txt'])
     objs = [json.loads(l) for l in out.splitlines()]
     expect('json-lines', rc == 2 and len(objs) == 2 and objs[0]['outcome'] == 'File Init Error:Fatal !!' and

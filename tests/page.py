@@ -270,6 +270,31 @@ shown = json.loads(browser.js("JSON.stringify([document.title, document.querySel
 expect('--title: the title and the first heading, escaped', shown == [title, title, 0] and
        b'<h1>Club night &lt;20 December&gt; &amp; &quot;friends&quot;</h1>' in data, '%r' % shown)
 
+# One file under a title: the title is its only heading. Files given with
+# their folders: each section headed by the file's name alone, and no
+# folder of this machine on the page.
+HEADINGS = """JSON.stringify([document.title, Array.from(document.querySelectorAll('h1, h2')).map(
+    e => e.tagName + ' ' + e.textContent), document.body.innerText.includes(%s)])""" % json.dumps(os.path.basename(OUT))
+for name, argv, want in (
+        ('titled', None, [title, ['H1 ' + title], False]),
+        ('folders', [os.path.join(OUT, 'two-players.txt'), '../' + os.path.basename(OUT) + '/one-player.txt'],
+         ['Results: two-players.txt and 1 more', ['H1 Results', 'H2 two-players.txt', 'H2 one-player.txt'], False])):
+    path = os.path.join(OUT, name + '.html') if argv is None else page(name, argv)[2]
+    browser.load(path, 1280)
+    shown = json.loads(browser.js(HEADINGS))
+    expect('%s: the headings %r' % (name, shown[1]), shown == want, '%r' % shown)
+
+# The legends name what the page shows, and nothing else: a place shared
+# and strikes alone, or every kind of mark but a frame that is no frame.
+LEGEND = "JSON.stringify(Array.from(document.querySelectorAll('.legend')).map(e => e.textContent))"
+rest = "Under each frame the running total. Points and winners are skorvel's."
+for name, want in (('wide', ['= a place shared: the same total pinfall.', 'Marks: X a strike. ' + rest]),
+                   ('two-players', ['Marks: X a strike, / a spare, T a ten (three balls that take all ten pins), '
+                                    '- a ball that took no pins. ' + rest])):
+    browser.load(os.path.join(OUT, name + '.html'), 1280)
+    shown = json.loads(browser.js(LEGEND))
+    expect('%s: the legend of its marks' % name, shown == want, '%r' % shown)
+
 # A frame that is no frame: a ! of its own, never a strike, spare or ten.
 rc, data, path = page('over', ['over.txt'])
 browser.load(path, 1280)
