@@ -6,10 +6,12 @@ never scrolls sideways, the standings hold every column without a scroll
 of their own, and every game total is in view. Each shipped example prints
 on one page, and a page of several files gives each its own; the PDF's
 text holds every name, every game total and the tournament winner, and no
-sheet is cut across pages. The title is the one given, as text; a clean
-file's page says nothing of the checker, and a file with errors has a
-banner that lists them above the standings. A frame that is no frame has
-a mark of its own. The page names no URL, the browser fetches nothing but
+sheet is cut across pages. The title is the one given, as text, and a
+file alone under it has no heading of its own; files given with their
+folders are headed by their names alone; a legend explains only what the
+page shows. A clean file's page says nothing of the checker, and a file
+with errors has a banner that lists them above the standings. A frame
+that is no frame has a mark of its own. The page names no URL, the browser fetches nothing but
 the page itself and reports no error, and a page of hostile names has no
 element or attribute beyond those the program writes.
 
