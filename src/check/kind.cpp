@@ -142,6 +142,9 @@ static const char *arg(const char *file)
 
 bool sheetsfile()
 {
+	// A file that skorvel reads to its report is a score file, whatever it
+	// holds (and the look past its end read on without items); so is one
+	// whose count is one digit alone.
 	const item &c = items[0];
 	if (fate == oreport || (c.len == 2 && c.text[0] >= '0' && c.text[0] <= '9' && c.text[1] == '\n'))
 		return false;
