@@ -220,6 +220,55 @@ def main():
         rc, out, err = run([name + '.txt'])
         expect(name + ' status', rc == status, '%d' % rc)
 
+    # The kind of file: a sheets file, given where a score file belongs, is
+    # one error at its first match heading that says how to convert it; a
+    # score file keeps what the checks find in it, however broken its count.
+    sheets = read('..', 'examples', 'two-players.sheets')
+    roster = sheets[sheets.index(b'Alpha'):]  # without the comment line
+    parse, many = 'Parsing Error:Fatal !!', 'Too Many Players:Fatal !!'
+    # file, bytes, and for a sheets file the heading's line, the score file
+    # named in the message, and skorvel's outcome; for a score file, the
+    # start of its first diagnostic
+    KINDS = [
+        ('two-players.sheets', sheets, (5, 'two-players.txt', parse)),
+        ('four-players.sheets', read('..', 'examples', 'four-players.sheets'), (7, 'four-players.txt', parse)),
+        ('one-player.sheets', read('..', 'examples', 'one-player.sheets'), (4, 'one-player.txt', parse)),
+        ('roster-first.sheets', roster, (4, 'roster-first.txt', parse)),
+        ('bom-crlf.sheets', b'\xef\xbb\xbf' + sheets.replace(b'\n', b'\r\n'), (5, 'bom-crlf.txt', parse)),
+        ('slips.sheets', roster.replace(b'Bravo: 8/', b'Brav0: 8/').replace(b'Alpha: X 7/', b'Rene: 10 7/'),
+         (4, 'slips.txt', parse)),
+        ('no-roster.sheets', b'match 0\n\nmatch 1\n\nmatch 2\n', (1, 'no-roster.txt', parse)),
+        ('name-of-5.sheets', roster.replace(b'Alpha', b'5th'), (4, 'name-of-5.txt', many)),
+        ('club.txt', sheets, (5, 'club-scores.txt', parse)),
+        ('club night.sheets', sheets, (5, '"club night.txt"', parse)),
+        ('count-02-name-match.txt', swap(b'2\nAlpha\n', b'02\nmatch 0\n'), b'the count must be one digit'),
+        ('notes.txt', b'Notes\nmatch 0 went well\nAlpha: 157, Bravo: 125\n', b'the count must be one digit'),
+        ('lines-begin-with-hash.sheets', b'#\n#\n#\n#\n' + roster, b'the count "#" is no number'),
+        ('mistakes.txt', read('..', 'examples', 'mistakes.txt'), b'match 0, Alpha: this 0 is for a ball'),
+    ]
+    for name, data, kind in KINDS:
+        put(name, data)
+        rc, out, err = run([name])
+        if isinstance(kind, tuple):
+            line, txt, outcome = kind
+            arg = '"%s"' % name if ' ' in name else name
+            want = ('%s:%d: error: this is a sheets file, not a score file: a roster, then match headings like this '
+                    'one and game lines, which skorvel does not read; convert it with skorvel-enter, then check the '
+                    'score file that it writes: skorvel-enter %s -o %s\n%s: 1 error, 0 warnings; skorvel stops with '
+                    '"%s"\n' % (name, line, arg, txt, name, outcome)).encode()
+            expect('kind: %s is a sheets file' % name, rc == 1 and out == text(want) and err == b'',
+                   '%d\n%s' % (rc, out.decode('utf-8', 'replace')))
+        else:
+            expect('kind: %s is a score file' % name, rc == 1 and b'sheets file' not in out and
+                   out.split(b': error: ', 1)[-1].startswith(kind), '%d\n%s' % (rc, out.decode('utf-8', 'replace')))
+    # The same from a pipe, which cannot be read twice.
+    if not emulator:
+        p = subprocess.run(checker + ['--json', '/dev/stdin'], input=sheets, stdout=subprocess.PIPE, timeout=60)
+        obj = json.loads(p.stdout)
+        expect('kind: a sheets file through a pipe', p.returncode == 1 and obj['errors'] == 1 and
+               [(d['line'], d['column']) for d in obj['diagnostics']] == [(5, None)] and
+               'skorvel-enter /dev/stdin -o /dev/stdin.txt' in obj['diagnostics'][0]['message'], '%r' % obj)
+
     # What the likeliest slip is, said in the words of the diagnostic.
     for name, words in (('nine-frames', 'a frame left out?'), ('forgotten-bonus-ball', 'a forgotten bonus ball?'),
                         ('block-twice', 'a block pasted twice?'), ('strike-typed-1', "a strike's 10"),
@@ -330,6 +379,47 @@ def main():
            out.count(b'<section') == 3 and b'missing.txt</h2>\n<div class="banner" role="alert"><p><strong>Not ready to post:</strong> this file cannot be read: ' in out and
            b'<title>Results: missing.txt and 2 more</title>' in out and b'missing.txt: ' in err and
            out.count(b'<html') == 1, '%d %r' % (rc, err))
+    # The page's headings: a file alone under a title has none but the
+    # title; otherwise each file is named without its folders, which the
+    # page has no business telling.
+    os.makedirs(os.path.join(tmp, 'club', 'nights'), exist_ok=True)
+    put(os.path.join('club', 'nights', 'one.txt'), read('..', 'examples', 'one-player.txt'))
+    put(os.path.join('club', 'two.txt'), EXAMPLE)
+    for what, argv, heads, title in (
+            ('one file, a title', ['--title', 'Club night', 'club/nights/one.txt'], [], 'Club night'),
+            ('one file', ['club/nights/one.txt'], ['one.txt'], 'Results: one.txt'),
+            ('two files, a title', ['--title', 'Club night', 'club/nights/one.txt',
+                                    '../' + os.path.basename(tmp) + '/club/two.txt'], ['one.txt', 'two.txt'],
+             'Club night'),
+            ('three files, one unread', ['club/nights/one.txt', 'club/two.txt', 'club/gone.txt'],
+             ['one.txt', 'two.txt', 'gone.txt'], 'Results: one.txt and 2 more')):
+        rc, page, err = run(['--html'] + argv)
+        got = re.findall(rb'<section[^>]*>\n(?:<h2 id="file\d">([^<]*)</h2>\n)?', page)
+        ok = (got == [h.encode() for h in heads] if heads else got == [b''] and b'<h2' not in page and
+              b'<h1>Club night</h1>\n<section>\n<div class="standing"><h3 id="file1standings">' in page)
+        expect('page headings: %s' % what, ok and b'club/' not in page and
+               b'<title>%s</title>' % title.encode() in page, '%r' % got)
+
+    # The legend names the marks that the sheets show, and only those.
+    put('strikes.txt', b'1\nMorgan\n' + STRIKES + b'10 10 10 10 10 10 10 10 10 10 10 10\n\n\n#\n')
+    put('open.txt', b'1\nMorgan\n' + b'1 1 1 1 1 1 1 1 1 1\n' * 3 + b'#\n' + (b'\n\n\n#\n') * 2)
+    put('over.txt', b'1\nMorgan\n11 10 10 10 10 10 10 10 10 10 10 10\n\n\n#\n' + b'\n\n\n#\n' * 2)
+    put('nobody.txt', b'0\n#\n#\n#\n')
+    rest = 'Under each frame the running total. Points and winners are skorvel\'s.'
+    for name, legend in (
+            ('two.txt', 'Marks: X a strike, / a spare, T a ten (three balls that take all ten pins), - a ball that '
+                        'took no pins. ' + rest),
+            ('strikes.txt', 'Marks: X a strike. ' + rest),
+            ('open.txt', rest),
+            ('over.txt', 'Marks: X a strike, ! no frame: its balls take more pins than stand (? a ball of more '
+                         'than 9). ' + rest),
+            ('mistakes.txt', 'Marks: X a strike, / a spare, T a ten (three balls that take all ten pins), - a ball '
+                             'that took no pins, ! no frame: its balls take more pins than stand. ' + rest),
+            ('nobody.txt', None)):
+        rc, page, err = run(['--html', name])
+        got = re.findall(rb'<p class="legend">(M[^<]*|U[^<]*)</p>', page)
+        expect('page legend: %s' % name, got == ([legend.encode()] if legend else []), '%r' % got)
+
     rc, out, err = run(['--json', 'missing.txt', 'two.txt'])
     objs = [json.loads(l) for l in out.splitlines()]
     expect('json-lines', rc == 2 and len(objs) == 2 and objs[0]['outcome'] == 'File Init Error:Fatal !!' and

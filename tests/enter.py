@@ -306,6 +306,14 @@ if not EMULATOR:
     rc, o, err = run(['-o', 'score.txt', 'whole.sheets'])
     expect('-o keeps the permissions of the file it replaces', rc == 0 and os.stat(score).st_mode & 0o777 == 0o600)
 expect('-o leaves no file beside it', sorted(f for f in os.listdir(TMP) if f.startswith('score.txt')) == ['score.txt'])
+# -o - is standard output, for a file of sheets and for standard input;
+# with an error it writes nothing there either. No file named - is made.
+with open(os.path.join(TMP, 'whole.sheets'), 'rb') as f:
+    for argv, stdin, status, want in ((['-o', '-', 'whole.sheets'], None, 0, out), (['-o', '-', '-'], f, 0, out),
+                                      (['-o', '-', 'total-wrong.sheets'], None, 1, b'')):
+        rc, o, err = run(argv, stdin=stdin)
+        expect('-o - writes to standard output: %s' % ' '.join(argv), rc == status and o == want and
+               not os.path.exists(os.path.join(TMP, '-')), '%d %r' % (rc, err))
 put('score.txt', b'old bytes\n')
 rc, o, err = run(['-o', 'score.txt', 'total-wrong.sheets'])
 with open(score, 'rb') as f:
@@ -333,6 +341,7 @@ for name, argv, status, says in (
         ('unknown-option', ['--frob', 'whole.sheets'], 2, b'unknown option: --frob'),
         ('o-without-file', ['whole.sheets', '-o'], 2, b'a file name must follow -o'),
         ('from-and-o', ['--from', 'whole.txt', '-o', 'x'], 2, b'--from takes a SCOREFILE alone'),
+        ('type-o-dash', ['--type', '-o', '-', 'whole.sheets'], 2, b'so -o - cannot write the score file there'),
         ('missing', ['missing.sheets'], 2, b'skorvel-enter: missing.sheets: '),
         ('directory', ['.'], 2, b'skorvel-enter: .: '),
         ('from-missing', ['--from', 'missing.txt'], 2, b'skorvel-enter: missing.txt: ')):

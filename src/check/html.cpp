@@ -6,6 +6,7 @@
 // command line is escaped, so that a name such as <b>x</b> shows as those
 // characters.
 #include <cstring>
+#include <filesystem>
 
 #include "checker.h"
 
@@ -101,6 +102,19 @@ static void player(int p)
 }
 
 static int sections;  // the files written so far, for the page's ids
+static bool alone;    // one file under a title of its own: the title heads its section
+
+// The file's name without its folders, as the page shows it: the path as
+// typed may tell more of the machine than belongs on a page to post. A
+// folder ends at a / and at the system's own separator (\ on Windows).
+static const char *filename(const char *file)
+{
+	const char *base = file;
+	for (const char *s = file; *s != '\0'; s++)
+		if (*s == '/' || *s == static_cast<char>(std::filesystem::path::preferred_separator))
+			base = s + 1;
+	return *base != '\0' ? base : file;
+}
 
 void htmlhead(const char *title, const char *first, int files)
 {
@@ -110,7 +124,7 @@ void htmlhead(const char *title, const char *first, int files)
 		text(title);
 	} else {
 		std::printf("Results: ");
-		text(first);
+		text(filename(first));
 		if (files > 1)
 			std::printf(" and %d more", files - 1);
 	}
@@ -121,6 +135,7 @@ void htmlhead(const char *title, const char *first, int files)
 		std::printf("Results");
 	std::printf("</h1>\n");
 	sections = 0;
+	alone = title != nullptr && files == 1;
 }
 
 void htmltail() { std::printf("</body>\n</html>\n"); }
@@ -278,12 +293,17 @@ static void standings()
 	std::printf("</strong></li>\n</ul></div>\n");
 }
 
-// The section of one file, with its heading.
+// The section of one file, headed by the file's name; a file alone under
+// a title has no heading but the title.
 static void section(const char *file)
 {
 	sections++;
+	if (alone) {
+		std::printf("<section>\n");
+		return;
+	}
 	std::printf("<section aria-labelledby=\"file%d\">\n<h2 id=\"file%d\">", sections, sections);
-	text(file);
+	text(filename(file));
 	std::printf("</h2>\n");
 }
 
@@ -335,6 +355,33 @@ static void match(int m)
 	std::printf("</table></div></div>\n");
 }
 
+// What the sheets' marks mean, those that the sheets show.
+static void legend()
+{
+	static const char signs[] = "X/T-!?";
+	static const char *const says[] = {"X a strike", "/ a spare", "T a ten (three balls that take all ten pins)",
+		"- a ball that took no pins", "! no frame: its balls take more pins than stand", " (? a ball of more than 9)"};
+	if (num <= 0)
+		return;  // no sheets
+	bool shows[sizeof signs - 1] = {};
+	char marks[maxbal + 1];
+	for (int p = 0; p < num; p++)
+		for (int m = 0; m < maxmat; m++)
+			for (int f = 0; f < maxfrm; f++) {
+				shows[4] = !box(p, m, f, marks) || shows[4];
+				for (int k = 0; marks[k] != '\0'; k++)
+					if (const char *sign = std::strchr(signs, marks[k]))
+						shows[sign - signs] = true;
+			}
+	std::printf("<p class=\"legend\">");
+	for (int k = 0, n = 0; k < 5; k++)
+		if (shows[k])
+			std::printf("%s%s", n++ == 0 ? "Marks: " : ", ", says[k]);
+	std::printf("%s", shows[5] ? says[5] : "");
+	std::printf("%sUnder each frame the running total. Points and winners are skorvel's.</p>\n",
+		shows[0] || shows[1] || shows[2] || shows[3] || shows[4] ? ". " : "");
+}
+
 void html()
 {
 	section(path);
@@ -354,10 +401,7 @@ void html()
 	if (fate == oreport) {
 		for (int m = 0; m < maxmat; m++)
 			match(m);
-		std::printf("<p class=\"legend\">Marks: X a strike, / a spare, T a ten (three balls that take all "
-			    "ten pins), - a ball that took no pins, ! no frame: its balls take more pins than stand "
-			    "(? a ball of more than 9). Under each frame the running total. Points and winners are "
-			    "skorvel's.</p>\n");
+		legend();
 	}
 	std::printf("</section>\n");
 }
