@@ -416,15 +416,15 @@ static void tie(int w, int line, const char *what)
 		about(say(line, 0, false, "%s: every total is below 0, so skorvel names the first player, %s", what, who(0)), w);
 		return;
 	}
-	char others[160] = "";
-	for (int p = first + 1, n = 0; p < num; p++)
-		if (st.tied[w][p]) {
-			std::size_t len = std::strlen(others);
-			std::snprintf(others + len, sizeof others - len, "%s%s", n++ ? " and " : "", who(p));
-		}
-	if (st.share[w] > 0)
-		about(say(line, 0, false, "%s is a tie at %d between %s and %s: skorvel names %s, the first of them",
-			what, picked(st, w)[first], who(first), others, who(first)), w);
+	char all[160] = "";
+	int tied[maxply], nt = tiedfor(st, w, tied);
+	for (int k = 0; k < nt; k++) {
+		std::size_t len = std::strlen(all);
+		std::snprintf(all + len, sizeof all - len, "%s%s", listsep(k, nt), who(tied[k]));
+	}
+	if (nt > 0)
+		about(say(line, 0, false, "%s is a tie at %d between %s: skorvel names %s, the first of them",
+			what, picked(st, w)[first], all, who(first)), w);
 }
 
 void ties()

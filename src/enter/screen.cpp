@@ -39,28 +39,12 @@ static void addrow(int r, const char *fmt, ...)
 	va_end(ap);
 }
 
-// Text s as the screen shows it: a control code would move the cursor, so
-// it shows as ?.
-static const char *plain(const char *s)
-{
-	static char buf[4][rowlen];
-	static int turn;
-	char *out = buf[turn++ % 4];
-	int n = 0;
-	for (; *s && n < rowlen - 1; s++)
-		out[n++] = static_cast<unsigned char>(*s) < ' ' || *s == 0x7f ? '?' : *s;
-	out[n] = '\0';
-	return out;
-}
+// Text s as the screen shows it: made safe to show, as every message is.
+static const char *safe(const char *s) { return shown(s, static_cast<int>(std::strlen(s))); }
 
 // Player p's name as the sheets file writes it: in double quotes where
 // blanks at its ends or no name at all would not show.
-static const char *whom(const typing &t, int p)
-{
-	char q[2 * rosnam + 3];
-	quoted(t.sh.name[p], q, sizeof q);
-	return plain(q);
-}
+static const char *whom(const typing &t, int p) { return called(t.sh.name[p]); }
 
 // How many frames of game g have points that no later ball changes.
 static int known(const sgame &g)
@@ -96,17 +80,16 @@ static void gamerows(const typing &t, int p, int m, int r)
 		addrow(r, "| %-5s", boxed);
 	}
 	addrow(r, "|");
-	std::int16_t run = 0;
-	for (int f = 0; f < maxfrm; f++) {
-		run = static_cast<std::int16_t>(run + pts[f]);
+	std::int16_t run[maxfrm];
+	running(pts, run);
+	for (int f = 0; f < maxfrm; f++)
 		if (f < sure)
-			addrow(r + 1, "|%6d", run);
+			addrow(r + 1, "|%6d", run[f]);
 		else
 			addrow(r + 1, "|      ");
-	}
 	addrow(r + 1, "|");
 	if (sure == maxfrm || g.line != 0)
-		addrow(r + 1, "%7d", run);
+		addrow(r + 1, "%7d", run[maxfrm - 1]);
 }
 
 // The match being typed, every player's game of it; the cursor where the
@@ -166,7 +149,7 @@ static void rosterrows(const typing &t, int &cr, int &cc)
 	cr = 2;
 	cc = width(want[2]);
 	for (int p = 0; t.ph == pname && p <= t.p; p++) {
-		addrow(4 + p, "Player %d: %s", p + 1, plain(p < t.p ? t.sh.name[p] : t.field));
+		addrow(4 + p, "Player %d: %s", p + 1, safe(p < t.p ? t.sh.name[p] : t.field));
 		cr = 4 + p;
 		cc = width(want[4 + p]);
 	}
@@ -199,16 +182,16 @@ static void standrows(const typing &t, int &cr, int &cc)
 			addrow(r, "tournament winner: ");
 		int first = s.win[w];
 		addrow(r, "%s", t.players > 0 ? whom(t, first) : "nobody: there are no players");
-		if (s.share[w] > 0) {
-			addrow(r, " (a tie at %d with", picked(s, w)[first]);
-			for (int p = first + 1, n = 0; p < t.players; p++)
-				if (s.tied[w][p])
-					addrow(r, "%s %s", n++ ? " and" : "", whom(t, p));
+		int tied[maxply], nt = tiedfor(s, w, tied);
+		if (nt > 0) {
+			addrow(r, " (a tie at %d with ", picked(s, w)[first]);
+			for (int k = 1; k < nt; k++)
+				addrow(r, "%s%s", listsep(k - 1, nt - 1), whom(t, tied[k]));
 			addrow(r, "; skorvel names the first)");
 		}
 	}
 	int r = 6 + t.players + maxmat;  // below the tournament's winner
-	addrow(r, "%s", t.msg);
+	addrow(r, "%s", safe(t.msg));
 	cr = r + 2;
 	cc = 0;
 }
@@ -216,31 +199,20 @@ static void standrows(const typing &t, int &cr, int &cc)
 // Message s on row r, and on the row below what does not fit, from a blank.
 static void wraprow(int r, const char *s)
 {
-	int n = 0, cut = -1;
-	for (int k = 0; s[k]; k++) {
-		if ((static_cast<unsigned char>(s[k]) & 0xc0) == 0x80)
-			continue;
+	int end = bytesin(s, scrcols), cut = -1;  // the blank last before the columns run out
+	for (int k = 0; k < end; k++)
 		if (s[k] == ' ')
 			cut = k;
-		if (++n == scrcols && cut > 0) {
-			addrow(r, "%.*s", cut, s);
-			addrow(r + 1, "%s", s + cut + 1);
-			return;
-		}
+	if (width(s) >= scrcols && cut > 0) {
+		addrow(r, "%.*s", cut, s);
+		addrow(r + 1, "%s", s + cut + 1);
+	} else {
+		addrow(r, "%s", s);
 	}
-	addrow(r, "%s", s);
 }
 
 // Cuts row r to the columns a row may have.
-static void cliprow(int r)
-{
-	int n = 0;
-	for (char *s = want[r]; *s; s++)
-		if ((static_cast<unsigned char>(*s) & 0xc0) != 0x80 && ++n == scrcols) {
-			*s = '\0';
-			return;
-		}
-}
+static void cliprow(int r) { want[r][bytesin(want[r], scrcols - 1)] = '\0'; }
 
 // In place of the screen, while the terminal is smaller than it: one line
 // that says how large it must be, cut to fit. The whole screen is drawn
@@ -265,7 +237,7 @@ int draw(const typing &t)
 	if (t.small)
 		return toosmall(t);
 	std::memset(want, 0, sizeof want);
-	addrow(0, "skorvel-enter --type %s", plain(t.file));
+	addrow(0, "skorvel-enter --type %s", safe(t.file));
 	if ((t.ph == pboxes || t.ph == ptotal || t.ph == pwrite) && t.saved < t.games)
 		addrow(0, "%*smatch %d, game %d of %d", 56 - width(want[0]) > 1 ? 56 - width(want[0]) : 1, "", t.m,
 			t.saved + 1, t.games);
@@ -278,7 +250,7 @@ int draw(const typing &t)
 	if (t.ph == pboxes || t.ph == ptotal)
 		promptrows(t, cr, cc);
 	if (t.ph != pend)
-		wraprow(rmsg, t.ph == pwrite ? t.failed : t.msg);
+		wraprow(rmsg, safe(t.ph == pwrite ? t.failed : t.msg));
 	if (t.ph == pwrite)
 		addrow(rhelp, "Enter: try again   Ctrl-C: give up");
 	if (fresh)
