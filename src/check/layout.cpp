@@ -80,10 +80,10 @@ static bool names()
 			for (int k = 0; k < it.len; k++)
 				wide = wide || static_cast<unsigned char>(it.text[k]) >= 0x80;
 			blamed = say(it.line, it.col + namlim - 2, true,
-				"player %d's name is longer than 8 bytes, the most that skorvel's name holds%s: it "
+				"player %d's name is longer than %d bytes, the most that skorvel's name holds%s: it "
 				"takes \"%s\" as the name and reads the rest of the line as the next line, so every "
 				"later line is read one item late",
-				p + 1, wide ? " (a name counts bytes, not letters, and in UTF-8 a letter with an accent takes two)" : "",
+				p + 1, namlim - 2, wide ? " (a name counts bytes, not letters, and in UTF-8 a letter with an accent takes two)" : "",
 				itemtext(it));
 			return false;
 		}
@@ -278,9 +278,9 @@ void layout()
 			const item &it = items[rowitem[i / 3][3 * m + i % 3]];
 			if (it.end == efull) {
 				blamed = say(it.line, it.col + linlim - 2, true,
-					"this score line is longer than 44 characters, the most that skorvel reads as one "
+					"this score line is longer than %d characters, the most that skorvel reads as one "
 					"line: it reads the rest of the line as the next line, so every later line is read "
-					"one item late");
+					"one item late", linlim - 2);
 				fault = broken;
 			} else if (it.end == eeof && it.len == 0) {
 				fault = broken;
@@ -298,10 +298,10 @@ void layout()
 		const item &sep = items[sepitem[m]];
 		if (sep.end == efull && m < maxmat - 1) {
 			blamed = say(sep.line, sep.col + namlim - 2, true,
-				"this separator line is longer than 8 characters, the most that skorvel reads as one: "
+				"this separator line is longer than %d characters, the most that skorvel reads as one: "
 				"it reads the rest as the first line of match %d, so every later line is read one item "
 				"late",
-				m + 1);
+				namlim - 2, m + 1);
 			step = false;
 		}
 	}

@@ -18,7 +18,21 @@
 #include "winners.h"
 
 inline constexpr int rowlen = 4 * scrcols;  // a row's bytes: UTF-8 takes up to 4 a column
-inline constexpr int rplayers = 3, rprompt = 16, rmsg = 18, rhelp = 20;  // where the parts stand
+
+// The rows where the parts stand: the title; the question, or the head of
+// the match's frames or of the standings; the roster's names, a row each;
+// the players of the match, rowsper rows each (the name, the boxes, the
+// running totals) from rplayers on; the line of what the next key is for;
+// the messages (two rows); what the keys do (two rows).
+inline constexpr int rtitle = 0, rhead = 2, rnames = 4, rplayers = 3, rowsper = 3, rprompt = 16, rmsg = 18,
+	rhelp = 20;
+
+// The columns of a game: each frame a box of boxcols, "| " and its marks
+// two columns apart ("| X 7 /"), the first at boxmark; the running totals
+// right-justified under them; and the title's game count from gamecol.
+inline constexpr int boxcols = 7, boxmark = 2, markstep = 2, gamecol = 56;
+// The standings' name column.
+inline constexpr int namecols = 12;
 
 static char want[scrrows][rowlen];   // the rows as the state makes them
 static char onscreen[scrrows][rowlen];  // the rows on the screen
@@ -77,19 +91,19 @@ static void gamerows(const typing &t, int p, int m, int r)
 		char mk[maxbal + 1], boxed[2 * maxbal];
 		marks(f, g.balls[f], g.n[f], mk);
 		spaced(mk, boxed);
-		addrow(r, "| %-5s", boxed);
+		addrow(r, "|%*s%-*s", boxmark - 1, "", boxcols - boxmark, boxed);
 	}
 	addrow(r, "|");
 	std::int16_t run[maxfrm];
 	running(pts, run);
 	for (int f = 0; f < maxfrm; f++)
 		if (f < sure)
-			addrow(r + 1, "|%6d", run[f]);
+			addrow(r + 1, "|%*d", boxcols - 1, run[f]);
 		else
-			addrow(r + 1, "|      ");
+			addrow(r + 1, "|%*s", boxcols - 1, "");
 	addrow(r + 1, "|");
 	if (sure == maxfrm || g.line != 0)
-		addrow(r + 1, "%7d", run[maxfrm - 1]);
+		addrow(r + 1, "%*d", boxcols, run[maxfrm - 1]);
 }
 
 // The match being typed, every player's game of it; the cursor where the
@@ -97,10 +111,10 @@ static void gamerows(const typing &t, int p, int m, int r)
 static void matchrows(const typing &t, int &cr, int &cc)
 {
 	for (int f = 1; f <= maxfrm; f++)
-		addrow(rplayers - 1, "%5d  ", f);
-	addrow(rplayers - 1, "%8s", "total");
+		addrow(rhead, "%*d%*s", boxcols - markstep, f, markstep, "");
+	addrow(rhead, "%*s", boxcols + 1, "total");
 	for (int p = 0; p < t.players; p++) {
-		int r = rplayers + 3 * p;
+		int r = rplayers + rowsper * p;
 		bool now = p == t.p && (t.ph == pboxes || t.ph == ptotal);
 		const sgame &g = t.sh.game[t.m][p];
 		addrow(r, "%s%s", now ? "> " : "", whom(t, p));
@@ -113,8 +127,10 @@ static void matchrows(const typing &t, int &cr, int &cc)
 	}
 	int f = t.cur < maxfrm ? t.cur : maxfrm - 1;
 	int n = t.sh.game[t.m][t.p].n[f];
-	cr = rplayers + 3 * t.p + 1;
-	cc = 7 * f + 2 + 2 * n - (t.cur == maxfrm);
+	// On the boxes' row, where the next mark of the frame goes; on the last
+	// mark of a whole game.
+	cr = rplayers + rowsper * t.p + 1;
+	cc = boxcols * f + boxmark + markstep * n - (t.cur == maxfrm);
 }
 
 // The line of what the next key is for, and the keys' help.
@@ -143,17 +159,20 @@ static void promptrows(const typing &t, int &cr, int &cc)
 // The roster as it is typed: the count, then each name.
 static void rosterrows(const typing &t, int &cr, int &cc)
 {
-	addrow(2, "How many players (1 to 4)? %s", t.ph == pcount ? t.field : "");
+	addrow(rhead, "How many players (1 to 4)? %s", t.ph == pcount ? t.field : "");
 	if (t.ph == pname)
-		addrow(2, "%d", t.players);
-	cr = 2;
-	cc = width(want[2]);
+		addrow(rhead, "%d", t.players);
+	cr = rhead;
+	cc = width(want[rhead]);
 	for (int p = 0; t.ph == pname && p <= t.p; p++) {
-		addrow(4 + p, "Player %d: %s", p + 1, safe(p < t.p ? t.sh.name[p] : t.field));
-		cr = 4 + p;
-		cc = width(want[4 + p]);
+		addrow(rnames + p, "Player %d: %s", p + 1, safe(p < t.p ? t.sh.name[p] : t.field));
+		cr = rnames + p;
+		cc = width(want[rnames + p]);
 	}
-	addrow(rhelp, t.ph == pcount ? "1 to 4, then Enter" : "The name as on the sheet, then Enter (at most 8 bytes)");
+	if (t.ph == pcount)
+		addrow(rhelp, "1 to 4, then Enter");
+	else
+		addrow(rhelp, "The name as on the sheet, then Enter (at most %d bytes)", namemax);
 	addrow(rhelp + 1, "Backspace: takes back   Ctrl-C: stop (nothing is written)");
 }
 
@@ -167,15 +186,19 @@ static void standrows(const typing &t, int &cr, int &cc)
 			gamepoints(t.sh.game[m][p].balls, t.sh.game[m][p].n, pts[p][m]);
 	standing s;
 	rank(pts, static_cast<std::int16_t>(t.players), s);
-	addrow(2, "%-12s %8s %8s %8s %8s", "standings", "match 0", "match 1", "match 2", "pinfall");
+	// The head, a row each player, a blank row, the match winners, a blank
+	// row, the tournament's.
+	addrow(rhead, "%-*s %8s %8s %8s %8s", namecols, "standings", "match 0", "match 1", "match 2", "pinfall");
 	for (int p = 0; p < t.players; p++) {
-		addrow(3 + p, "%s%*s", whom(t, p), 12 - width(whom(t, p)), "");
+		int r = rhead + 1 + p;
+		addrow(r, "%s%*s", whom(t, p), namecols - width(whom(t, p)), "");
 		for (int m = 0; m < maxmat; m++)
-			addrow(3 + p, " %8d", s.games[m][p]);
-		addrow(3 + p, " %8d", s.tot[p]);
+			addrow(r, " %8d", s.games[m][p]);
+		addrow(r, " %8d", s.tot[p]);
 	}
+	int below = rhead + 1 + t.players + 1;  // the first winner's row
 	for (int w = 0; w <= maxmat; w++) {
-		int r = 4 + t.players + w + (w == maxmat);
+		int r = below + w + (w == maxmat);
 		if (w < maxmat)
 			addrow(r, "winner of match %d: ", w);
 		else
@@ -190,7 +213,7 @@ static void standrows(const typing &t, int &cr, int &cc)
 			addrow(r, "; skorvel names the first)");
 		}
 	}
-	int r = 6 + t.players + maxmat;  // below the tournament's winner
+	int r = below + maxmat + 2;  // below the tournament's winner, after a blank row
 	addrow(r, "%s", safe(t.msg));
 	cr = r + 2;
 	cc = 0;
@@ -237,10 +260,10 @@ int draw(const typing &t)
 	if (t.small)
 		return toosmall(t);
 	std::memset(want, 0, sizeof want);
-	addrow(0, "skorvel-enter --type %s", safe(t.file));
+	addrow(rtitle, "skorvel-enter --type %s", safe(t.file));
+	int gap = gamecol - width(want[rtitle]);
 	if ((t.ph == pboxes || t.ph == ptotal || t.ph == pwrite) && t.saved < t.games)
-		addrow(0, "%*smatch %d, game %d of %d", 56 - width(want[0]) > 1 ? 56 - width(want[0]) : 1, "", t.m,
-			t.saved + 1, t.games);
+		addrow(rtitle, "%*smatch %d, game %d of %d", gap > 1 ? gap : 1, "", t.m, t.saved + 1, t.games);
 	if (t.ph == pcount || t.ph == pname)
 		rosterrows(t, cr, cc);
 	else if (t.ph == pend)
