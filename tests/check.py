@@ -124,6 +124,14 @@ CASES = [
     ('name-blank-at-start', swap(b'Bravo\n', b' Bravo\n'), 0, [(3, 1, W)]),
     ('name-control-byte', swap(b'Bravo\n', b'Bra\x01vo\n'), 0, [(3, 4, W)]),
     ('name-nul-byte', swap(b'Bravo\n', b'Alpha\x00q\n'), 0, [(3, None, W), (3, 6, W)]),
+    # The same name, an accent stored one way and the other.
+    ('name-accent-stored-apart', swap(b'Alpha\n', 'Zo\u00eb\n'.encode(), swap(b'Bravo\n', 'Zoe\u0308\n'.encode())), 0,
+     [(3, None, W)]),
+    # Names that begin with #, which skorvel reads as names all the same:
+    # the count is right, and each is warned of where it stands.
+    ('names-begin-with-hash', b'3\n#a\n#b\n#c\n' + (b'\n' * 9 + b'#\n') * 3, 0,
+     [(2, 1, W), (3, 1, W), (4, 1, W)] + [(line, None, W) for m in range(3) for line in
+                                           (5 + 10 * m, 8 + 10 * m, 11 + 10 * m, 14 + 10 * m)] + [(34, None, W)]),
     ('text-after-end', EXAMPLE + b'\nmore\n', 0, [(26, 1, W)]),
     ('text-after-ctrl-z', EXAMPLE + b'\x1amore\n', 0, [(25, 1, W)]),
     ('crlf-and-ctrl-z', EXAMPLE.replace(b'\n', b'\r\n') + b'\x1a', 0, []),
@@ -272,7 +280,10 @@ def main():
     # What the likeliest slip is, said in the words of the diagnostic.
     for name, words in (('nine-frames', 'a frame left out?'), ('forgotten-bonus-ball', 'a forgotten bonus ball?'),
                         ('block-twice', 'a block pasted twice?'), ('strike-typed-1', "a strike's 10"),
-                        ('count-3-for-2', 'seems to hold 2 players')):
+                        ('count-3-for-2', 'seems to hold 2 players'),
+                        ('names-begin-with-hash', 'match 0 is a tie at 0 between #a, #b and #c: skorvel names #a'),
+                        ('names-begin-with-hash', "player 1's name begins with #, so its line looks like a separator"),
+                        ('name-accent-stored-apart', 'but for how a letter with an accent is stored')):
         said = [d['message'] for d in found[name + '.txt']['diagnostics']]
         expect(name + ' says ' + words, any(words in m for m in said), '%r' % said)
 

@@ -229,6 +229,19 @@ CASES = [
       'it: take the blank out of the quotes, unless the score file is to keep it',
       'player 4\'s name holds the control character \\x01, which skorvel\'s report writes to the screen as it is: '
       'take it out of the name']),
+    # A name that begins with #, in quotes as the sheets file writes it: a
+    # name all the same, whose line in the score file looks like a separator.
+    ('names-begin-with-hash', '"#a"\n"#b"\n"#c"\n' + ''.join('\nmatch %d\n"#a":\n"#b":\n"#c":\n' % m for m in range(3)),
+     0, [(1, 2, W), (2, 2, W), (3, 2, W)] + [(line, None, W) for m in range(3) for line in (6 + 5 * m, 7 + 5 * m, 8 + 5 * m)],
+     'player 1\'s name begins with #, so its line in the score file looks like a separator line, though skorvel reads '
+     'it as the name: a name that begins with a letter reads as one to a person too'),
+    # The same name twice to the eye, an accent stored one way and the other.
+    ('name-accent-stored-apart', tourn(head=HEAD.replace('Bravo', 'Zoe\u0308').replace('Alpha', 'Zo\u00eb'),
+                                       a0=A0.replace('Alpha', 'Zo\u00eb'), b0=B0.replace('Bravo', 'Zoe\u0308'),
+                                       rest=REST.replace('Alpha', 'Zo\u00eb').replace('Bravo', 'Zoe\u0308')),
+     0, [(2, None, W)], ['player 2\'s name is player 1\'s, "Zo\u00eb", but for how a letter with an accent is stored, '
+                         'which looks the same: skorvel\'s report cannot tell them apart; write the two names so that '
+                         'they differ in a letter, such as an initial']),
     ('no-closing-quote', tourn(head='"Alpha\nBravo\n\nmatch 0\n'), 1, None, 'no closing quote'),
     ('no-players', 'match 0\nmatch 1\nmatch 2\n', 0, [(1, None, W)],
      ['the roster is empty: no name stands before the first match heading, so the score file holds no players and '
@@ -370,6 +383,16 @@ rc, out, err = run(['--from', 'mistakes.txt'])
 got, _ = diags(err)
 expect('--from mistakes.txt: the checker\'s errors, nothing else',
        rc == 1 and out == b'' and got == [(5, 1, E), (13, 5, E), (14, 1, E)], '%d %r' % (rc, err))
+# Names that begin with #: the score file that the sheets give passes the
+# checker, and comes back through --from as those sheets.
+rc, out, err = run(['names-begin-with-hash.sheets'])
+put('hash.txt', out)
+rc2, chk, _ = run(['hash.txt'], prog=CHECKER)
+rc3, back, err3 = run(['--from', 'hash.txt'])
+expect('names that begin with #: the checker passes the score file, and --from gives the sheets back',
+       rc == 0 and rc2 == 0 and b': 0 errors, ' in chk and rc3 == 0 and
+       back == (b'"#a"\n"#b"\n"#c"\n' + b''.join(b'\nmatch %d\n"#a": = 0\n"#b": = 0\n"#c": = 0\n' % m for m in range(3))),
+       '%d %d %d\n%s%r' % (rc, rc2, rc3, chk.decode('utf-8', 'replace'), back))
 
 # Generated tournaments: the sheets text converts to a score file that
 # skorvel scores as the games were bowled, with the same winners; and the

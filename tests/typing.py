@@ -293,6 +293,7 @@ def refusals():
     t = Run('refused.sheets')
     t.raw_mode()
     refused(t, '5', 'The number of players is a digit from 1 to 4, then Enter.', 'a fifth player')
+    refused(t, '0', 'The number of players is a digit from 1 to 4, then Enter.', 'no players')
     t.send('\x7f1\r')
     t.send('Jürgen ')
     t.send('K')
@@ -372,6 +373,8 @@ def names():
     t.raw_mode()
     refused(t, '3\rBo\rCy\rBo\r', "Bo is player 1's name already: two players of one name cannot be told "
             "apart.", 'a name twice')
+    refused(t, '\x7f\x7fCy\r', "Cy is player 2's name already: two players of one name cannot be told "
+            "apart.", "the name of the player just before")
     blanks = ("A name cannot begin or end with a blank, which skorvel's report does not show: take it away with "
               "Backspace, then Enter.")
     refused(t, ' \r', blanks, 'a name twice but for a blank at its end')
@@ -379,12 +382,30 @@ def names():
             'an empty name')
     refused(t, '   \r', blanks, 'a name of blanks')
     refused(t, '\x7f\x7f\x7f Di\r', blanks, 'a name that begins with a blank')
-    t.send('\x7f\x7f\x7fDi\r')
+    t.send('\x7f\x7f\x7f#')
+    expect('names: a name that begins with # is warned of',
+           t.row(18) + ' ' + t.row(19) == 'A name that begins with # looks like a separator line in the score file, '
+           'though skorvel reads it as the name.', t.screen())
+    t.send('\x7fDi\r')
     expect('names: the roster as typed', t.until('The roster is in names.sheets.') and
            content('names.sheets') == 'Bo\nCy\nDi\n', content('names.sheets'))
     t.send('\x03')
     rc = t.end()
     expect('names: Ctrl-C, status 130 (%r)' % rc, rc == 130 and t.restored())
+    # One name, an accent stored as one letter and as a letter and an
+    # accent after it: the two look the same and are refused.
+    t = Run('accent.sheets')
+    t.raw_mode()
+    t.send('2\rZo\u00eb\rZoe\u0308\r')
+    expect('names: an accent stored apart refused',
+           'but for how a letter with an accent is stored' in t.row(18) + ' ' + t.row(19) and
+           content('accent.sheets') == '', t.screen())
+    t.send('\x03')
+    rc = t.end()
+    # The lock made SHEETS empty; a stop before the roster is whole takes
+    # it away again.
+    expect('names: an accent stored apart, Ctrl-C (%r), nothing left' % rc,
+           rc == 130 and t.restored() and not os.path.exists(path('accent.sheets')))
     # A player with no name, where one is wanted, is written into the
     # roster by hand, and the games go on from there.
     put('noname.sheets', '""\n')
@@ -481,6 +502,19 @@ def warnings():
     expect('the end: the warnings of the sheets file follow', t.err() == want and byfile == want,
            t.err() + '/' + byfile)
     expect('the end: the terminal as it was', t.restored())
+
+
+def ties():
+    """A four-player tournament of games without balls: every winner a tie,
+    the players who share it listed as everywhere, "B, C and D"."""
+    t = Run('ties.sheets')
+    t.raw_mode()
+    t.send('4\rAnn\rBob\rCyd\rDot\r' + '\r\r\r' * 12)
+    rc = t.end()
+    expect('ties: status 0 (%r), the winners and the players who share the tie' % rc, rc == 0 and
+           'winner of match 0: Ann (a tie at 0 with Bob, Cyd and Dot; skorvel names' in t.screen() and
+           'tournament winner: Ann (a tie at 0 with Bob, Cyd and Dot; skorvel names' in t.screen() and
+           t.restored(), t.screen())
 
 
 def resizes():
@@ -813,6 +847,7 @@ lead_bytes()
 unfinished_total()
 crlf()
 warnings()
+ties()
 resizes()
 stops()
 locks()

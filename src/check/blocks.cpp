@@ -214,9 +214,9 @@ int shape(int m, char (*text)[2 * linlim], const int *at, int k)
 	for (int i = 0; i < k && d < 0 && k < want; i++)
 		if (count(text[i]) > maxcel)
 			d = say(at[i], 0, true,
-				"match %d has a line too few, and this line holds %d numbers, more than the 12 of a "
+				"match %d has a line too few, and this line holds %d numbers, more than the %d of a "
 				"score line: two lines joined into one?",
-				m, count(text[i]));
+				m, count(text[i]), maxcel);
 	if (d >= 0 && k < want)
 		note(d, at[k], 0, "skorvel reads this separator line as %s's %s line", who(k / 3), ballname[k % 3]);
 	return d;

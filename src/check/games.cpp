@@ -7,10 +7,11 @@
 #include "mend.h"
 #include "rules.h"
 
-static int gm, gp;          // the game being checked: match and player
+static int gm, gp;          // the game being judged: its match, and its player
 static char whose[160];     // "match 0, Alpha"
 
-// Where number i of line r of player p's game stands; past the last, the line's end.
+// Where number i of line r of player p's game of the match stands; past
+// the last, the line's end.
 static void placeof(int p, int r, int i, int &line, int &col)
 {
 	const item &it = items[rowitem[p][3 * gm + r]];
@@ -18,7 +19,7 @@ static void placeof(int p, int r, int i, int &line, int &col)
 	col = i < ntok[p][3 * gm + r] ? nums[p][3 * gm + r][i].at + 1 : static_cast<int>(std::strlen(it.text)) + 1;
 }
 
-// The same in the game being checked.
+// The same in the game being judged.
 static void place(int r, int i, int &line, int &col) { placeof(gp, r, i, line, col); }
 
 // "frame 5's second ball", in one of 4 buffers used in turn: a message
@@ -221,7 +222,7 @@ static void over(const game3 &g, const verdict &v)
 					idx[n++] = i;
 				}
 	int line, col, d;
-	placeof(gp, rows[first], idx[first], line, col);
+	place(rows[first], idx[first], line, col);
 	if (v.ball == bbonus2)
 		d = say(line, col, true,
 			"%s, frame 10: the two bonus balls after the strike, %d and %d, make %d pins, more than the 10 "
@@ -236,7 +237,7 @@ static void over(const game3 &g, const verdict &v)
 			"%s, frame %d: the three balls, %d, %d and %d, make %d pins, more than the 10 that stand",
 			whose, v.frame + 1, a[0], b[0], c[0], a[0] + b[0] + c[0]);
 	for (int k = first + 1; k < n; k++) {
-		placeof(gp, rows[k], idx[k], line, col);
+		place(rows[k], idx[k], line, col);
 		note(d, line, col, "or this ball is the one mistyped");
 	}
 }
@@ -382,27 +383,30 @@ static void exchanged(const game3 *g, const verdict *v, const mendment *x, const
 
 void games()
 {
-	for (gm = 0; gm < maxmat && instep(gm); gm++) {
+	for (int m = 0; m < maxmat && instep(m); m++) {
 		game3 g[maxply];
 		verdict v[maxply];
 		mendment x[maxply];
 		bool look[maxply] = {}, done[maxply] = {};
-		for (gp = 0; gp < num; gp++) {
+		for (int p = 0; p < num; p++) {
 			// A game is checked once its numbers are.
-			look[gp] = fine(gp, 3 * gm) && fine(gp, 3 * gm + 1) && fine(gp, 3 * gm + 2);
-			for (int r = 0; look[gp] && r < 3; r++) {
-				g[gp].n[r] = ntok[gp][3 * gm + r];
-				std::memcpy(g[gp].v[r], score[gp][3 * gm + r], sizeof g[gp].v[r][0] * static_cast<std::size_t>(g[gp].n[r]));
+			look[p] = fine(p, 3 * m) && fine(p, 3 * m + 1) && fine(p, 3 * m + 2);
+			for (int r = 0; look[p] && r < 3; r++) {
+				g[p].n[r] = ntok[p][3 * m + r];
+				std::memcpy(g[p].v[r], score[p][3 * m + r], sizeof g[p].v[r][0] * static_cast<std::size_t>(g[p].n[r]));
 			}
-			if (look[gp])
-				walk(g[gp], v[gp]);
-			if (look[gp] && v[gp].kind == bad)
-				mend(g[gp], x[gp]);
+			if (look[p])
+				walk(g[p], v[p]);
+			if (look[p] && v[p].kind == bad)
+				mend(g[p], x[p]);
 		}
+		gm = m;
 		exchanged(g, v, x, look, done);
-		for (gp = 0; gp < num; gp++)
-			if (look[gp] && !done[gp] && v[gp].kind != whole)
-				judge(g[gp], v[gp], x[gp]);
+		for (int p = 0; p < num; p++)
+			if (look[p] && !done[p] && v[p].kind != whole) {
+				gp = p;
+				judge(g[p], v[p], x[p]);
+			}
 	}
 }
 
@@ -416,15 +420,15 @@ static void tie(int w, int line, const char *what)
 		about(say(line, 0, false, "%s: every total is below 0, so skorvel names the first player, %s", what, who(0)), w);
 		return;
 	}
-	char others[160] = "";
-	for (int p = first + 1, n = 0; p < num; p++)
-		if (st.tied[w][p]) {
-			std::size_t len = std::strlen(others);
-			std::snprintf(others + len, sizeof others - len, "%s%s", n++ ? " and " : "", who(p));
-		}
-	if (st.share[w] > 0)
-		about(say(line, 0, false, "%s is a tie at %d between %s and %s: skorvel names %s, the first of them",
-			what, picked(st, w)[first], who(first), others, who(first)), w);
+	char all[160] = "";
+	int tied[maxply], nt = tiedfor(st, w, tied);
+	for (int k = 0; k < nt; k++) {
+		std::size_t len = std::strlen(all);
+		std::snprintf(all + len, sizeof all - len, "%s%s", listsep(k, nt), who(tied[k]));
+	}
+	if (nt > 0)
+		about(say(line, 0, false, "%s is a tie at %d between %s: skorvel names %s, the first of them",
+			what, picked(st, w)[first], all, who(first)), w);
 }
 
 void ties()

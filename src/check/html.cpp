@@ -220,11 +220,10 @@ static void game(int p, int m)
 	for (int f = 0; f < maxfrm; f++)
 		frame(p, m, f);
 	std::printf("<td class=\"total\" rowspan=\"2\">%d</td></tr>\n<tr class=\"run\">", st.games[m][p]);
-	std::int16_t run = 0;
-	for (int f = 0; f < maxfrm; f++) {
-		run = static_cast<std::int16_t>(run + pts[p][m][f]);
-		std::printf("<td><span class=\"sr\">running total </span>%d</td>", run);
-	}
+	std::int16_t run[maxfrm];
+	running(pts[p][m], run);
+	for (int f = 0; f < maxfrm; f++)
+		std::printf("<td><span class=\"sr\">running total </span>%d</td>", run[f]);
 	std::printf("</tr>\n");
 	if (errors || warnings) {
 		std::printf("<tr class=\"notes\"><td colspan=\"12\"><div><ul>\n");
@@ -246,14 +245,13 @@ static void winner(int w)
 	}
 	int first = st.win[w];
 	player(first);
-	if (st.share[w] > 0) {
-		std::printf(", a tie at %d with", picked(st, w)[first]);
-		for (int p = first + 1, n = 0; p < num; p++)
-			if (st.tied[w][p]) {
-				n++;
-				std::printf("%s ", n == 1 ? "" : n == st.share[w] ? " and" : ",");
-				player(p);
-			}
+	int tied[maxply], nt = tiedfor(st, w, tied);
+	if (nt > 0) {
+		std::printf(", a tie at %d with ", picked(st, w)[first]);
+		for (int k = 1; k < nt; k++) {
+			std::fputs(listsep(k - 1, nt - 1), stdout);
+			player(tied[k]);
+		}
 		std::printf(": skorvel names the first");
 	}
 }

@@ -52,9 +52,9 @@ static void cutoff(int line, const char *t, int at, int end, const std::int16_t 
 			vals[i]);
 	}
 	say(line, at + 1, true,
-		"%s: \"%s\" has %d characters: skorvel reads a number of 6 at most and drops the 7th, so it "
+		"%s: \"%s\" has %d characters: skorvel reads a number of %d at most and drops the %dth, so it "
 		"reads %s here",
-		where(), shown(t + at, end - at), end - at, list);
+		where(), shown(t + at, end - at), end - at, toklen, toklen + 1, list);
 }
 
 // One number of 1 to 6 characters, w[0] to w[n - 1], that skorvel reads as v.
@@ -144,15 +144,17 @@ static void thirteenth(int line, int at, int d)
 	int ten = d < 0 ? apart() : 0;
 	if (d >= 0)
 		note(d, line, at + 1,
-			"counting the 0s that blanks make, this number is the 13th, which skorvel drops with every one after it");
+			"counting the 0s that blanks make, this number is the %dth, which skorvel drops with every one after it",
+			maxcel + 1);
 	else if (ten > 0)
 		note(say(line, ten, true,
-			"%s: this \"1 0\" seems to be a strike's 10 with a blank typed in it: as 10, the line holds 12 numbers "
-			"and the three lines make a whole game", where()),
-			line, at + 1, "so this number is the 13th, which skorvel drops with every one after it");
+			"%s: this \"1 0\" seems to be a strike's 10 with a blank typed in it: as 10, the line holds %d numbers "
+			"and the three lines make a whole game", where(), maxcel),
+			line, at + 1, "so this number is the %dth, which skorvel drops with every one after it", maxcel + 1);
 	else
 		say(line, at + 1, true,
-			"%s: a 13th number: a score line holds 12, and skorvel drops this one and every one after it", where());
+			"%s: a %dth number: a score line holds %d, and skorvel drops this one and every one after it", where(),
+			maxcel + 1, maxcel);
 }
 
 // The numbers of one score line, as split took them.

@@ -59,10 +59,10 @@ static void game(int p, int m)
 	}
 	put();
 	add("|", 0);
-	std::int16_t run = 0;
+	std::int16_t run[maxfrm];
+	running(pts[p][m], run);
 	for (int f = 0; f < maxfrm; f++) {
-		run = static_cast<std::int16_t>(run + pts[p][m][f]);
-		decimal(run, 6);
+		decimal(run[f], 6);
 		add("|", 0);
 	}
 	decimal(st.games[m][p], 7);
@@ -79,19 +79,17 @@ static void winner(const char *what, int w)
 		std::printf("%snobody (there are no players; skorvel names an empty name)\n", what);
 		return;
 	}
-	int first = st.win[w], n = 0;
+	int first = st.win[w], n;
 	std::snprintf(head, sizeof head, "%s%s", what, who(first));
 	if (st.share[w] == 0) {
 		std::printf("%s\n", head);
 		return;
 	}
-	n = std::snprintf(tie, sizeof tie, "    (a tie at %d with", picked(st, w)[first]);
-	for (int p = first + 1, k = 0; p < num; p++)
-		if (st.tied[w][p]) {
-			k++;
-			n += std::snprintf(tie + n, sizeof tie - static_cast<std::size_t>(n), "%s %s",
-				k == 1 ? "" : k == st.share[w] ? " and" : ",", who(p));
-		}
+	int tied[maxply], nt = tiedfor(st, w, tied);
+	n = std::snprintf(tie, sizeof tie, "    (a tie at %d with ", picked(st, w)[first]);
+	for (int k = 1; k < nt; k++)
+		n += std::snprintf(tie + n, sizeof tie - static_cast<std::size_t>(n), "%s%s", listsep(k - 1, nt - 1),
+			who(tied[k]));
 	std::snprintf(tie + n, sizeof tie - static_cast<std::size_t>(n), "; skorvel names the first)");
 	if (width(head) + width(tie) - 3 <= maxcol) {
 		std::printf("%s", head);

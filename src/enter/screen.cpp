@@ -18,7 +18,21 @@
 #include "winners.h"
 
 inline constexpr int rowlen = 4 * scrcols;  // a row's bytes: UTF-8 takes up to 4 a column
-inline constexpr int rplayers = 3, rprompt = 16, rmsg = 18, rhelp = 20;  // where the parts stand
+
+// The rows where the parts stand: the title; the question, or the head of
+// the match's frames or of the standings; the roster's names, a row each;
+// the players of the match, rowsper rows each (the name, the boxes, the
+// running totals) from rplayers on; the line of what the next key is for;
+// the messages (two rows); what the keys do (two rows).
+inline constexpr int rtitle = 0, rhead = 2, rnames = 4, rplayers = 3, rowsper = 3, rprompt = 16, rmsg = 18,
+	rhelp = 20;
+
+// The columns of a game: each frame a box of boxcols, "| " and its marks
+// two columns apart ("| X 7 /"), the first at boxmark; the running totals
+// right-justified under them; and the title's game count from gamecol.
+inline constexpr int boxcols = 7, boxmark = 2, markstep = 2, gamecol = 56;
+// The standings' name column.
+inline constexpr int namecols = 12;
 
 static char want[scrrows][rowlen];   // the rows as the state makes them
 static char onscreen[scrrows][rowlen];  // the rows on the screen
@@ -39,28 +53,12 @@ static void addrow(int r, const char *fmt, ...)
 	va_end(ap);
 }
 
-// Text s as the screen shows it: a control code would move the cursor, so
-// it shows as ?.
-static const char *plain(const char *s)
-{
-	static char buf[4][rowlen];
-	static int turn;
-	char *out = buf[turn++ % 4];
-	int n = 0;
-	for (; *s && n < rowlen - 1; s++)
-		out[n++] = static_cast<unsigned char>(*s) < ' ' || *s == 0x7f ? '?' : *s;
-	out[n] = '\0';
-	return out;
-}
+// Text s as the screen shows it: made safe to show, as every message is.
+static const char *safe(const char *s) { return shown(s, static_cast<int>(std::strlen(s))); }
 
 // Player p's name as the sheets file writes it: in double quotes where
 // blanks at its ends or no name at all would not show.
-static const char *whom(const typing &t, int p)
-{
-	char q[2 * rosnam + 3];
-	quoted(t.sh.name[p], q, sizeof q);
-	return plain(q);
-}
+static const char *whom(const typing &t, int p) { return called(t.sh.name[p]); }
 
 // How many frames of game g have points that no later ball changes.
 static int known(const sgame &g)
@@ -93,20 +91,19 @@ static void gamerows(const typing &t, int p, int m, int r)
 		char mk[maxbal + 1], boxed[2 * maxbal];
 		marks(f, g.balls[f], g.n[f], mk);
 		spaced(mk, boxed);
-		addrow(r, "| %-5s", boxed);
+		addrow(r, "|%*s%-*s", boxmark - 1, "", boxcols - boxmark, boxed);
 	}
 	addrow(r, "|");
-	std::int16_t run = 0;
-	for (int f = 0; f < maxfrm; f++) {
-		run = static_cast<std::int16_t>(run + pts[f]);
+	std::int16_t run[maxfrm];
+	running(pts, run);
+	for (int f = 0; f < maxfrm; f++)
 		if (f < sure)
-			addrow(r + 1, "|%6d", run);
+			addrow(r + 1, "|%*d", boxcols - 1, run[f]);
 		else
-			addrow(r + 1, "|      ");
-	}
+			addrow(r + 1, "|%*s", boxcols - 1, "");
 	addrow(r + 1, "|");
 	if (sure == maxfrm || g.line != 0)
-		addrow(r + 1, "%7d", run);
+		addrow(r + 1, "%*d", boxcols, run[maxfrm - 1]);
 }
 
 // The match being typed, every player's game of it; the cursor where the
@@ -114,10 +111,10 @@ static void gamerows(const typing &t, int p, int m, int r)
 static void matchrows(const typing &t, int &cr, int &cc)
 {
 	for (int f = 1; f <= maxfrm; f++)
-		addrow(rplayers - 1, "%5d  ", f);
-	addrow(rplayers - 1, "%8s", "total");
+		addrow(rhead, "%*d%*s", boxcols - markstep, f, markstep, "");
+	addrow(rhead, "%*s", boxcols + 1, "total");
 	for (int p = 0; p < t.players; p++) {
-		int r = rplayers + 3 * p;
+		int r = rplayers + rowsper * p;
 		bool now = p == t.p && (t.ph == pboxes || t.ph == ptotal);
 		const sgame &g = t.sh.game[t.m][p];
 		addrow(r, "%s%s", now ? "> " : "", whom(t, p));
@@ -130,8 +127,10 @@ static void matchrows(const typing &t, int &cr, int &cc)
 	}
 	int f = t.cur < maxfrm ? t.cur : maxfrm - 1;
 	int n = t.sh.game[t.m][t.p].n[f];
-	cr = rplayers + 3 * t.p + 1;
-	cc = 7 * f + 2 + 2 * n - (t.cur == maxfrm);
+	// On the boxes' row, where the next mark of the frame goes; on the last
+	// mark of a whole game.
+	cr = rplayers + rowsper * t.p + 1;
+	cc = boxcols * f + boxmark + markstep * n - (t.cur == maxfrm);
 }
 
 // The line of what the next key is for, and the keys' help.
@@ -160,17 +159,20 @@ static void promptrows(const typing &t, int &cr, int &cc)
 // The roster as it is typed: the count, then each name.
 static void rosterrows(const typing &t, int &cr, int &cc)
 {
-	addrow(2, "How many players (1 to 4)? %s", t.ph == pcount ? t.field : "");
+	addrow(rhead, "How many players (1 to 4)? %s", t.ph == pcount ? t.field : "");
 	if (t.ph == pname)
-		addrow(2, "%d", t.players);
-	cr = 2;
-	cc = width(want[2]);
+		addrow(rhead, "%d", t.players);
+	cr = rhead;
+	cc = width(want[rhead]);
 	for (int p = 0; t.ph == pname && p <= t.p; p++) {
-		addrow(4 + p, "Player %d: %s", p + 1, plain(p < t.p ? t.sh.name[p] : t.field));
-		cr = 4 + p;
-		cc = width(want[4 + p]);
+		addrow(rnames + p, "Player %d: %s", p + 1, safe(p < t.p ? t.sh.name[p] : t.field));
+		cr = rnames + p;
+		cc = width(want[rnames + p]);
 	}
-	addrow(rhelp, t.ph == pcount ? "1 to 4, then Enter" : "The name as on the sheet, then Enter (at most 8 bytes)");
+	if (t.ph == pcount)
+		addrow(rhelp, "1 to 4, then Enter");
+	else
+		addrow(rhelp, "The name as on the sheet, then Enter (at most %d bytes)", namemax);
 	addrow(rhelp + 1, "Backspace: takes back   Ctrl-C: stop (nothing is written)");
 }
 
@@ -184,31 +186,35 @@ static void standrows(const typing &t, int &cr, int &cc)
 			gamepoints(t.sh.game[m][p].balls, t.sh.game[m][p].n, pts[p][m]);
 	standing s;
 	rank(pts, static_cast<std::int16_t>(t.players), s);
-	addrow(2, "%-12s %8s %8s %8s %8s", "standings", "match 0", "match 1", "match 2", "pinfall");
+	// The head, a row each player, a blank row, the match winners, a blank
+	// row, the tournament's.
+	addrow(rhead, "%-*s %8s %8s %8s %8s", namecols, "standings", "match 0", "match 1", "match 2", "pinfall");
 	for (int p = 0; p < t.players; p++) {
-		addrow(3 + p, "%s%*s", whom(t, p), 12 - width(whom(t, p)), "");
+		int r = rhead + 1 + p;
+		addrow(r, "%s%*s", whom(t, p), namecols - width(whom(t, p)), "");
 		for (int m = 0; m < maxmat; m++)
-			addrow(3 + p, " %8d", s.games[m][p]);
-		addrow(3 + p, " %8d", s.tot[p]);
+			addrow(r, " %8d", s.games[m][p]);
+		addrow(r, " %8d", s.tot[p]);
 	}
+	int below = rhead + 1 + t.players + 1;  // the first winner's row
 	for (int w = 0; w <= maxmat; w++) {
-		int r = 4 + t.players + w + (w == maxmat);
+		int r = below + w + (w == maxmat);
 		if (w < maxmat)
 			addrow(r, "winner of match %d: ", w);
 		else
 			addrow(r, "tournament winner: ");
 		int first = s.win[w];
 		addrow(r, "%s", t.players > 0 ? whom(t, first) : "nobody: there are no players");
-		if (s.share[w] > 0) {
-			addrow(r, " (a tie at %d with", picked(s, w)[first]);
-			for (int p = first + 1, n = 0; p < t.players; p++)
-				if (s.tied[w][p])
-					addrow(r, "%s %s", n++ ? " and" : "", whom(t, p));
+		int tied[maxply], nt = tiedfor(s, w, tied);
+		if (nt > 0) {
+			addrow(r, " (a tie at %d with ", picked(s, w)[first]);
+			for (int k = 1; k < nt; k++)
+				addrow(r, "%s%s", listsep(k - 1, nt - 1), whom(t, tied[k]));
 			addrow(r, "; skorvel names the first)");
 		}
 	}
-	int r = 6 + t.players + maxmat;  // below the tournament's winner
-	addrow(r, "%s", t.msg);
+	int r = below + maxmat + 2;  // below the tournament's winner, after a blank row
+	addrow(r, "%s", safe(t.msg));
 	cr = r + 2;
 	cc = 0;
 }
@@ -216,31 +222,20 @@ static void standrows(const typing &t, int &cr, int &cc)
 // Message s on row r, and on the row below what does not fit, from a blank.
 static void wraprow(int r, const char *s)
 {
-	int n = 0, cut = -1;
-	for (int k = 0; s[k]; k++) {
-		if ((static_cast<unsigned char>(s[k]) & 0xc0) == 0x80)
-			continue;
+	int end = bytesin(s, scrcols), cut = -1;  // the blank last before the columns run out
+	for (int k = 0; k < end; k++)
 		if (s[k] == ' ')
 			cut = k;
-		if (++n == scrcols && cut > 0) {
-			addrow(r, "%.*s", cut, s);
-			addrow(r + 1, "%s", s + cut + 1);
-			return;
-		}
+	if (width(s) >= scrcols && cut > 0) {
+		addrow(r, "%.*s", cut, s);
+		addrow(r + 1, "%s", s + cut + 1);
+	} else {
+		addrow(r, "%s", s);
 	}
-	addrow(r, "%s", s);
 }
 
 // Cuts row r to the columns a row may have.
-static void cliprow(int r)
-{
-	int n = 0;
-	for (char *s = want[r]; *s; s++)
-		if ((static_cast<unsigned char>(*s) & 0xc0) != 0x80 && ++n == scrcols) {
-			*s = '\0';
-			return;
-		}
-}
+static void cliprow(int r) { want[r][bytesin(want[r], scrcols - 1)] = '\0'; }
 
 // In place of the screen, while the terminal is smaller than it: one line
 // that says how large it must be, cut to fit. The whole screen is drawn
@@ -265,10 +260,10 @@ int draw(const typing &t)
 	if (t.small)
 		return toosmall(t);
 	std::memset(want, 0, sizeof want);
-	addrow(0, "skorvel-enter --type %s", plain(t.file));
+	addrow(rtitle, "skorvel-enter --type %s", safe(t.file));
+	int gap = gamecol - width(want[rtitle]);
 	if ((t.ph == pboxes || t.ph == ptotal || t.ph == pwrite) && t.saved < t.games)
-		addrow(0, "%*smatch %d, game %d of %d", 56 - width(want[0]) > 1 ? 56 - width(want[0]) : 1, "", t.m,
-			t.saved + 1, t.games);
+		addrow(rtitle, "%*smatch %d, game %d of %d", gap > 1 ? gap : 1, "", t.m, t.saved + 1, t.games);
 	if (t.ph == pcount || t.ph == pname)
 		rosterrows(t, cr, cc);
 	else if (t.ph == pend)
@@ -278,7 +273,7 @@ int draw(const typing &t)
 	if (t.ph == pboxes || t.ph == ptotal)
 		promptrows(t, cr, cc);
 	if (t.ph != pend)
-		wraprow(rmsg, t.ph == pwrite ? t.failed : t.msg);
+		wraprow(rmsg, safe(t.ph == pwrite ? t.failed : t.msg));
 	if (t.ph == pwrite)
 		addrow(rhelp, "Enter: try again   Ctrl-C: give up");
 	if (fresh)

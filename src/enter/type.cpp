@@ -17,6 +17,7 @@
 #include "diags.h"
 #include "files.h"
 #include "found.h"
+#include "names.h"
 #include "rules.h"
 #include "screen.h"
 #include "scoring.h"
@@ -234,15 +235,6 @@ static int letter(int c, char *out)
 	return n;
 }
 
-// The player before player p whose name is s, or -1 when there is none.
-static int taken(const char *s, int p)
-{
-	for (int q = 0; q < p; q++)
-		if (std::strcmp(t.sh.name[q], s) == 0)
-			return q;
-	return -1;
-}
-
 // Player p's name, key by key; Enter ends it, Backspace on no name goes
 // back to the name before. Every paper sheet has a name, so Enter on none
 // is taken for a slip.
@@ -251,14 +243,20 @@ static void inname(int k)
 	int len = static_cast<int>(std::strlen(t.field));
 	char c[4];
 	int n = k < kenter ? letter(k, c) : 0;
-	int had = k == kenter ? taken(t.field, t.p) : -1;
-	if (k == kenter && len == 0) {
+	namefaults f;
+	findfaults(t.field, len, f);
+	unsigned how;
+	int had = k == kenter ? twin(t.field, t.sh.name[0], rosnam, t.p, how) : -1;
+	if (k == kenter && f.empty) {
 		message("A name cannot be empty: type the name as on the sheet, then Enter.");
-	} else if (k == kenter && (blank(t.field[0]) || blank(t.field[len - 1]))) {
+	} else if (k == kenter && (f.lead >= 0 || f.trail >= 0)) {
 		message("A name cannot begin or end with a blank, which skorvel's report does not show: take it away with "
 			"Backspace, then Enter.");
-	} else if (had >= 0) {
+	} else if (had >= 0 && how == nsame) {
 		message("%s is player %d's name already: two players of one name cannot be told apart.", t.field, had + 1);
+	} else if (had >= 0) {
+		message("%s is player %d's name but for how a letter with an accent is stored: the two look the same and "
+			"cannot be told apart.", t.field, had + 1);
 	} else if (k == kenter) {
 		std::strcpy(t.sh.name[t.p++], t.field);
 		t.field[0] = '\0';
@@ -283,6 +281,10 @@ static void inname(int k)
 		std::memcpy(t.field + len, c, static_cast<std::size_t>(n));
 		t.field[len + n] = '\0';
 	}
+	findfaults(t.field, static_cast<int>(std::strlen(t.field)), f);
+	if (t.ph == pname && f.hash && t.msg[0] == '\0')
+		message("A name that begins with # looks like a separator line in the score file, though skorvel reads "
+			"it as the name.");
 }
 
 // Takes back the last ball of the game, from the box before if need be.
@@ -416,6 +418,8 @@ static void stopped(bool gone)
 	} else if (t.ph == pwrite) {
 		gaveup();
 	} else if (t.ph == pcount || t.ph == pname) {
+		if (t.made)
+			std::remove(t.file);  // the empty file that the lock made
 		std::fprintf(stderr, "skorvel-enter: %s before the roster was whole: nothing is written to %s\n", why,
 			t.file);
 	} else {
@@ -555,6 +559,7 @@ int typein(const char *file, const char *out)
 	}
 	// Held until the end: a second run on the same SHEETS would append
 	// the same games after this one's.
+	t.made = kindof(file) == pnone;
 	lockhow lock = lockfile(file);
 	if (lock == lbusy)
 		return trouble(file, "another session of skorvel-enter --type is typing into it: go on there, or end it "

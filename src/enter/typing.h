@@ -26,6 +26,7 @@ inline constexpr int msgsize = 160;
 // under way.
 struct typing {
 	const char *file, *out;         // SHEETS and the score file, as named
+	bool made;                      // SHEETS was not there, and its lock made it empty
 	char outname[4096];             // the score file's name when -o names none
 	sheets sh;                      // what SHEETS holds: the roster and the games, with those typed
 	int players;                    // the roster's players, who play the games
