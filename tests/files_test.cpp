@@ -1,5 +1,7 @@
 // The platform layer's files on this system: an append to a device, the
-// lock that keeps a second run out, and a file replaced whole or not at all.
+// lock that keeps a second run out, and a file replaced whole or not at
+// all, a signal that ends the program in the middle included.
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +25,8 @@ static std::string bytes(const fs::path &p)
 // A folder of its own for one test, empty.
 static fs::path folder(const char *name)
 {
-	fs::path d = fs::current_path() / name;
+	fs::path d = fs::temp_directory_path() / "skorvel-files-test" / name;
+	fs::create_directories(d.parent_path());
 	fs::remove_all(d);
 	fs::create_directory(d);
 	return d;
@@ -68,4 +71,31 @@ TEST(Replace, WholeOrNotAtAll)
 	EXPECT_EQ(bytes(path), "new\n");
 	EXPECT_EQ(std::distance(fs::directory_iterator(d), fs::directory_iterator()), 1);
 	EXPECT_EQ(replacing((d / "none" / "score.txt").string().c_str()), nullptr);
+}
+
+// A program that a signal ends while it writes the new file: the new file
+// goes with it (on POSIX systems through the signal's handler, on Windows
+// with the handle the system closes), and the old one stays as it was.
+static void killed(const fs::path &d, const std::string &path)
+{
+	std::FILE *f = replacing(path.c_str());
+	if (f == nullptr)
+		std::exit(1);
+	std::fputs("new\n", f);
+	std::fflush(f);
+	std::fprintf(stderr, "files beside: %d\n",
+		static_cast<int>(std::distance(fs::directory_iterator(d), fs::directory_iterator())));
+	std::raise(SIGTERM);
+	replaced(f, true);  // not reached
+}
+
+TEST(ReplaceDeathTest, SignalLeavesTheOldFile)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	fs::path d = folder("signal");
+	std::string path = (d / "score.txt").string();
+	std::ofstream(path, std::ios::binary) << "old\n";
+	EXPECT_EXIT(killed(d, path), [](int) { return true; }, "files beside: 2");
+	EXPECT_EQ(bytes(path), "old\n");
+	EXPECT_EQ(std::distance(fs::directory_iterator(d), fs::directory_iterator()), 1);
 }
