@@ -37,42 +37,44 @@ static volatile std::sig_atomic_t pending;
 // The signals that end a program, caught while a new file stands: each
 // removes it, then ends the program as it would have (through the handler
 // it had, the console's, which gives back the terminal).
-static const int ends[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGXFSZ};
-static struct sigaction before[std::size(ends)];
-static bool caught[std::size(ends)];
+static const int killers[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGXFSZ};
+static struct sigaction had[std::size(killers)];
+static bool caught[std::size(killers)];
 
+// Removes the new file, then lets the signal end the program as before.
 static void drop(int sig)
 {
 	if (pending)
 		unlinkat(folder, tmp, 0);
 	pending = 0;
-	for (std::size_t s = 0; s < std::size(ends); s++)
-		if (ends[s] == sig)
-			sigaction(sig, &before[s], nullptr);
+	for (std::size_t s = 0; s < std::size(killers); s++)
+		if (killers[s] == sig)
+			sigaction(sig, &had[s], nullptr);
 	raise(sig);  // held off until this returns, then as before
 }
 
-// Catches the signals that end the program, but those it ignores.
-static void catchends()
+// Catches the signals that end the program while the new file stands,
+// but those it ignores; unguard gives them back their handlers.
+static void guard()
 {
 	struct sigaction act = {};
 	act.sa_handler = drop;
 	sigemptyset(&act.sa_mask);
-	for (int sig : ends)
+	for (int sig : killers)
 		sigaddset(&act.sa_mask, sig);
-	for (std::size_t s = 0; s < std::size(ends); s++) {
-		sigaction(ends[s], nullptr, &before[s]);
-		caught[s] = before[s].sa_handler != SIG_IGN;
+	for (std::size_t s = 0; s < std::size(killers); s++) {
+		sigaction(killers[s], nullptr, &had[s]);
+		caught[s] = had[s].sa_handler != SIG_IGN;
 		if (caught[s])
-			sigaction(ends[s], &act, nullptr);
+			sigaction(killers[s], &act, nullptr);
 	}
 }
 
-static void letgo()
+static void unguard()
 {
-	for (std::size_t s = 0; s < std::size(ends); s++)
+	for (std::size_t s = 0; s < std::size(killers); s++)
 		if (caught[s])
-			sigaction(ends[s], &before[s], nullptr);
+			sigaction(killers[s], &had[s], nullptr);
 }
 
 // The file that path names through symbolic links, into target; false
@@ -133,7 +135,7 @@ std::FILE *replacing(const char *path)
 {
 	if (!follow(path) || !openfolder())
 		return nullptr;
-	catchends();
+	guard();
 	// The process id and a count make a name that no other run uses, and
 	// one that fits wherever the old name does.
 	for (int k = 0; k < 100; k++) {
@@ -145,7 +147,9 @@ std::FILE *replacing(const char *path)
 			std::FILE *f = fdopen(fd, "wb");
 			if (f != nullptr)
 				return f;
+			int e = errno;
 			close(fd);
+			errno = e;
 			break;
 		}
 		pending = 0;
@@ -156,8 +160,9 @@ std::FILE *replacing(const char *path)
 	if (pending)
 		unlinkat(folder, tmp, 0);
 	pending = 0;
-	letgo();
+	unguard();
 	close(folder);
+	folder = -1;
 	errno = e;
 	return nullptr;
 }
@@ -186,7 +191,7 @@ bool replaced(std::FILE *f, bool ok)
 		unlinkat(folder, tmp, 0);
 		pending = 0;
 	}
-	letgo();
+	unguard();
 	close(folder);
 	folder = -1;
 	errno = e;

@@ -176,7 +176,8 @@ int append(const char *path, const char *s, int n, int &done)
 			err = w == 0 ? EIO : errno;
 	}
 	// FlushFileBuffers: on the disk; a device such as NUL has none to wait for.
-	if (err == 0 && _commit(fd) != 0 && errno != EBADF)
+	bool disk = GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(fd))) == FILE_TYPE_DISK;
+	if (err == 0 && disk && _commit(fd) != 0)
 		err = errno;
 	if (_close(fd) != 0 && err == 0)
 		err = errno;
