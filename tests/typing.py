@@ -486,7 +486,10 @@ def synced():
         print('skip: no strace that may trace here: the append\'s sync is not seen')
         return
     log = path('sync.trace')
-    t = Run('sync.sheets', prefix=[strace, '-f', '-qq', '-o', log, '-e', 'trace=open,openat,write,fsync,fdatasync,read,close'])
+    # The leak check of a sanitizer build does not work under a tracer.
+    asan = 'ASAN_OPTIONS=' + ':'.join(filter(None, [os.environ.get('ASAN_OPTIONS'), 'detect_leaks=0']))
+    t = Run('sync.sheets', prefix=[strace, '-f', '-qq', '-o', log, '-E', asan, '-e',
+                                   'trace=open,openat,write,fsync,fdatasync,read,close'])
     t.raw_mode()
     t.send('1\rAnn\r' + ('X' * 12 + '\r\r') * 3)
     rc = t.end(60)
