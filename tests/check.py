@@ -57,6 +57,14 @@ CASES = [
     # in the game, not a ball traded with the other player.
     ('bonus-over-ten-beside-whole', swap(b'10 8 4 10 7 2\n', b'10 8 4 10 9 2\n'), 1, [(4, 25, E, (4, 27))]),
     ('number-left-over', swap(b'1 1 0 2\n', b'1 1 0 2 0\n'), 1, [(6, 9, E)]),
+    # A line a number short where it cannot tell the place, and three
+    # numbers that, each of another count, make the game whole as well: a
+    # note on each of them.
+    ('mistyped-in-three-places', b'1\nMorgan\n0 7 5 10 10 6 0 9 10 10 7 2\n3 3 2 10 0\n2 1 0\n#\n' + STRIKES, 1,
+     [(4, None, E, (3, 1), (3, 5), (3, 13))]),
+    # Two swaps of neighbours each make the game whole: neither is named.
+    ('two-swaps-mend', b'1\nMorgan\n10 7 6 10 10 6 0 9 10 10 7 2\n3 3 2 10 0\n2 1 0\n#\n' + STRIKES, 1,
+     [(3, 6, E, (4, 3), (5, 1))]),
     # Numbers that skorvel reads as another number, or that are no pins.
     ('X-for-strike', swap(b'10 7 5 9', b'X 7 5 9'), 1, [(4, 1, E)]),
     ('slash-for-spare', swap(b'\n2 3 5 1 1', b'\n/ 3 5 1 1'), 1, [(8, 1, E)]),

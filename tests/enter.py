@@ -14,6 +14,8 @@ ends its lines with CR LF; the score file and the sheets file never do.
 import os
 import random
 import re
+import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -130,6 +132,12 @@ CASES = [
      ['match 0, Alpha, frame 1: a strike is written X, not 10, which reads as a 1 and a miss; write X']),
     ('ten-for-strike-tenth', tourn(a0=A0.replace('X72', '1072')), 1, [(5, 34, E)],
      ['match 0, Alpha, frame 10: a strike is written X, not 10, which reads as a 1 and a miss; write X72']),
+    # and in the last box of an unfinished game, where it stops short.
+    ('ten-last-box-tenth', tourn(a0='Alpha: X X X X X X X X X 10X = 290\n'), 1, [(5, 26, E)],
+     ['match 0, Alpha, frame 10: a strike is written X, not 10, which reads as a 1 and a miss; write XX']),
+    ('nine-boxes', tourn(a0='Alpha: X 7/ 53T X X 621 -/ 9-- X\n'), 0, [(5, None, W), (5, None, W)],
+     ['match 0, Alpha: the game is unfinished: it stops before frame 10\'s first ball; skorvel scores the balls '
+      'there are', '1 game has no total; the totals on the sheet catch a ball typed wrong']),
     ('ten-last-box', tourn(a0='Alpha: X 7/ 10 = 32\n'), 0, [(5, None, W)],
      ['match 0, Alpha: the game is unfinished: it stops before frame 3\'s third ball; skorvel scores the balls there are']),
     ('eleven-boxes', tourn(a0=A0.replace('X72', 'X 7 2')), 1, [(5, 36, E)], 'an eleventh box'),
@@ -235,6 +243,11 @@ CASES = [
      0, [(1, 2, W), (2, 2, W), (3, 2, W)] + [(line, None, W) for m in range(3) for line in (6 + 5 * m, 7 + 5 * m, 8 + 5 * m)],
      'player 1\'s name begins with #, so its line in the score file looks like a separator line, though skorvel reads '
      'it as the name: a name that begins with a letter reads as one to a person too'),
+    # The same name twice: said on the second player's line.
+    ('same-name-twice', tourn(head=HEAD.replace('Bravo', 'Alpha'), b0=B0.replace('Bravo', 'Alpha'),
+                              rest=REST.replace('Bravo', 'Alpha')), 0, [(2, None, W)],
+     'player 2 has the same name as player 1, "Alpha": in each match the first game line of that name goes to '
+     'player 1 and the second to player 2'),
     # The same name twice to the eye, an accent stored one way and the other.
     ('name-accent-stored-apart', tourn(head=HEAD.replace('Bravo', 'Zoe\u0308').replace('Alpha', 'Zo\u00eb'),
                                        a0=A0.replace('Alpha', 'Zo\u00eb'), b0=B0.replace('Bravo', 'Zoe\u0308'),
@@ -327,6 +340,31 @@ with open(os.path.join(TMP, 'whole.sheets'), 'rb') as f:
         rc, o, err = run(argv, stdin=stdin)
         expect('-o - writes to standard output: %s' % ' '.join(argv), rc == status and o == want and
                not os.path.exists(os.path.join(TMP, '-')), '%d %r' % (rc, err))
+if not EMULATOR:
+    # -o writes a new file and renames it over the old one: a hard link to
+    # the old file keeps the old bytes, and a write that fails (the file
+    # size limit reached, its signal ignored) leaves the old file as it was
+    # and nothing beside it.
+    with open(os.path.join(TMP, 'whole.txt'), 'rb') as f:
+        whole = f.read()
+    put('linked.txt', b'old bytes\n')
+    os.link(os.path.join(TMP, 'linked.txt'), os.path.join(TMP, 'link.txt'))
+    rc, o, err = run(['-o', 'linked.txt', 'whole.sheets'])
+    with open(os.path.join(TMP, 'linked.txt'), 'rb') as f, open(os.path.join(TMP, 'link.txt'), 'rb') as g:
+        expect('-o replaces the file: a hard link to the old one keeps its bytes',
+               rc == 0 and f.read() == whole and g.read() == b'old bytes\n', repr(err))
+
+    def small():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (16, resource.RLIM_INFINITY))
+    files = sorted(os.listdir(TMP))
+    with open(os.devnull, 'rb') as null:
+        p = subprocess.run([ENTER, '-o', 'linked.txt', 'whole.sheets'], cwd=TMP, stdin=null, capture_output=True,
+                           preexec_fn=small, timeout=60)
+    with open(os.path.join(TMP, 'linked.txt'), 'rb') as f:
+        expect('-o that fails part way: status 2, the old file as it was, nothing beside it',
+               p.returncode == 2 and f.read() == whole and b'linked.txt' in p.stderr and sorted(os.listdir(TMP)) == files,
+               '%d %r %r' % (p.returncode, p.stderr, sorted(set(os.listdir(TMP)) ^ set(files))))
 put('score.txt', b'old bytes\n')
 rc, o, err = run(['-o', 'score.txt', 'total-wrong.sheets'])
 with open(score, 'rb') as f:

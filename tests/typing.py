@@ -19,6 +19,7 @@ import random
 import re
 import resource
 import select
+import shutil
 import signal
 import struct
 import subprocess
@@ -41,7 +42,7 @@ class Run:
     controlling terminal; standard error to a file."""
     runs = 0
 
-    def __init__(self, sheets, *args, limit=None, size=None):
+    def __init__(self, sheets, *args, limit=None, size=None, prefix=()):
         self.master, slave = os.openpty()
         if size:
             fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack('HHHH', size[1], size[0], 0, 0))
@@ -54,7 +55,7 @@ class Run:
             fcntl.ioctl(0, termios.TIOCSCTTY, 0)
             if limit is not None:
                 resource.setrlimit(resource.RLIMIT_FSIZE, (limit, resource.RLIM_INFINITY))
-        self.proc = subprocess.Popen([ENTER, '--type', *args, sheets], cwd=TMP, stdin=slave, stdout=slave,
+        self.proc = subprocess.Popen([*prefix, ENTER, '--type', *args, sheets], cwd=TMP, stdin=slave, stdout=slave,
                                      stderr=err, start_new_session=True, preexec_fn=child)
         # The terminal stays open here too: the last close of its other end
         # may drop what the program wrote just before it ended.
@@ -517,6 +518,45 @@ def ties():
            t.restored(), t.screen())
 
 
+def synced():
+    """Each record appended to the sheets file is on the disk before the
+    next key is read: every write to the file is followed by an fsync of
+    it (seen with strace, where it is installed and may trace)."""
+    strace = shutil.which('strace')
+    if strace is None or subprocess.run([strace, '-o', os.devnull, 'true']).returncode != 0:
+        print('skip: no strace that may trace here: the append\'s sync is not seen')
+        return
+    log = path('sync.trace')
+    # The leak check of a sanitizer build does not work under a tracer.
+    asan = 'ASAN_OPTIONS=' + ':'.join(filter(None, [os.environ.get('ASAN_OPTIONS'), 'detect_leaks=0']))
+    t = Run('sync.sheets', prefix=[strace, '-f', '-qq', '-o', log, '-E', asan, '-e',
+                                   'trace=open,openat,write,fsync,fdatasync,read,close'])
+    t.raw_mode()
+    t.send('1\rAnn\r' + ('X' * 12 + '\r\r') * 3)
+    rc = t.end(60)
+    fds, unsynced, writes, late = set(), set(), 0, []
+    with open(log) as f:
+        for line in f:
+            m = re.match(r'\d+ +(\w+)\((\d+)?(.*)\) += (-?\d+)', line)
+            if not m:
+                continue
+            call, fd, rest, ret = m.group(1), m.group(2), m.group(3), int(m.group(4))
+            if call in ('open', 'openat') and '"sync.sheets"' in rest and ret >= 0:
+                fds.add(ret)
+            elif fd is not None and int(fd) in fds:
+                if call == 'write' and ret > 0:
+                    unsynced.add(int(fd))
+                    writes += 1
+                elif call in ('fsync', 'fdatasync') and ret == 0:
+                    unsynced.discard(int(fd))
+                elif call == 'close':
+                    fds.discard(int(fd))
+            elif call == 'read' and fd == '0' and unsynced:
+                late.append(line.strip())
+    expect('every append is synced before the next key (%r, %d writes)' % (rc, writes),
+           rc == 0 and writes >= 4 and not late and not unsynced and t.restored(), '%r %r' % (late[:3], unsynced))
+
+
 def resizes():
     """A terminal made smaller than the screen while a game is typed: the
     screen gives way to one line that says how large it must be, keys but
@@ -848,6 +888,7 @@ unfinished_total()
 crlf()
 warnings()
 ties()
+synced()
 resizes()
 stops()
 locks()

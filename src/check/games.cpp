@@ -24,7 +24,7 @@ static void place(int r, int i, int &line, int &col) { placeof(gp, r, i, line, c
 
 // "frame 5's second ball", in one of 4 buffers used in turn: a message
 // holds at most 4.
-static const char *ball(int f, int b)
+static const char *frameball(int f, int b)
 {
 	static char buf[4][48];
 	static int turn;
@@ -41,7 +41,7 @@ static const char *readas(int r, int i)
 			if (took[gp][gm][f][k] == r * maxcel + i) {
 				int b = r == 0 && k > 0 ? bbonus : r;
 				static char buf[80];
-				std::snprintf(buf, sizeof buf, "skorvel reads it as %s", ball(f, b));
+				std::snprintf(buf, sizeof buf, "skorvel reads it as %s", frameball(f, b));
 				return buf;
 			}
 	return "skorvel does not use it";
@@ -58,7 +58,7 @@ static int of(const game3 &g, const verdict &v, int f, int r, std::int16_t *vals
 }
 
 // "strike" or "spare": what frame f is, a frame without a ball in line 2 or 3.
-static const char *what(const game3 &g, const verdict &v, int f)
+static const char *strikeorspare(const game3 &g, const verdict &v, int f)
 {
 	std::int16_t first[maxnum];
 	return of(g, v, f, 0, first) > 0 && first[0] == 10 ? "strike" : "spare";
@@ -146,7 +146,7 @@ static void retyped(const game3 &g, const mendment &x, int line, int col)
 }
 
 // The change that makes the game whole, said where it belongs.
-static void mended(const game3 &g, const mendment &x)
+static void saymended(const game3 &g, const mendment &x)
 {
 	int line, col;
 	place(x.row, x.idx, line, col);
@@ -173,7 +173,7 @@ static void mended(const game3 &g, const mendment &x)
 		say(line, col, true,
 			"%s: this 0 is for a ball that was not thrown: frame %d is a %s and has no %s; %s, and "
 			"every later ball of the line one frame early. A ball that was not thrown gets no number",
-			whose, x.frame + 1, what(x.g, x.v, x.frame), ballword[x.row], readas(x.row, x.idx));
+			whose, x.frame + 1, strikeorspare(x.g, x.v, x.frame), ballword[x.row], readas(x.row, x.idx));
 	} else if (x.kind == xdrop && x.exact) {
 		say(line, col, true,
 			"%s: this %d is one number too many in the %s line: without it the three lines make a "
@@ -186,7 +186,7 @@ static void mended(const game3 &g, const mendment &x)
 			whose, line3));
 	} else if (x.exact) {
 		say(line, col, true, "%s: a number is missing here: with %s here the three lines make a whole game%s",
-			whose, ball(x.v.frm[x.row][x.idx], x.v.bal[x.row][x.idx]),
+			whose, frameball(x.v.frm[x.row][x.idx], x.v.bal[x.row][x.idx]),
 			x.row == 2 ? " (an open frame's third ball left out?)" : "");
 	} else {
 		char list[64] = "";
@@ -259,7 +259,7 @@ static void fault(const game3 &g, const verdict &v)
 			whose, v.frame + 1, ballword[v.row], readas(v.row, v.idx));
 	} else {
 		lacking(g, say(line, col, true, "%s: %s is missing: the %s line ends here, while the first-ball line goes on",
-			whose, ball(v.frame, v.ball), ballname[v.row]), v.row);
+			whose, frameball(v.frame, v.ball), ballname[v.row]), v.row);
 	}
 }
 
@@ -279,8 +279,8 @@ static void unfinish(const game3 &g, const verdict &v)
 	int d = say(line, col, false,
 		"%s: the game is unfinished: it ends with %s (%d), and a whole game goes on with %s, here in "
 		"the %s line%s",
-		whose, ball(v.frm[v.lrow][v.lidx], v.bal[v.lrow][v.lidx]), g.v[v.lrow][v.lidx],
-		ball(v.frame, v.ball), ballname[v.row], likely);
+		whose, frameball(v.frm[v.lrow][v.lidx], v.bal[v.lrow][v.lidx]), g.v[v.lrow][v.lidx],
+		frameball(v.frame, v.ball), ballname[v.row], likely);
 	// A strike's 10 typed 1, or a frame left out, gives a game that stops
 	// short of its end.
 	mendment x;
@@ -305,7 +305,7 @@ static void judge(const game3 &g, const verdict &v, const mendment &x)
 	// one mistyped, and another count in many places would mend it.
 	bool strike = x.kind == xvalue && x.pins == 10 && g.v[x.row][x.idx] == 1;
 	if (x.kind != xnone && !(x.kind == xvalue && v.fault == fpins && !strike))
-		mended(g, x);
+		saymended(g, x);
 	else
 		fault(g, v);
 }

@@ -172,7 +172,7 @@ static bool ofgame(const diag &d, int p, int m) { return d.m == m && d.p == p; }
 
 // Whether diagnostic d is shown beside its game, on a sheet, or in the
 // winners, which name a tie and how skorvel settles it.
-static bool beside(const diag &d) { return fate == oreport && d.m >= 0; }
+static bool besidegame(const diag &d) { return fate == oreport && d.m >= 0; }
 
 static const char *const marknames[] = {"strike", "spare", "ten", "no pins", "more than 9 pins"};
 
@@ -204,7 +204,7 @@ static void frame(int p, int m, int f)
 }
 
 // One player's game: the marks row, the running totals, and what is at fault.
-static void game(int p, int m)
+static void htmlgame(int p, int m)
 {
 	int errors = 0, warnings = 0;
 	for (int i = 0; i < ndiag; i++)
@@ -237,7 +237,7 @@ static void game(int p, int m)
 
 // "Alpha" or "Alpha, a tie at 107 with Bravo: skorvel names the first",
 // the winner of entry w of the standings.
-static void winner(int w)
+static void htmlwinner(int w)
 {
 	if (num <= 0) {
 		std::printf("nobody (there are no players; skorvel names an empty name)");
@@ -258,7 +258,7 @@ static void winner(int w)
 
 // The standings in their places by total pinfall, the tournament's winner
 // in bold, then the winners.
-static void standings()
+static void htmlstandings()
 {
 	bool shared = false;
 	std::printf("<div class=\"standing\"><h3 id=\"file%dstandings\">Standings</h3>\n"
@@ -283,11 +283,11 @@ static void standings()
 	std::printf("<ul class=\"winners\">\n");
 	for (int m = 0; m < maxmat; m++) {
 		std::printf("<li>Winner of match %d: ", m);
-		winner(m);
+		htmlwinner(m);
 		std::printf("</li>\n");
 	}
 	std::printf("<li><strong>Tournament winner: ");
-	winner(maxmat);
+	htmlwinner(maxmat);
 	std::printf("</strong></li>\n</ul></div>\n");
 }
 
@@ -349,7 +349,7 @@ static void match(int m)
 		std::printf("<th scope=\"col\">%d</th>", f);
 	std::printf("<th class=\"total\" scope=\"col\">Total</th></tr></thead>\n");
 	for (int p = 0; p < num; p++)
-		game(p, m);
+		htmlgame(p, m);
 	std::printf("</table></div></div>\n");
 }
 
@@ -386,10 +386,10 @@ void html()
 	if (nerror > 0 || fate != oreport)
 		banner();
 	if (fate == oreport)
-		standings();
+		htmlstandings();
 	bool rest = false;  // the warnings that concern no game on a sheet
 	for (int i = 0; i < ndiag; i++) {
-		if (nth(i).error || beside(nth(i)))
+		if (nth(i).error || besidegame(nth(i)))
 			continue;
 		std::printf("%s", rest ? "" : "<div class=\"look\"><h3>To look at</h3>\n<ul class=\"diags\">\n");
 		rest = true;

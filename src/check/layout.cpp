@@ -17,7 +17,7 @@ bool instep(int m) { return good[m]; }
 static const char *itemtext(const item &it) { return shown(it.text, it.len); }
 
 // The count field's own faults. True when it is one digit and the line end.
-static bool count()
+static bool countfield()
 {
 	const item &c = items[0];
 	const char *x = c.text;
@@ -45,7 +45,7 @@ static bool count()
 // at all, or a person takes for something else: empty, a blank at either
 // end, a control character, a NUL byte (the report ends the name there),
 // a # at its start.
-static void namefault(int p, const item &it)
+static void namewarnings(int p, const item &it)
 {
 	namefaults f;
 	findfaults(it.text, it.len, f);
@@ -87,7 +87,7 @@ static bool names()
 				itemtext(it));
 			return false;
 		}
-		namefault(p, it);
+		namewarnings(p, it);
 		unsigned how;
 		int q = it.len > 0 ? twin(name[p], name[0], namlen, p, how) : -1;
 		if (q >= 0 && how == nsame)
@@ -152,7 +152,7 @@ static int missing()
 }
 
 // Names an item as the layout means it.
-static const char *what(int i)
+static const char *itemname(int i)
 {
 	static char buf[128];
 	const item &it = items[i];
@@ -186,7 +186,7 @@ static void stop(int toomany)
 			"the separator line of match %d belongs",
 			ctrlz ? "a Ctrl-Z here ends the file for skorvel, and it reads nothing after it"
 			      : "the file ends here",
-			what(gone), fatals[oparse], stopm);
+			itemname(gone), fatals[oparse], stopm);
 		return;
 	}
 	char why[msglen / 2];
@@ -263,7 +263,7 @@ void layout()
 		return;
 	}
 	blamed = -1;
-	bool step = count();
+	bool step = countfield();
 	if (step && miscount())
 		return;
 	if (step && num == 0)

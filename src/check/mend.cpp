@@ -14,7 +14,7 @@ static void drop(const game3 &g, int r, int i, game3 &h)
 }
 
 // The game with the number pins put in before number i of line r.
-static void put(const game3 &g, int r, int i, int pins, game3 &h)
+static void putin(const game3 &g, int r, int i, int pins, game3 &h)
 {
 	h = g;
 	std::memmove(&h.v[r][i + 1], &h.v[r][i], sizeof h.v[r][0] * static_cast<std::size_t>(g.n[r] - i));
@@ -154,7 +154,7 @@ static bool single(const game3 &g, mendment &x, bool add)
 			bool fits = false;
 			for (int pins = 0; pins <= (add && r < 2 ? 10 : 0) && !fits; pins++) {
 				if (add)
-					put(g, r, i, pins, h);
+					putin(g, r, i, pins, h);
 				else
 					drop(g, r, i, h);
 				fits = tries(h, v);
@@ -245,7 +245,7 @@ int tenapart(const game3 &g, game3 &h, verdict &v)
 }
 
 // A strike's 10 typed "1 0": the one such place that, made 10, mends the game.
-static bool joined(const game3 &g, mendment &x)
+static bool tenjoined(const game3 &g, mendment &x)
 {
 	game3 h;
 	verdict v;
@@ -327,7 +327,7 @@ unsigned leftout(const game3 &g)
 	for (int r = 0; r < 3; r++)
 		for (int i = 0; i <= g.n[r] && g.n[r] < maxcel && !(rows & 1u << r); i++)
 			for (int pins = 0; pins <= 10 && !(rows & 1u << r); pins++) {
-				put(g, r, i, pins, h);
+				putin(g, r, i, pins, h);
 				if (tries(h, v))
 					rows |= 1u << r;
 			}
@@ -360,7 +360,7 @@ void mend(const game3 &g, mendment &x)
 	bool dropped = single(g, drop, false);
 	if (dropped && drop.exact && drop.frame >= 0)
 		x = drop;
-	else if (joined(g, x) || changed(g, x, tten) || exchange(g, x, false) || single(g, x, true))
+	else if (tenjoined(g, x) || changed(g, x, tten) || exchange(g, x, false) || single(g, x, true))
 		return;
 	else if (dropped)
 		x = drop;

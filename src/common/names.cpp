@@ -83,9 +83,17 @@ static bool alikefor(const char *a, const char *b, unsigned ways)
 
 unsigned namediff(const char *a, const char *b)
 {
+	// Names that differ written every way differ in more than those ways:
+	// most names are told apart so, at once.
+	static const unsigned every = nblanks | ncase | naccent;
+	char x[most], y[most];
+	written(a, every, x);
+	written(b, every, y);
+	if (std::strcmp(x, y) != 0)
+		return napart;
 	// The fewest ways that make the two the same.
 	static const unsigned tries[] = {nsame, nblanks, ncase, naccent, nblanks | ncase, nblanks | naccent,
-		ncase | naccent, nblanks | ncase | naccent};
+		ncase | naccent, every};
 	for (unsigned ways : tries)
 		if (alikefor(a, b, ways))
 			return ways;

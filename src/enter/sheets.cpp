@@ -164,7 +164,7 @@ static int column(const reading &r, int k, int i)
 // checker warns of them in the score file: too long, empty, a NUL or a
 // Ctrl-Z, a blank at either end (which only quotes keep), a control
 // character, a # at its start, the same as another's or alike to the eye.
-static void namefault(const reading &r, const sheets &s, int p, const char *raw, int bytes, int k)
+static void rosterfaults(const reading &r, const sheets &s, int p, const char *raw, int bytes, int k)
 {
 	static const char keep[] = "take the blank out of the quotes, unless the score file is to keep it";
 	int line = s.lines, col = k + 1;
@@ -452,7 +452,7 @@ static void readname(const reading &r, sheets &s)
 		std::memcpy(s.name[p], nm, sizeof nm);
 		s.nameline[p] = line;
 	}
-	namefault(r, s, p, raw, bytes, k);
+	rosterfaults(r, s, p, raw, bytes, k);
 }
 
 // The blocks read as numbered from 1 were not after all: each goes back to
