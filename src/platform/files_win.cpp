@@ -130,6 +130,35 @@ std::FILE *replacing(const char *path)
 	return nullptr;
 }
 
+// The handle that holds the lock of lockfile, and the one that holds it
+// on the new file between movelock and replaced. The lock is the system's
+// own, on a byte far past any data, so that no append of this run or a
+// reader meets it.
+static HANDLE lockh = INVALID_HANDLE_VALUE, newlock = INVALID_HANDLE_VALUE;
+
+static bool lockbyte(HANDLE h)
+{
+	OVERLAPPED at = {};
+	at.Offset = 0xfffffffe;
+	at.OffsetHigh = 0x7fffffff;
+	return LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
+}
+
+void movelock(std::FILE *)
+{
+	// The lock is the open file's, and stays while a handle of it is open:
+	// replaced closes the new file's handle, its copy keeps the lock.
+	if (lockh == INVALID_HANDLE_VALUE || made == INVALID_HANDLE_VALUE)
+		return;
+	HANDLE self = GetCurrentProcess();
+	if (!DuplicateHandle(self, made, self, &newlock, 0, FALSE, DUPLICATE_SAME_ACCESS))
+		newlock = INVALID_HANDLE_VALUE;
+	else if (!lockbyte(newlock)) {
+		CloseHandle(newlock);
+		newlock = INVALID_HANDLE_VALUE;
+	}
+}
+
 bool replaced(std::FILE *f, bool ok)
 {
 	int e = errno;
@@ -152,12 +181,34 @@ bool replaced(std::FILE *f, bool ok)
 	made = INVALID_HANDLE_VALUE;
 	// rename() refuses a target that exists; this takes its place, and with
 	// write-through the folder is on the disk when it returns.
-	if (ok && !MoveFileExA(tmp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-		ok = false;
-		e = errnoof(GetLastError());
+	const DWORD how = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+	if (ok && !MoveFileExA(tmp, target, how)) {
+		// A system that renames over no open file refuses while the old
+		// file's lock is held: it is let go first there, the new file
+		// locked already.
+		DWORD why = GetLastError();
+		if (why == ERROR_ACCESS_DENIED && newlock != INVALID_HANDLE_VALUE) {
+			CloseHandle(lockh);
+			lockh = INVALID_HANDLE_VALUE;
+			if (MoveFileExA(tmp, target, how))
+				why = 0;
+		}
+		if (why != 0) {
+			ok = false;
+			e = errnoof(why);
+		}
 	}
 	if (!ok)
 		DeleteFileA(tmp);
+	if (newlock != INVALID_HANDLE_VALUE) {
+		if (ok && lockh != INVALID_HANDLE_VALUE)
+			CloseHandle(lockh);
+		if (ok)
+			lockh = newlock;
+		else
+			CloseHandle(newlock);
+		newlock = INVALID_HANDLE_VALUE;
+	}
 	errno = e;
 	return ok;
 }
@@ -188,26 +239,40 @@ lockhow lockfile(const char *path)
 	DWORD a = GetFileAttributesA(path);
 	if (a != INVALID_FILE_ATTRIBUTES && (a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
 		return lnotfile;
-	HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-		OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-	if (h == INVALID_HANDLE_VALUE) {
-		errno = errnoof(GetLastError());
-		return lfailed;
+	// A run that writes the file anew locks the new file before it renames
+	// it over the old one, and lets the old one go after: a lock got on the
+	// old file then is on a file that the path no longer names, and the
+	// path is tried again, a few times, as it may be replaced again.
+	for (int tries = 0;; tries++) {
+		HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+			OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+		if (h == INVALID_HANDLE_VALUE) {
+			errno = errnoof(GetLastError());
+			return lfailed;
+		}
+		if (GetFileType(h) != FILE_TYPE_DISK) {  // NUL, a console, a pipe
+			CloseHandle(h);
+			return lnotfile;
+		}
+		// The handle stays open, and the lock held, until the program
+		// ends; the system lets it go then.
+		bool got = lockbyte(h);
+		if (!got && GetLastError() == ERROR_LOCK_VIOLATION) {
+			CloseHandle(h);
+			return lbusy;
+		}
+		BY_HANDLE_FILE_INFORMATION mine, there;
+		bool same = GetFileInformationByHandle(h, &mine) && identity(path, there) &&
+			mine.dwVolumeSerialNumber == there.dwVolumeSerialNumber && mine.nFileIndexHigh == there.nFileIndexHigh &&
+			mine.nFileIndexLow == there.nFileIndexLow;
+		if (!same) {
+			CloseHandle(h);
+			if (tries < 20)
+				continue;
+			return lbusy;  // replaced again and again: another run is at it
+		}
+		if (got)
+			lockh = h;
+		return lheld;
 	}
-	if (GetFileType(h) != FILE_TYPE_DISK) {  // NUL, a console, a pipe
-		CloseHandle(h);
-		return lnotfile;
-	}
-	// The system's own lock, on a byte far past any data, so that no
-	// append of this run or a reader meets it. The handle stays open, and
-	// the lock held, until the program ends; the system lets it go then.
-	OVERLAPPED at = {};
-	at.Offset = 0xfffffffe;
-	at.OffsetHigh = 0x7fffffff;
-	if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) &&
-		GetLastError() == ERROR_LOCK_VIOLATION) {
-		CloseHandle(h);
-		return lbusy;
-	}
-	return lheld;
 }
