@@ -278,7 +278,7 @@ def whole_tournaments():
 def refused(t, keys, message, what):
     """Types keys of which the last is refused (the last three, for a
     cursor key): the message says why, and the boxes are as before it."""
-    last = 3 if keys.endswith('\x1b[A') else 1
+    last = 3 if keys.endswith('\x1bOP') else 1
     t.send(keys[:-last])
     before = t.screen().split('\n')[3:15]
     t.send(keys[-last:])
@@ -297,7 +297,8 @@ def refusals():
     t.send('Jürgen ')
     t.send('K')
     expect('refused: a ninth byte of a name',
-           t.row(18) == 'A name has at most 8 bytes, as skorvel reads it: that letter would make 9.'
+           t.row(18) + ' ' + t.row(19) == 'A name has 8 places, as skorvel reads it, and a letter with an accent may '
+           'take two: that letter would make 9.'
            and t.row(4) == 'Player 1: Jürgen', t.screen())
     blanks = ("A name cannot begin or end with a blank, which skorvel's report does not show: take it away with "
               "Backspace, then Enter.")
@@ -315,8 +316,8 @@ def refusals():
     refused(t, 'q', 'frame 2: "q" is no mark: a ball is X, /, T, -, or 0 to 9', 'a letter')
     refused(t, 'é', 'frame 2: "é" is no mark: a ball is X, /, T, -, or 0 to 9', 'a letter of two bytes')
     refused(t, '\x1a', 'frame 2: the byte 0x1a is no mark: a ball is X, /, T, -, or 0 to 9', 'a Ctrl-Z')
-    refused(t, '\x1b[A', 'That key types no mark: the balls are X (or x), /, T, - and 0 to 9; Backspace takes '
-            'one back.', 'a cursor key')
+    refused(t, '\x1bOP', 'That key types no mark: the balls are X (or x), /, T, - and 0 to 9; Backspace takes '
+            'one back.', 'a function key')
     refused(t, '/T', 'frame 3: a T needs two balls before it', 'a T that makes no ten')
     refused(t, '1/XXXXXX5/T', 'frame 10: after the spare the pins are set up again, so this ball is X, - or a '
             'digit; T is the third ball that takes the rest of the pins', 'a T after the tenth frame\'s spare')
@@ -353,8 +354,9 @@ def refusals():
     # A ball typed wrong, caught by the sheet's total and mended.
     t.send('XXXXXXXXXXX8\r299\r')
     expect('a wrong total refused, both said',
-           t.row(18) + ' ' + t.row(19) == 'The sheet says 299, the balls make 298: Backspace takes back a '
-           'ball, Enter asks for the total again.' and "Jürgen's game is whole" in t.row(16), t.screen())
+           t.row(18) + ' ' + t.row(19) == 'The sheet says 299, the balls make 298: find the frame whose running '
+           'total differs from the sheet\'s, and mend it; Enter asks for the total again.'
+           and "Jürgen's game is whole" in t.row(16), t.screen())
     t.send('\x7f9\r299\r')
     rc = t.end()
     expect('refused keys: the tournament ends, status %r' % rc, rc == 0, t.screen())
@@ -438,8 +440,8 @@ def unfinished_total():
     t.raw_mode()
     t.send('XX7\r\r44\r')
     expect('unfinished, total refused: both totals said',
-           t.row(18) + ' ' + t.row(19) == 'The sheet says 44, the balls make 51: Backspace takes back a ball, '
-           'Enter asks for the total again.', t.screen())
+           t.row(18) + ' ' + t.row(19) == 'The sheet says 44, the balls make 51: find the frame whose running '
+           'total differs from the sheet\'s, and mend it; Enter asks for the total again.', t.screen())
     t.send('\r')
     expect('unfinished, total refused: Enter asks for the total',
            t.row(16) == "Ann's total on the sheet (Enter alone when it has none):" and t.row(18) == '', t.screen())
@@ -477,7 +479,7 @@ def warnings():
     byfile = subprocess.run([ENTER, '-o', os.devnull, 'warn.sheets'], cwd=TMP, stdin=subprocess.DEVNULL,
                             stderr=subprocess.PIPE).stderr.decode()
     expect('the end: status 0 (%r), the standings on the screen' % rc, rc == 0 and
-           t.row(2).startswith('standings') and 'tournament winner: Ann' in t.screen(), t.screen())
+           t.row(2).startswith('place') and 'tournament winner: Ann' in t.screen(), t.screen())
     expect('the end: the warnings of the sheets file follow', t.err() == want and byfile == want,
            t.err() + '/' + byfile)
     expect('the end: the terminal as it was', t.restored())
