@@ -279,7 +279,7 @@ static void standrows(const typing &t, int &cr, int &cc)
 			addrow(r, "; skorvel names the first)");
 		}
 	}
-	int r = 7 + t.players + maxmat;  // below the tournament's winner
+	int r = 8 + t.players + maxmat;  // below the tournament's winner, after an empty row
 	addrow(r, "%s", t.msg);
 	if (!t.keyed && t.resumed >= 0)
 		addrow(r + 1, "%s", resumedline(t));

@@ -527,7 +527,7 @@ static void markkey(int k)
 	t.retype = false;
 	balls[n++] = pins;  // mark takes no ball after a whole frame
 	if (n == 2 && balls[0] == 1 && balls[1] == 0 && c[0] == '0')
-		message("frame %d: 1 then 0 is a 1 and a miss, as typed; a strike is X: Backspace twice, then X", f + 1);
+		message("frame %d: 1 then 0 is a 1 and a miss, as typed; a strike is X", f + 1);
 	if (!wholebox(g, f))
 		return;
 	int to = f + 1;
@@ -593,7 +593,7 @@ static void inrename(int k)
 		t.ph = pboxes;
 		t.field[0] = '\0';
 		t.cur = 0;
-		t.retype = endbox(here()) > 0;
+		t.retype = endbox(here()) > 0 && here().n[0] > 0;
 	} else if (k == kleft) {
 		// the name is the first thing on its row
 	} else if (k == kenter && std::strcmp(t.field, t.sh.name[t.p]) == 0) {
