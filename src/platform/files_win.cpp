@@ -131,10 +131,11 @@ std::FILE *replacing(const char *path)
 }
 
 // The handle that holds the lock of lockfile, and the one that holds it
-// on the new file between movelock and replaced. The lock is the system's
-// own, on a byte far past any data, so that no append of this run or a
-// reader meets it.
+// on the new file from replaced's rename on, once movelock has asked for
+// it. The lock is the system's own, on a byte far past any data, so that
+// no append of this run or a reader meets it.
 static HANDLE lockh = INVALID_HANDLE_VALUE, newlock = INVALID_HANDLE_VALUE;
+static bool moving;
 
 static bool lockbyte(HANDLE h)
 {
@@ -144,16 +145,18 @@ static bool lockbyte(HANDLE h)
 	return LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
 }
 
-void movelock(std::FILE *)
+void movelock(std::FILE *) { moving = lockh != INVALID_HANDLE_VALUE && made != INVALID_HANDLE_VALUE; }
+
+// The new file locked through a handle of its own, as lockfile's: for
+// reading and shared every way, so that the appends and the next
+// replacement open it as they opened the old one. The new file's own
+// handle shares no writing, and the system opens no file that is to be
+// removed when it is closed: so this comes once it is to be kept.
+static void locknew()
 {
-	// The lock is the open file's, and stays while a handle of it is open:
-	// replaced closes the new file's handle, its copy keeps the lock.
-	if (lockh == INVALID_HANDLE_VALUE || made == INVALID_HANDLE_VALUE)
-		return;
-	HANDLE self = GetCurrentProcess();
-	if (!DuplicateHandle(self, made, self, &newlock, 0, FALSE, DUPLICATE_SAME_ACCESS))
-		newlock = INVALID_HANDLE_VALUE;
-	else if (!lockbyte(newlock)) {
+	newlock = CreateFileA(tmp, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+		OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+	if (newlock != INVALID_HANDLE_VALUE && !lockbyte(newlock)) {
 		CloseHandle(newlock);
 		newlock = INVALID_HANDLE_VALUE;
 	}
@@ -174,6 +177,9 @@ bool replaced(std::FILE *f, bool ok)
 		ok = false;
 		e = errnoof(GetLastError());
 	}
+	if (ok && moving)
+		locknew();
+	moving = false;
 	if (std::fclose(f) != 0 && ok) {
 		ok = false;
 		e = errno;
