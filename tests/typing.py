@@ -1028,7 +1028,9 @@ def relock():
     late = None
     if shutil.which('strace'):
         # A second run held between its open of the file and its lock.
-        late = Run('relock.sheets', wrap=('strace', '-f', '-qq', '-o', os.devnull, '-e',
+        # A sanitizer's leak check cannot run under ptrace.
+        asan = 'ASAN_OPTIONS=%s:detect_leaks=0' % os.environ.get('ASAN_OPTIONS', '')
+        late = Run('relock.sheets', wrap=('env', asan, 'strace', '-f', '-qq', '-o', os.devnull, '-e',
                                           'inject=flock:delay_enter=1500000'))
         end = time.monotonic() + 10
         while time.monotonic() < end and not opened(late.proc.pid, path('relock.sheets')):
@@ -1052,7 +1054,8 @@ def relock():
         rc = late.end(20)
         expect('relock: a run that locked the old file after the rewrite refused all the same (%r)' % rc,
                rc == 2 and 'another session' in late.err() and late.raw == b'' and late.restored(), late.err())
-    else:
+    else:  # CI must run it
+        expect('relock: strace, to hold a second run between its open and its lock, is found', not os.environ.get('CI'))
         print('skip relock: a run that locked the old file after the rewrite (no strace)')
     t.send('\x03')
     t.end()
