@@ -147,10 +147,13 @@ static void matchrows(const typing &t, int &cr, int &cc)
 	addrow(rplayers - 1, "%8s", "total");
 	for (int p = 0; p < t.players; p++) {
 		int r = rplayers + 3 * p;
+		// The game under the cursor; or the one whose write failed, its
+		// total typed, which is blind no more.
 		bool under = p == t.p && (t.ph == pboxes || t.ph == ptotal || t.ph == prename);
+		bool failed = p == t.p && t.ph == pwrite;
 		const sgame &g = t.sh.game[t.m][p];
-		bool mended = under && g.line != 0 && !samegame(g, t.was);
-		bool blind = (g.line == 0 || mended) && !(under && t.refused >= 0);
+		bool mended = (under || failed) && g.line != 0 && !samegame(g, t.was);
+		bool blind = (g.line == 0 || mended) && !(under && t.refused >= 0) && !failed;
 		addrow(r, "%s%s", under ? "> " : "", under && t.ph == prename ? plain(t.field) : whom(t, p));
 		if (under && t.refused >= 0)
 			addrow(r, ": the sheet says %d; the balls' running totals are under the boxes", t.refused);
@@ -162,7 +165,7 @@ static void matchrows(const typing &t, int &cr, int &cc)
 			addrow(r, ": in the file (no total on the sheet)");
 		else if (!under && bowled(g))
 			addrow(r, ": being typed, not in the file yet");
-		if (g.line != 0 || under || bowled(g))
+		if (g.line != 0 || under || failed || bowled(g))
 			gamerows(g, blind, r + 1);
 	}
 	const sgame &g = t.sh.game[t.m][t.p];
