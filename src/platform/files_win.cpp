@@ -147,20 +147,25 @@ static bool lockbyte(HANDLE h)
 
 void movelock(std::FILE *) { moving = lockh != INVALID_HANDLE_VALUE && made != INVALID_HANDLE_VALUE; }
 
+// A handle of the file at path, for reading and shared every way, with
+// the lock taken; INVALID_HANDLE_VALUE when it cannot be had.
+static HANDLE lockopen(const char *path)
+{
+	HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+		OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+	if (h != INVALID_HANDLE_VALUE && !lockbyte(h)) {
+		CloseHandle(h);
+		h = INVALID_HANDLE_VALUE;
+	}
+	return h;
+}
+
 // The new file locked through a handle of its own, as lockfile's: for
 // reading and shared every way, so that the appends and the next
 // replacement open it as they opened the old one. The new file's own
 // handle shares no writing, and the system opens no file that is to be
 // removed when it is closed: so this comes once it is to be kept.
-static void locknew()
-{
-	newlock = CreateFileA(tmp, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-		OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-	if (newlock != INVALID_HANDLE_VALUE && !lockbyte(newlock)) {
-		CloseHandle(newlock);
-		newlock = INVALID_HANDLE_VALUE;
-	}
-}
+static void locknew() { newlock = lockopen(tmp); }
 
 bool replaced(std::FILE *f, bool ok)
 {
@@ -198,6 +203,8 @@ bool replaced(std::FILE *f, bool ok)
 			lockh = INVALID_HANDLE_VALUE;
 			if (MoveFileExA(tmp, target, how))
 				why = 0;
+			else  // the old file stays, and its lock is taken again
+				lockh = lockopen(target);
 		}
 		if (why != 0) {
 			ok = false;
