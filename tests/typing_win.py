@@ -3,7 +3,9 @@
 pseudo-terminal: a short tournament typed key by key (a name in UTF-8, a
 refused ball, Backspace across a box, a wrong total mended, an unfinished
 game), stopped with Ctrl-C and gone on with in a second run, gives the
-sheets file and the score file that the same keys give on POSIX.
+sheets file and the score file that the same keys give on POSIX; and the
+arrow keys: a box mended, a game in the file and a name mended, each
+written into the sheets file anew, whose lock holds across it.
 
 Wine draws its console on the terminal with escape sequences of its own;
 the screen is read back as console_win.py reads it.
@@ -157,4 +159,32 @@ expect('the score file not written: said, the last match on the screen',
 os.write(t.master, b'\x03')
 rc = t.end()
 expect('the score file not written: Ctrl-C gives up, status 2 (%s)' % rc, rc == 2)
+
+# The arrows, as the console gives them: a box of the game being typed
+# typed anew, a game in the file and a name mended.
+UP, RIGHT, LEFT = '\x1b[A', '\x1b[C', '\x1b[D'
+MEND = os.path.join(TMP, 'mend.sheets')
+with open(MEND, 'wb') as f:
+    f.write(b'Ann\r\nBob\r\n\r\nmatch 0\r\nAnn: X X X X X X X X X XXX = 300\r\n')
+t = Run('mend.sheets')
+expect('mend: the run goes on with the second game', t.until('match 0, game 2 of 6', 60))
+t.send('X7/53-X' + LEFT + LEFT, 'Bob, frame 3 holds 5 3 -')
+expect('mend: Left and Right, a box typed anew', t.send('6/' + LEFT + RIGHT + 'X', 'Bob, frame 6, first ball: 10 pins'))
+expect('mend: Up, the game in the file', t.send(UP + LEFT + 'XX9\r', "Ann's total on the sheet (Enter alone when it "
+                                                "has none): 300"))
+expect('mend: the game mended, written anew', t.send('\x7f\x7f\x7f299\r', "Ann's game of match 0 is mended in "
+                                                   "mend.sheets."))
+expect('mend: the name mended', t.send(LEFT * 6 + 'Rob\r', 'Player 2 is Rob in mend.sheets now.'))
+other = Run('mend.sheets')
+expect('mend: a second run refused after the rewrite',
+       other.until('another session of skorvel-enter --type is typing', 60) and other.end() == 2)
+t.send('\r\r\r', 'match 1, game 3 of 6')
+os.write(t.master, b'\x03')
+rc = t.end()
+with open(MEND, 'rb') as f:
+    kept = f.read()
+expect('mend: the sheets file as mended, CR LF kept (%s)' % rc, rc == 130 and kept == b'Ann\r\nRob\r\n\r\n'
+       b'match 0\r\nAnn: X X X X X X X X X XX9 = 299\r\nRob: X 7/ 6/ X X\r\n', repr(kept))
+expect('mend: nothing left beside it', not [n for n in os.listdir(TMP) if n.startswith('.skorvel-')],
+       repr(os.listdir(TMP)))
 sys.exit(done())

@@ -3,12 +3,13 @@
 // differ are written, all of them in one write. 80 x 24: the title, the
 // match as on the paper sheet (each player's row of ten boxes and the
 // running totals under them), the line of what the next key is for, the
-// messages line, and what the keys do.
+// messages line, and what the keys do; at the end, the standings.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include "console.h"
+#include "frames.h"
 #include "rules.h"
 #include "scoring.h"
 #include "screen.h"
@@ -31,8 +32,10 @@ inline constexpr int rtitle = 0, rhead = 2, rnames = 4, rplayers = 3, rowsper = 
 // two columns apart ("| X 7 /"), the first at boxmark; the running totals
 // right-justified under them; and the title's game count from gamecol.
 inline constexpr int boxcols = 7, boxmark = 2, markstep = 2, gamecol = 56;
-// The standings' name column.
-inline constexpr int namecols = 12;
+// What stands before the name of the player under the cursor.
+inline constexpr char pointer[] = "> ";
+// The standings' place and name columns.
+inline constexpr int placecols = 6, namecols = 12;
 
 static char want[scrrows][rowlen];   // the rows as the state makes them
 static char onscreen[scrrows][rowlen];  // the rows on the screen
@@ -60,33 +63,52 @@ static const char *safe(const char *s) { return shown(s, static_cast<int>(std::s
 // blanks at its ends or no name at all would not show.
 static const char *whom(const typing &t, int p) { return called(t.sh.name[p]); }
 
-// How many frames of game g have points that no later ball changes.
-static int known(const sgame &g)
+// What a run that goes on with a sheets file says on its first screen.
+static const char *resumedline(const typing &t)
+{
+	static char line[rowlen];
+	std::snprintf(line, sizeof line, "resumed: %d of the %d games %s in %s", t.resumed, t.games,
+		t.resumed == 1 ? "is" : "are", safe(t.file));
+	return line;
+}
+
+// How many frames of game g have their points shown: all, every frame
+// with a ball, as for a game in the file, which gets no more balls;
+// otherwise those whose points no later ball changes: frames 1 to 9 score
+// three balls, their own first, and the tenth its own, so a frame is
+// known once they are thrown.
+static int known(const sgame &g, bool all)
 {
 	int frames = 0, after = 0;  // frames whose points are known; balls after them
 	for (int f = 0; f < maxfrm; f++)
 		after += g.n[f];
-	// A saved game gets no more balls: every frame with a ball has its
-	// points. Otherwise frames 1 to 9 score three balls, their own first,
-	// and the tenth its own: a frame is known once they are thrown.
 	for (int f = 0; f < maxfrm; f++) {
 		nextball b;
 		after -= g.n[f];
-		if (g.line != 0 ? g.n[f] == 0 : next(f, g.balls[f], g.n[f], b) || (f < maxfrm - 1 && after < 3 - g.n[f]))
+		if (all ? g.n[f] == 0 : next(f, g.balls[f], g.n[f], b) || (f < maxfrm - 1 && after < 3 - g.n[f]))
 			break;
 		frames++;
 	}
 	return frames;
 }
 
-// The boxes of a game, and the running totals under the first known frames
-// (the game total too when all ten are known), into rows r and r + 1.
-static void gamerows(const typing &t, int p, int m, int r)
+// The boxes of game g, and the running totals under the frames whose
+// points are known, into rows r and r + 1. Blind, for a game being typed:
+// the frames 1 to 9 only, as the sheet has them, and no game total, so
+// that the sheet's total is typed from the paper and not from the screen;
+// else every frame with a ball and the game's total, as for a game in the
+// file. A box that is not whole between boxes with balls, a mend under
+// way, ends what is scored, so that no frame takes balls out of order.
+static void gamerows(const sgame &g, bool blind, int r)
 {
-	const sgame &g = t.sh.game[m][p];
+	sgame told = g;
+	for (int f = holebox(g); f >= 0 && f < maxfrm; f++)
+		told.n[f] = 0;
 	std::int16_t pts[maxfrm];
-	gamepoints(g.balls, g.n, pts);
-	int sure = known(g);
+	gamepoints(told.balls, told.n, pts);
+	int sure = known(told, !blind);
+	if (blind && sure == maxfrm)
+		sure = maxfrm - 1;
 	for (int f = 0; f < maxfrm; f++) {
 		char mk[maxbal + 1], boxed[2 * maxbal];
 		marks(f, g.balls[f], g.n[f], mk);
@@ -102,12 +124,21 @@ static void gamerows(const typing &t, int p, int m, int r)
 		else
 			addrow(r + 1, "|%*s", boxcols - 1, "");
 	addrow(r + 1, "|");
-	if (sure == maxfrm || g.line != 0)
+	if (!blind)
 		addrow(r + 1, "%*d", boxcols, run[maxfrm - 1]);
 }
 
-// The match being typed, every player's game of it; the cursor where the
-// next mark goes.
+// Whether game g has a ball.
+static bool bowled(const sgame &g)
+{
+	for (int f = 0; f < maxfrm; f++)
+		if (g.n[f] > 0)
+			return true;
+	return false;
+}
+
+// The match under the cursor, every player's game of it as on the paper
+// sheet; the cursor on the box or the name it is at.
 static void matchrows(const typing &t, int &cr, int &cc)
 {
 	for (int f = 1; f <= maxfrm; f++)
@@ -115,22 +146,39 @@ static void matchrows(const typing &t, int &cr, int &cc)
 	addrow(rhead, "%*s", boxcols + 1, "total");
 	for (int p = 0; p < t.players; p++) {
 		int r = rplayers + rowsper * p;
-		bool now = p == t.p && (t.ph == pboxes || t.ph == ptotal);
+		// The game under the cursor; or the one whose write failed, its
+		// total typed, which is blind no more.
+		bool under = p == t.p && (t.ph == pboxes || t.ph == ptotal || t.ph == prename);
+		bool failed = p == t.p && t.ph == pwrite;
 		const sgame &g = t.sh.game[t.m][p];
-		addrow(r, "%s%s", now ? "> " : "", whom(t, p));
-		if (g.line != 0 && g.total >= 0)
+		bool mended = (under || failed) && g.line != 0 && !samegame(g, t.was);
+		bool blind = (g.line == 0 || mended) && !(under && t.refused >= 0) && !failed;
+		addrow(r, "%s%s", under ? pointer : "", under && t.ph == prename ? safe(t.field) : whom(t, p));
+		if (under && t.refused >= 0)
+			addrow(r, ": the sheet says %d; the balls' running totals are under the boxes", t.refused);
+		else if (mended)
+			addrow(r, ": mended, not in the file yet");
+		else if (g.line != 0 && g.total >= 0)
 			addrow(r, ": in the file (the sheet's total %d)", g.total);
 		else if (g.line != 0)
 			addrow(r, ": in the file (no total on the sheet)");
-		if (g.line != 0 || p == t.p)
-			gamerows(t, p, t.m, r + 1);
+		else if (!under && bowled(g))
+			addrow(r, ": being typed, not in the file yet");
+		if (g.line != 0 || under || failed || bowled(g))
+			gamerows(g, blind, r + 1);
+	}
+	const sgame &g = t.sh.game[t.m][t.p];
+	if (t.ph == prename) {
+		cr = rplayers + rowsper * t.p;
+		cc = width(pointer) + (t.retype ? 0 : width(safe(t.field)));
+		return;
 	}
 	int f = t.cur < maxfrm ? t.cur : maxfrm - 1;
-	int n = t.sh.game[t.m][t.p].n[f];
-	// On the boxes' row, where the next mark of the frame goes; on the last
-	// mark of a whole game.
+	// On the boxes' row, where the next mark of the frame goes (at the box's
+	// first mark when the box is to be typed anew); on the last mark of a
+	// whole game.
 	cr = rplayers + rowsper * t.p + 1;
-	cc = boxcols * f + boxmark + markstep * n - (t.cur == maxfrm);
+	cc = boxcols * f + boxmark + (t.retype ? 0 : markstep * g.n[f] - (t.cur == maxfrm));
 }
 
 // The line of what the next key is for, and the keys' help.
@@ -138,6 +186,7 @@ static void promptrows(const typing &t, int &cr, int &cc)
 {
 	const char *nm = whom(t, t.p);
 	const sgame &g = t.sh.game[t.m][t.p];
+	static const char stop[] = "Ctrl-C: stop (what is in the file stays there)   Ctrl-L: draw again";
 	nextball b;
 	if (t.ph == ptotal) {
 		addrow(rprompt, "%s's total on the sheet (Enter alone when it has none): %s", nm, t.field);
@@ -147,13 +196,30 @@ static void promptrows(const typing &t, int &cr, int &cc)
 		addrow(rhelp + 1, "Backspace on no total: back into the boxes   Ctrl-C: stop");
 		return;
 	}
-	if (t.cur < maxfrm && next(t.cur, g.balls[t.cur], g.n[t.cur], b))
+	if (t.ph == prename) {
+		addrow(rprompt, "Player %d's name, then Enter (8 places; an accented letter may take two)", t.p + 1);
+		addrow(rhelp, "A letter: the name typed anew   Backspace: takes back the last   Enter: saved");
+		addrow(rhelp + 1, "Right: back to the boxes   Up, Down: the games in the file");
+		addrow(rhelp + 2, "%s", stop);
+		return;
+	}
+	int f = t.cur < maxfrm ? t.cur : maxfrm - 1;
+	if (t.retype) {
+		char mk[maxbal + 1], boxed[2 * maxbal];
+		marks(f, g.balls[f], g.n[f], mk);
+		spaced(mk, boxed);
+		addrow(rprompt, "%s, frame %d holds %s: a ball typed here types the box anew", nm, f + 1, boxed);
+	} else if (t.cur < maxfrm && next(t.cur, g.balls[t.cur], g.n[t.cur], b)) {
 		addrow(rprompt, "%s, frame %d, %s: %d pin%s stand%s", nm, t.cur + 1, ballword[b.kind], b.standing,
 			b.standing == 1 ? "" : "s", b.standing == 1 ? "s" : "");
-	else
+	} else if (g.line != 0 && samegame(g, t.was)) {
+		addrow(rprompt, "%s's game of match %d as the file holds it: Left and Right go to its boxes", nm, t.m);
+	} else {
 		addrow(rprompt, "%s's game is whole: Enter ends it", nm);
+	}
 	addrow(rhelp, "X / T - 0 to 9: a ball   Backspace: takes back the last   Enter: the game ends");
-	addrow(rhelp + 1, "Ctrl-C: stop (the games before this one stay in the file)   Ctrl-L: draw again");
+	addrow(rhelp + 1, "Left, Right: the boxes and the name   Up, Down: the games in the file");
+	addrow(rhelp + 2, "%s", stop);
 }
 
 // The roster as it is typed: the count, then each name.
@@ -172,12 +238,15 @@ static void rosterrows(const typing &t, int &cr, int &cc)
 	if (t.ph == pcount)
 		addrow(rhelp, "1 to 4, then Enter");
 	else
-		addrow(rhelp, "The name as on the sheet, then Enter (at most %d bytes)", namemax);
+		addrow(rhelp, "The name as on the sheet, then Enter (%d places; an accented letter may take two)", namemax);
 	addrow(rhelp + 1, "Backspace: takes back   Ctrl-C: stop (nothing is written)");
 }
 
-// The standings once every game is in, and the winners as skorvel names
-// them: "Alpha (a tie at 107 with Bravo; skorvel names the first)".
+// The standings once every game is in, as the checker's page has them:
+// each player's place by total pinfall ("2=" a place shared), game
+// totals, pinfall and average (truncated, as the page's); then the
+// winners as skorvel names them: "Alpha (a tie at 107 with Bravo;
+// skorvel names the first)".
 static void standrows(const typing &t, int &cr, int &cc)
 {
 	std::int16_t pts[maxply][maxmat][maxfrm] = {};
@@ -186,17 +255,25 @@ static void standrows(const typing &t, int &cr, int &cc)
 			gamepoints(t.sh.game[m][p].balls, t.sh.game[m][p].n, pts[p][m]);
 	standing s;
 	rank(pts, static_cast<std::int16_t>(t.players), s);
-	// The head, a row each player, a blank row, the match winners, a blank
-	// row, the tournament's.
-	addrow(rhead, "%-*s %8s %8s %8s %8s", namecols, "standings", "match 0", "match 1", "match 2", "pinfall");
-	for (int p = 0; p < t.players; p++) {
-		int r = rhead + 1 + p;
-		addrow(r, "%s%*s", whom(t, p), namecols - width(whom(t, p)), "");
+	// The head, a row each player in the order of their places, a row for
+	// what a shared place means, the match winners, a blank row, the
+	// tournament's.
+	addrow(rhead, "%-*s%-*s %8s %8s %8s %8s %8s", placecols, "place", namecols, "player", "match 0", "match 1",
+		"match 2", "pinfall", "average");
+	bool shared = false;
+	for (int k = 0; k < t.players; k++) {
+		int p = s.order[k], r = rhead + 1 + k, pad = namecols - width(whom(t, p));
+		char place[8];
+		std::snprintf(place, sizeof place, "%d%s", s.place[p], s.shared[p] ? "=" : "");
+		addrow(r, "%-*s%s%*s", placecols, place, whom(t, p), pad > 1 ? pad : 1, "");
 		for (int m = 0; m < maxmat; m++)
 			addrow(r, " %8d", s.games[m][p]);
-		addrow(r, " %8d", s.tot[p]);
+		addrow(r, " %8d %8d", s.tot[p], s.tot[p] / maxmat);
+		shared = shared || s.shared[p];
 	}
-	int below = rhead + 1 + t.players + 1;  // the first winner's row
+	if (shared)
+		addrow(rhead + 1 + t.players, "= a place shared: the same total pinfall");
+	int below = rhead + 1 + t.players + 2;  // the first winner's row
 	for (int w = 0; w <= maxmat; w++) {
 		int r = below + w + (w == maxmat);
 		if (w < maxmat)
@@ -213,9 +290,11 @@ static void standrows(const typing &t, int &cr, int &cc)
 			addrow(r, "; skorvel names the first)");
 		}
 	}
-	int r = below + maxmat + 2;  // below the tournament's winner, after a blank row
+	int r = below + maxmat + 3;  // below the tournament's winner, after a blank row
 	addrow(r, "%s", safe(t.msg));
-	cr = r + 2;
+	if (!t.keyed && t.resumed >= 0)
+		addrow(r + 1, "%s", resumedline(t));
+	cr = r + 3;
 	cc = 0;
 }
 
@@ -262,7 +341,10 @@ int draw(const typing &t)
 	std::memset(want, 0, sizeof want);
 	addrow(rtitle, "skorvel-enter --type %s", safe(t.file));
 	int gap = gamecol - width(want[rtitle]);
-	if ((t.ph == pboxes || t.ph == ptotal || t.ph == pwrite) && t.saved < t.games)
+	bool games = t.ph == pboxes || t.ph == ptotal || t.ph == prename || t.ph == pwrite;
+	if (games && t.saved < t.games && t.sh.game[t.m][t.p].line != 0)
+		addrow(rtitle, "%*smatch %d, in the file", gap > 1 ? gap : 1, "", t.m);
+	else if (games && t.saved < t.games)
 		addrow(rtitle, "%*smatch %d, game %d of %d", gap > 1 ? gap : 1, "", t.m, t.saved + 1, t.games);
 	if (t.ph == pcount || t.ph == pname)
 		rosterrows(t, cr, cc);
@@ -270,10 +352,14 @@ int draw(const typing &t)
 		standrows(t, cr, cc);
 	else
 		matchrows(t, cr, cc);
-	if (t.ph == pboxes || t.ph == ptotal)
+	if (t.ph == pboxes || t.ph == ptotal || t.ph == prename)
 		promptrows(t, cr, cc);
-	if (t.ph != pend)
-		wraprow(rmsg, safe(t.ph == pwrite ? t.failed : t.msg));
+	if (t.ph == pwrite)
+		wraprow(rmsg, safe(t.failed));
+	else if (t.ph != pend && t.msg[0] == '\0' && !t.keyed && t.resumed >= 0)
+		wraprow(rmsg, resumedline(t));
+	else if (t.ph != pend)
+		wraprow(rmsg, safe(t.msg));
 	if (t.ph == pwrite)
 		addrow(rhelp, "Enter: try again   Ctrl-C: give up");
 	if (fresh)

@@ -167,6 +167,39 @@ std::FILE *replacing(const char *path)
 	return nullptr;
 }
 
+// The descriptor that holds the lock of lockfile, and the one that holds
+// it on the new file between movelock and replaced.
+static int lockfd = -1, newlock = -1;
+
+void movelock(std::FILE *f)
+{
+	if (lockfd < 0)
+		return;
+	// flock's lock is the open file's, and stays while a descriptor of it
+	// is open: replaced closes f, its copy keeps the lock.
+	newlock = dup(fileno(f));
+	if (newlock < 0)
+		return;
+	int r;
+	while ((r = flock(newlock, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR)
+		;
+	if (r != 0) {
+		close(newlock);
+		newlock = -1;
+	}
+}
+
+// After a replacement: the lock stays on the file at the path.
+static void lockmoved(bool renamed)
+{
+	if (newlock < 0)
+		return;
+	close(renamed ? lockfd : newlock);
+	if (renamed)
+		lockfd = newlock;
+	newlock = -1;
+}
+
 bool replaced(std::FILE *f, bool ok)
 {
 	int e = errno;
@@ -191,6 +224,7 @@ bool replaced(std::FILE *f, bool ok)
 		unlinkat(folder, tmp, 0);
 		pending = 0;
 	}
+	lockmoved(ok);
 	unguard();
 	close(folder);
 	folder = -1;
@@ -245,42 +279,63 @@ int append(const char *path, const char *s, int n, int &done)
 	return err;
 }
 
+// Whether the open file fd is the file that path names now.
+static bool atpath(int fd, const char *path)
+{
+	struct stat a, b;
+	return fstat(fd, &a) == 0 && stat(path, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 lockhow lockfile(const char *path)
 {
-	// Without waiting: a pipe put there is refused, not waited on.
-	bool made = false;
-	int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-	if (fd < 0 && errno == ENOENT) {
-		fd = open(path, O_RDONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
-		made = fd >= 0;
+	// A run that writes the file anew locks the new file before it renames
+	// it over the old one, and lets the old one go after: a lock got on the
+	// old file then is on a file that the path no longer names, and the
+	// path is tried again, a few times, as it may be replaced again.
+	for (int tries = 0;; tries++) {
+		// Without waiting: a pipe put there is refused, not waited on.
+		bool made = false;
+		int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+		if (fd < 0 && errno == ENOENT) {
+			fd = open(path, O_RDONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+			made = fd >= 0;
+		}
+		if (fd < 0)
+			return errno == EISDIR ? lnotfile : lfailed;
+		struct stat st;
+		if (fstat(fd, &st) != 0) {
+			int e = errno;
+			close(fd);
+			errno = e;
+			return lfailed;
+		}
+		if (!S_ISREG(st.st_mode)) {
+			close(fd);
+			return lnotfile;
+		}
+		// flock, not fcntl: a lock of fcntl goes with the first close of any
+		// descriptor of the file, and each append opens and closes one. The
+		// descriptor stays open, and the lock held, until the program ends.
+		int r;
+		while ((r = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR)
+			;
+		if (r != 0 && errno == EWOULDBLOCK) {
+			close(fd);
+			return lbusy;
+		}
+		if (!atpath(fd, path)) {
+			close(fd);
+			if (tries < 20)
+				continue;
+			return lbusy;  // replaced again and again: another run is at it
+		}
+		// Any other failure is a file system without locks (ENOLCK on a
+		// network file system without its lock service): the games are
+		// kept all the same, without the lock.
+		if (made)
+			syncdir(path);
+		if (r == 0)
+			lockfd = fd;
+		return lheld;
 	}
-	if (fd < 0)
-		return errno == EISDIR ? lnotfile : lfailed;
-	struct stat st;
-	if (fstat(fd, &st) != 0) {
-		int e = errno;
-		close(fd);
-		errno = e;
-		return lfailed;
-	}
-	if (!S_ISREG(st.st_mode)) {
-		close(fd);
-		return lnotfile;
-	}
-	// flock, not fcntl: a lock of fcntl goes with the first close of any
-	// descriptor of the file, and each append opens and closes one. The
-	// descriptor stays open, and the lock held, until the program ends.
-	int r;
-	while ((r = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR)
-		;
-	if (r != 0 && errno == EWOULDBLOCK) {
-		close(fd);
-		return lbusy;
-	}
-	// Any other failure is a file system without locks (ENOLCK on a
-	// network file system without its lock service): the games are kept
-	// all the same, without the lock.
-	if (made)
-		syncdir(path);
-	return lheld;
 }
