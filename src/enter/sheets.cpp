@@ -10,6 +10,7 @@
 #include "console.h"
 #include "enter.h"
 #include "rules.h"
+#include "utf8.h"
 #include "winners.h"
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
