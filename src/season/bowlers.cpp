@@ -1,0 +1,167 @@
+// The table of bowlers, found by name through a table of hashes, and the
+// standings.
+#include <cstring>
+
+#include "bowlers.h"
+#include "league.h"
+
+bowler bowlers[maxbowler];
+int nbowler;
+int ranked[maxbowler], placed[maxbowler];
+bool shared[maxbowler];
+
+// The slots of the names: each the index of a bowler plus 1, 0 where there
+// is none; twice as many as bowlers, so that a search is short.
+inline constexpr int nslot = 2 * maxbowler;
+static short slots[nslot];
+
+// The slot where the name nm is, or the empty slot where it would go.
+static int slotof(const char *nm)
+{
+	unsigned h = 2166136261u;  // FNV-1a
+	for (const char *c = nm; *c != '\0'; c++)
+		h = (h ^ static_cast<unsigned char>(*c)) * 16777619u;
+	int s = static_cast<int>(h % nslot);
+	while (slots[s] != 0 && std::strcmp(bowlers[slots[s] - 1].name, nm) != 0)
+		s = (s + 1) % nslot;
+	return s;
+}
+
+int findbowler(const char *nm) { return slots[slotof(nm)] - 1; }
+
+int addbowler(const char *nm)
+{
+	if (nbowler == maxbowler)
+		return -1;
+	bowler &b = bowlers[nbowler];
+	b = {};
+	std::memcpy(b.name, nm, std::strlen(nm) + 1);
+	b.given = given(nm);
+	b.high = b.hhigh = b.series = b.hseries = -1;
+	b.stride = 1;
+	slots[slotof(nm)] = static_cast<short>(++nbowler);
+	return nbowler - 1;
+}
+
+int average(const bowler &b) { return b.games > 0 ? static_cast<int>(b.pins / b.games) : -1; }
+
+void charted(bowler &b)
+{
+	if (b.nights % b.stride != 0)
+		return;
+	if (b.npoint == maxpoint) {
+		// Every second point stays: those of the nights of the double stride.
+		for (int k = 0; k < maxpoint / 2; k++)
+			b.chart[k] = b.chart[2 * k + 1];
+		b.npoint = maxpoint / 2;
+		b.stride *= 2;
+		if (b.nights % b.stride != 0)
+			return;
+	}
+	b.chart[b.npoint++] = static_cast<short>(average(b));
+}
+
+const char *const figname[nfigure] = {"nights", "games", "pinfall", "average", "high_game", "high_series",
+	"handicap", "pinfall_handicap", "high_game_handicap", "high_series_handicap"};
+
+void figures(const bowler &b, long long fig[nfigure])
+{
+	int avg = average(b), entering = avg >= 0 ? avg : b.given;
+	bool h = rules.handicap;
+	fig[fnights] = b.nights;
+	fig[fgames] = b.games;
+	fig[fpins] = b.pins;
+	fig[favg] = avg;
+	fig[fhigh] = b.high;
+	fig[fseries] = b.series;
+	fig[fhcp] = h && entering >= 0 ? handicap(entering) : -1;
+	fig[fhpins] = h ? b.hpins : -1;
+	fig[fhhigh] = h ? b.hhigh : -1;
+	fig[fhseries] = h ? b.hseries : -1;
+}
+
+// The name s without the blanks at its ends, the letters A to Z and the
+// Latin-1 capitals (U+00C0 to U+00DE but U+00D7) made small, into out.
+static void folded(const char *s, char *out)
+{
+	int a = 0, e = static_cast<int>(std::strlen(s)), o = 0;
+	while (s[a] == ' ')
+		a++;
+	while (e > a && s[e - 1] == ' ')
+		e--;
+	for (int k = a; k < e; k++) {
+		unsigned char c = static_cast<unsigned char>(s[k]), d = static_cast<unsigned char>(s[k + 1]);
+		bool latin = c == 0xc3 && k + 1 < e && d >= 0x80 && d <= 0x9e && d != 0x97;
+		if (latin) {
+			out[o++] = s[k++];
+			c = static_cast<unsigned char>(d + 0x20);
+		} else if (c >= 'A' && c <= 'Z') {
+			c = static_cast<unsigned char>(c + 0x20);
+		}
+		out[o++] = static_cast<char>(c);
+	}
+	out[o] = '\0';
+}
+
+// The letters of s into out: an ASCII one as it is, any other, and one
+// with a combining accent (U+0300 to U+036F) after it, as 0x80. True when
+// s holds a combining accent. The two ways of storing a letter with an
+// accent give the same letters, and only one of them holds the accent.
+static bool letters(const char *s, char *out)
+{
+	const unsigned char *u = reinterpret_cast<const unsigned char *>(s);
+	bool accent = false;
+	int o = 0;
+	for (int k = 0; u[k] != 0; k++) {
+		bool mark = (u[k] == 0xcc && u[k + 1] >= 0x80 && u[k + 1] <= 0xbf) ||
+			(u[k] == 0xcd && u[k + 1] >= 0x80 && u[k + 1] <= 0xaf);
+		accent = accent || mark;
+		if (mark && o > 0)
+			out[o - 1] = '\x80';
+		k += mark;
+		if (!mark && (u[k] < 0x80 || u[k] >= 0xc0))  // the first byte of a letter
+			out[o++] = u[k] < 0x80 ? static_cast<char>(u[k]) : '\x80';
+	}
+	out[o] = '\0';
+	return accent;
+}
+
+bool lookalike(const char *a, const char *b)
+{
+	char fa[namlen], fb[namlen], la[namlen], lb[namlen];
+	folded(a, fa);
+	folded(b, fb);
+	if (std::strcmp(fa, fb) == 0)
+		return std::strcmp(a, b) != 0;
+	return letters(fa, la) != letters(fb, lb) && std::strcmp(la, lb) == 0;
+}
+
+// The pinfall that places go by after the points.
+static long long placing(const bowler &b) { return rules.handicap ? b.hpins : b.pins; }
+
+// Whether bowler x stands above bowler y.
+static bool above(int x, int y)
+{
+	const bowler &a = bowlers[x], &b = bowlers[y];
+	if (a.points != b.points)
+		return a.points > b.points;
+	return placing(a) > placing(b);
+}
+
+void rankbowlers()
+{
+	// An insertion sort keeps the order of the table where bowlers tie.
+	for (int i = 0; i < nbowler; i++) {
+		int k = i;
+		for (; k > 0 && above(i, ranked[k - 1]); k--)
+			ranked[k] = ranked[k - 1];
+		ranked[k] = i;
+	}
+	for (int k = 0; k < nbowler; k++) {
+		int b = ranked[k], up = k > 0 ? ranked[k - 1] : b;
+		bool tie = k > 0 && !above(up, b);
+		placed[b] = tie ? placed[up] : k + 1;
+		shared[b] = tie;
+		shared[up] = shared[up] || tie;
+	}
+}
