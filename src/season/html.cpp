@@ -60,7 +60,7 @@ static const column stcolumns[] = {
 // The summary under the title: the nights, the bowlers, and the rules.
 static void htmlrules()
 {
-	std::printf("<p>%d night%s, %d bowler%s. Points: %s for each match won, %s for the night&#39;s best series, "
+	std::printf("<p>%d score file%s, %d bowler%s. Points: %s for each match won, %s for the night&#39;s best series, "
 		"shared on a tie.", nnight, nnight == 1 ? "" : "s", nbowler, nbowler == 1 ? "" : "s",
 		pointstext(rules.match * (share / 10)), pointstext(rules.night * (share / 10)));
 	if (rules.handicap)

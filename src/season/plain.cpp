@@ -115,7 +115,7 @@ void textseason(const char *title)
 	for (int k = 0; k < tw && k < maxcol; k++)
 		std::putchar('=');
 	char line[512];
-	int n = std::snprintf(line, sizeof line, "\n\n%d night%s, %d bowler%s. Points: %s for each match won, %s for the "
+	int n = std::snprintf(line, sizeof line, "\n\n%d score file%s, %d bowler%s. Points: %s for each match won, %s for the "
 		"night's best series, shared on a tie.", nnight, nnight == 1 ? "" : "s", nbowler, nbowler == 1 ? "" : "s",
 		pointstext(rules.match * (share / 10)), pointstext(rules.night * (share / 10)));
 	if (rules.handicap)
