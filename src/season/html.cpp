@@ -15,12 +15,12 @@ static const char seasonstyle[] =
 	".season{width:100%;max-width:60rem}"
 	".season th,.season td{padding:.2rem .45rem;text-align:right;white-space:nowrap}"
 	".season thead th{background:#eee;font-size:.85rem;vertical-align:bottom;white-space:normal}"
-	".season .who{text-align:left;white-space:normal;overflow-wrap:anywhere;min-width:5em}"
+	".season .who{text-align:left}"
 	".highs{margin:.4rem 0;padding-left:1.2rem}"
-	".charts{display:grid;grid-template-columns:repeat(auto-fill,minmax(10.5rem,1fr));gap:.6rem}"
+	".charts{display:grid;grid-template-columns:repeat(auto-fill,minmax(9rem,1fr));gap:.6rem}"
 	".chart{margin:0;border:1px solid #aaa;padding:.2rem .3rem}"
 	".chart svg{display:block;width:100%;height:auto}"
-	".chart text{font:12px system-ui,-apple-system,'Segoe UI',sans-serif;fill:#111}"
+	".chart text{font:13px system-ui,-apple-system,'Segoe UI',sans-serif;fill:#111}"
 	".chart .scale{font-size:10px;fill:#555}.chart .grid{stroke:#bbb;stroke-width:1}"
 	".chart .line{fill:none;stroke:#1f4e9e;stroke-width:2.5;stroke-linejoin:round}.chart circle{fill:#1f4e9e}"
 	".nights{width:100%;max-width:40rem}"
@@ -33,8 +33,9 @@ static const char seasonstyle[] =
 	".season,.season tbody{display:block}"
 	".season tr{display:grid;grid-template-columns:repeat(4,1fr);border:1px solid #555;margin:0 0 .4rem}"
 	".season tr>*,.season tr:first-child>*,.season tr>:first-child{border:0;text-align:left;padding:.1rem .3rem}"
-	".season .who{grid-column:2/span 2;font-weight:700;font-size:1.05rem}"
+	".season .who{grid-column:2/span 2;font-weight:700;font-size:1.05rem;white-space:normal;overflow-wrap:anywhere}"
 	".season td::before{content:attr(data-k);display:block;font-size:.7rem;color:#555;white-space:nowrap}"
+	".season td:first-child{font-weight:700;font-size:1.05rem}.season td:first-child::before{content:none}"
 	".nights{font-size:.9rem}}"
 	"@media print{.season{max-width:none}.season th,.season td{padding:.05rem .35rem}"
 	".season thead th{font-size:.8rem}.charts{grid-template-columns:repeat(4,1fr)}"
@@ -127,27 +128,31 @@ static void htmlhigh(const char *label, highkind k, const char *one, const char 
 	std::printf("</li>\n");
 }
 
-// The chart's scale: the lowest and the highest average of any bowler's
-// chart, to whole tens, the same for every bowler.
-static void chartscale(int &lo, int &hi)
+// The scale of bowler b's chart: its lowest and highest average, to whole
+// tens, at least 20 apart.
+static void chartscale(const bowler &b, int &lo, int &hi)
 {
 	lo = 300;
 	hi = 0;
-	for (int b = 0; b < nbowler; b++)
-		for (int k = 0; k < bowlers[b].npoint; k++) {
-			lo = bowlers[b].chart[k] < lo ? bowlers[b].chart[k] : lo;
-			hi = bowlers[b].chart[k] > hi ? bowlers[b].chart[k] : hi;
-		}
-	lo = lo / 10 * 10;
-	hi = (hi + 9) / 10 * 10;
-	hi = hi > lo ? hi : lo + 10;
+	for (int k = 0; k < b.npoint; k++) {
+		lo = b.chart[k] < lo ? b.chart[k] : lo;
+		hi = b.chart[k] > hi ? b.chart[k] : hi;
+	}
+	int avg = average(b);
+	lo = (avg < lo ? avg : lo) / 10 * 10;
+	hi = ((avg > hi ? avg : hi) + 9) / 10 * 10;
+	if (hi - lo < 20) {
+		lo = lo >= 10 ? lo - 10 : 0;
+		hi = lo + 20;
+	}
 }
 
 // One bowler's chart: the average after each night charted, and the
 // average now after the last night.
-static void htmlchart(const bowler &b, int lo, int hi)
+static void htmlchart(const bowler &b)
 {
-	int n = b.npoint, avg = average(b);
+	int n = b.npoint, avg = average(b), lo, hi;
+	chartscale(b, lo, hi);
 	bool last = n * b.stride < b.nights;  // the last night is not among the points
 	int points = n + last;
 	std::printf("<figure class=\"chart\"><svg viewBox=\"0 0 200 100\" role=\"img\" aria-label=\"");
@@ -193,13 +198,11 @@ void htmlseason(const char *title)
 		htmlhigh("High series with handicap", hhseries, "series", "series");
 	}
 	std::printf("</ul>\n</section>\n");
-	int lo, hi;
-	chartscale(lo, hi);
 	std::printf("<section aria-labelledby=\"averages\">\n<h2 id=\"averages\">Averages night by night</h2>\n"
 		    "<div class=\"charts\">\n");
 	for (int k = 0; k < nbowler; k++)
 		if (bowlers[ranked[k]].games > 0)
-			htmlchart(bowlers[ranked[k]], lo, hi);
+			htmlchart(bowlers[ranked[k]]);
 	std::printf("</div>\n</section>\n<section aria-labelledby=\"nights\">\n<h2 id=\"nights\">Nights</h2>\n"
 		    "<table class=\"nights\" aria-labelledby=\"nights\">\n<thead><tr><th class=\"who\" scope=\"col\">Bowler</th>"
 		    "<th scope=\"col\">Game 1</th><th scope=\"col\">Game 2</th><th scope=\"col\">Game 3</th>%s"
