@@ -21,6 +21,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import unicodedata
 
 import league
 import tournaments as tn
@@ -63,6 +64,16 @@ def write(folder, rules, files, rng):
     for path, names, games in files:
         put(os.path.join(folder, path), tn.scorefile(names, games))
     return put(folder + '.rules', league.rules_file(rules, rng))
+
+
+def columns(line):
+    """The columns a terminal gives a line of text."""
+    return sum(0 if unicodedata.combining(c) else 2 if unicodedata.east_asian_width(c) in 'WF' else 1 for c in line)
+
+
+def narrow(out):
+    """The lines of the text wider than 79 columns."""
+    return [line for line in text(out).split('\n') if columns(line) > 79]
 
 
 def jsonlines(out):
@@ -223,6 +234,7 @@ def same_season(what, nights, rules_path, rules, files):
     wanthighs = highs(want, h)
 
     rc, out, err = run(['--rules', rules_path] + nights)
+    expect('%s: every line of the text in 79 columns' % what, not narrow(out), '%r' % narrow(out)[:3])
     rows = textrows(out, h) if rc == 0 else []
     wantrows = [(str(p['place']) + ('=' if sum(q['place'] == p['place'] for q in players) > 1 else ''),
                  p['name'], figures(p, h)) for p in players]
@@ -470,6 +482,17 @@ if os.path.exists('/dev/full') and not EMULATOR:
     expect('a full disk: status 2', p.returncode == 2 and
            p.stderr.endswith(b'\nskorvel-season: standard output: No space left on device\n'), '%r' % p.stderr)
 
+# Names that a terminal shows wide or escaped: every line still fits 79
+# columns, a name too wide for its column above its figures.
+odd = ['\x01\x02\x03\x04\x05\x06\x07\x08', '李小', '\U0001f3b3x', 'e\u0301te']
+put('odd/1.txt', '4\n' + ''.join(n + '\n' for n in odd) + ''.join(g * 4 + '#\n' for g in (S, P, O)))
+for argv in ([], ['--rules', put('odd.rules', 'handicap 9999 100\n')]):
+    rc, out, err = run(argv + ['odd'])
+    expect('odd names%s: status 0, every line in 79 columns, the names shown' % (' and a handicap' if argv else ''),
+           rc == 0 and not narrow(out) and all(n in text(out) for n in
+                                               ['\\x01\\x02\\x03\\x04\\x05\\x06\\x07\\x08', '李小', '\U0001f3b3x']),
+           '%r' % narrow(out) or text(out))
+
 # The table of bowlers holds 1024: the 1025th is an error of its night.
 G4 = '4\n%s\n%s\n%s\n%s\n' + ''.join(g * 4 + '#\n' for g in (S, P, O))
 for k in range(257):
@@ -478,15 +501,20 @@ rc, out, err = run(['crowd'])
 expect('the 1025th bowler: status 1, said at its name', rc == 1 and b'crowd/256.txt:2: error: player 1, "N1024", '
        b'is one bowler more than the season\'s table holds (1024)\n' in err, '%d %r' % (rc, err[-300:]))
 
-# The shipped example season, its output byte for byte.
-EXAMPLE = os.path.join(HERE, '..', 'examples', 'season')
+# The shipped example season, its output byte for byte, run beside it as
+# the README runs it.
+EXAMPLES = os.path.join(HERE, '..', 'examples')
 for fmt, golden in (('--text', 'season.out'), ('--json', 'season.json'), ('--csv', 'season.csv')):
-    rc, out, err = run([fmt, '--title', 'Autumn league 2026', '--rules', 'league.rules', '.'] if fmt == '--text' else
-                       [fmt, '--rules', 'league.rules', '.'], cwd=EXAMPLE)
+    title = ['--title', 'Autumn league 2026'] if fmt == '--text' else []
+    rc, out, err = run([fmt] + title + ['--rules', 'season/league.rules', 'season'], cwd=EXAMPLES)
     want = read('e2e', golden)
     if CRLF and fmt == '--text':
         want = want.replace(b'\n', b'\r\n')
+    if EMULATOR:  # a folder's files are named with the separator of Windows
+        want = want.replace(b'season/2026', b'season\\2026' if fmt == '--text' else
+                            b'season\\\\2026' if fmt == '--json' else b'season/2026')
     expect('examples/season %s: tests/e2e/%s byte for byte, status %d, its two warnings' % (fmt, golden, rc),
-           rc == 0 and out == want and err == read('e2e', 'season.err'), '%r' % err)
+           rc == 0 and out == want and err == read('e2e', 'season.err').replace(
+               b'season/', b'season\\' if EMULATOR else b'season/'), '%r' % err)
 
 sys.exit(done())
