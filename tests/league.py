@@ -188,5 +188,23 @@ def season(rng, bowlers=None, nights=None, handicapped=None):
                         g = row[names.index(twin)]  # the later twin bowls the earlier one's game
                     row.append(g)
                 games.append(row)
-            files.append(('%03d-%02d.txt' % (night + 1, k + 1), names, games))
+            files.append(('%04d-%02d.txt' % (night + 1, k + 1), names, games))
     return rules, files
+
+
+
+if __name__ == '__main__':
+    # league.py FOLDER FILES: the first FILES score files of a season of 40
+    # bowlers, into FOLDER, and its rules file beside it (FOLDER.rules); for
+    # the benchmark.
+    import os
+    import sys
+    folder, want = sys.argv[1], int(sys.argv[2])
+    rng = random.Random(1)
+    rules, files = season(rng, 40, want // 8 + 1, True)
+    os.makedirs(folder, exist_ok=True)
+    for path, names, games in files[:want]:
+        with open(os.path.join(folder, path), 'w') as f:
+            f.write(tn.scorefile(names, games))
+    with open(folder + '.rules', 'w') as f:
+        f.write(rules_file(rules, rng))

@@ -299,7 +299,7 @@ for s in range(count):
     want = same_season('season %d (%d bowlers, %d files)' % (s, len(set(n for _, ns, _ in files for n in ns)),
                                                           len(files)), [folder], path, rules, within(folder, files))
     seen['files'] += len(files)
-    seen['nights'] += len({f[:3] for f, _, _ in files})
+    seen['nights'] += len({f[:4] for f, _, _ in files})
     seen['handicapped'] += rules['handicap'] is not None
     seen['entering'] += len(rules['averages'])
     seen['notbowled'] += sum(g is None for o in want if o['kind'] == 'night' for p in o['players'] for g in p['games'])
