@@ -210,6 +210,9 @@ static void ruleline()
 
 int readrules(const char *file)
 {
+	rules = {10, 10, false, 0, 0};
+	navg = ruleno = errors = 0;
+	std::memset(had, 0, sizeof had);
 	rulesfile = file;
 	textin in;
 	if (!txtopen(in, file)) {
