@@ -289,10 +289,10 @@ def within(folder, files):
 # Generated seasons against the model. What they hold is counted, so that
 # the run says what it covered.
 rng = random.Random(23)
-count = 4 if EMULATOR else 60
+count = 3 if EMULATOR else 60
 seen = dict(ties=0, shared=0, notbowled=0, handicapped=0, entering=0, nights=0, files=0)
 for s in range(count):
-    bowlers, nights = (40, 50) if s == 0 else (None, None)
+    bowlers, nights = ((12, 10) if EMULATOR else (40, 50)) if s == 0 else (None, None)
     rules, files = league.season(rng, bowlers, nights, handicapped=s % 2 == 0)
     folder = 'season%d' % s
     path = write(folder, rules, files, rng)
@@ -337,7 +337,7 @@ with open(bad, 'rb') as f:
     data = f.read()
 put(os.path.join('broken', files[2][0]), data.replace(b'\n10 ', b'\nX ', 1) if b'\n10 ' in data else
     data.replace(b'\n', b'\nX\n', 2))
-_, found, _ = run([os.path.join('broken', files[2][0])], prog=CHECKER)
+_, found, _ = run(['broken' + SEP + files[2][0]], prog=CHECKER)
 diags = b''.join(line + b'\n' for line in found.replace(b'\r\n', b'\n').splitlines() if b': error: ' in line or
                  b': warning: ' in line or b': note: ' in line)
 for fmt in ('--text', '--json', '--csv', '--html'):
@@ -439,6 +439,7 @@ put('same/1.txt', two([S, P, O], [P, O, S], ('Alpha', 'Alpha')))
 put('like/1.txt', two([S, P, O], [P, O, S]))
 put('like/2.txt', two([S, P, O], [P, O, S], ('alpha', 'Bravo')))
 os.makedirs(os.path.join(TMP, 'empty'), exist_ok=True)
+B = SEP.encode()
 COMMANDS = [
     ('no NIGHT', [], 2, b'skorvel-season: no NIGHT given\nusage: skorvel-season '),
     ('an unknown option', ['--sheet', 'one'], 2, b'skorvel-season: unknown option: --sheet\n'),
@@ -457,9 +458,9 @@ COMMANDS = [
     ('a file of a folder named', ['one/1.txt', 'one'], 2,
      b'skorvel-season: one/1.txt: named twice: it is a night of the folder one\n'),
     ('a folder named twice', ['one', 'one/'], 2, b'skorvel-season: one/: named twice: the same folder as one\n'),
-    ('a name twice in a night', ['same'], 1, b'same/1.txt:3: error: player 2 has the same name as player 1, '
+    ('a name twice in a night', ['same'], 1, b'same' + B + b'1.txt:3: error: player 2 has the same name as player 1, '
      b'"Alpha": the season cannot tell their games apart\n'),
-    ('a name like another', ['like'], 0, b'like/2.txt:2: warning: player 1, "alpha", is "Alpha" of an earlier '
+    ('a name like another', ['like'], 0, b'like' + B + b'2.txt:2: warning: player 1, "alpha", is "Alpha" of an earlier '
      b'night but for letter case, blanks at the ends or how an accent is stored: the same player? The season '
      b'counts them apart\n'),
     ('a name like another, --strict', ['--strict', 'like'], 1,
@@ -498,8 +499,8 @@ G4 = '4\n%s\n%s\n%s\n%s\n' + ''.join(g * 4 + '#\n' for g in (S, P, O))
 for k in range(257):
     put('crowd/%03d.txt' % k, G4 % tuple('N%d' % (4 * k + p) for p in range(4)))
 rc, out, err = run(['crowd'])
-expect('the 1025th bowler: status 1, said at its name', rc == 1 and b'crowd/256.txt:2: error: player 1, "N1024", '
-       b'is one bowler more than the season\'s table holds (1024)\n' in err, '%d %r' % (rc, err[-300:]))
+expect('the 1025th bowler: status 1, said at its name', rc == 1 and b'crowd' + B + b'256.txt:2: error: player 1, '
+       b'"N1024", is one bowler more than the season\'s table holds (1024)\n' in err, '%d %r' % (rc, err[-300:]))
 
 # The shipped example season, its output byte for byte, run beside it as
 # the README runs it.

@@ -4,11 +4,18 @@
 #include "formats.h"
 #include "utf8.h"
 
+// Writes the character at s[k] in UTF-8 (recode); the bytes of s it took.
+static int pututf8(std::FILE *to, const char *s, int len, int k)
+{
+	char one[4];
+	int n, took = recode(s, len, k, one, &n);
+	std::fwrite(one, 1, static_cast<std::size_t>(n), to);
+	return took;
+}
+
 void jsonstr(std::FILE *to, const char *s, int len)
 {
 	std::fputc('"', to);
-	char one[4];
-	int n;
 	for (int k = 0; k < len;) {
 		unsigned char c = static_cast<unsigned char>(s[k]);
 		if (c == '"' || c == '\\') {
@@ -18,8 +25,7 @@ void jsonstr(std::FILE *to, const char *s, int len)
 			std::fprintf(to, "\\u%04x", c);
 			k++;
 		} else {
-			k += recode(s, len, k, one, &n);
-			std::fwrite(one, 1, static_cast<std::size_t>(n), to);
+			k += pututf8(to, s, len, k);
 		}
 	}
 	std::fputc('"', to);
@@ -27,24 +33,20 @@ void jsonstr(std::FILE *to, const char *s, int len)
 
 void csvfield(std::FILE *to, const char *s)
 {
-	int len = static_cast<int>(std::strlen(s)), n;
-	char one[4];
+	int len = static_cast<int>(std::strlen(s));
 	std::fputc('"', to);
 	if (len > 0 && std::strchr("=+-@\t\r", s[0]) != nullptr)
 		std::fputc('\'', to);
 	for (int k = 0; k < len;) {
 		if (s[k] == '"')
 			std::fputc('"', to);
-		k += recode(s, len, k, one, &n);
-		std::fwrite(one, 1, static_cast<std::size_t>(n), to);
+		k += pututf8(to, s, len, k);
 	}
 	std::fputc('"', to);
 }
 
 void htmltext(std::FILE *to, const char *s, int len)
 {
-	char one[4];
-	int n;
 	for (int k = 0; k < len;) {
 		unsigned char c = static_cast<unsigned char>(s[k]);
 		const char *ref = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '"' ? "&quot;"
@@ -56,8 +58,7 @@ void htmltext(std::FILE *to, const char *s, int len)
 			std::fprintf(to, "\xe2\x90%c", static_cast<char>(c == 0x7f ? 0xa1 : 0x80 + c));
 			k++;
 		} else {
-			k += recode(s, len, k, one, &n);
-			std::fwrite(one, 1, static_cast<std::size_t>(n), to);
+			k += pututf8(to, s, len, k);
 		}
 	}
 }

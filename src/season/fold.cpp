@@ -10,6 +10,7 @@
 #include "check.h"
 #include "fold.h"
 #include "league.h"
+#include "said.h"
 
 high highs[4] = {{-1, 0, 0, {}}, {-1, 0, 0, {}}, {-1, 0, 0, {}}, {-1, 0, 0, {}}};
 int nnight;
@@ -22,12 +23,10 @@ static void saynight(const char *file, int p, bool error, const char *fmt, ...)
 	;
 static void saynight(const char *file, int p, bool error, const char *fmt, ...)
 {
-	char msg[msglen];
 	std::va_list ap;
 	va_start(ap, fmt);
-	std::vsnprintf(msg, sizeof msg, fmt, ap);
+	vdiagnose(file, items[1 + p].line, 0, error, fmt, ap);
 	va_end(ap);
-	gnu(stderr, file, items[1 + p].line, 0, error ? "error" : "warning", msg);
 }
 
 // The night's bowlers into n.who: a name twice in the file is an error, a

@@ -10,6 +10,7 @@
 #include "bowlers.h"
 #include "check.h"
 #include "league.h"
+#include "said.h"
 
 league rules = {10, 10, false, 0, 0};
 
@@ -20,7 +21,7 @@ inline constexpr int wordmax = 64;    // bytes kept of a value
 // whether a night holds the name.
 struct entering {
 	char name[namlen];
-	int avg, ruleno, col;
+	int avg, line, col;
 	bool used;
 };
 static entering avgs[maxgiven];
@@ -39,12 +40,10 @@ static void misrule(int col, const char *fmt, ...)
 	;
 static void misrule(int col, const char *fmt, ...)
 {
-	char msg[msglen];
 	std::va_list ap;
 	va_start(ap, fmt);
-	std::vsnprintf(msg, sizeof msg, fmt, ap);
+	vdiagnose(rulesfile, ruleno, col, true, fmt, ap);
 	va_end(ap);
-	gnu(stderr, rulesfile, ruleno, col, "error", msg);
 	errors++;
 }
 
@@ -175,7 +174,7 @@ static void setting(keyname k, int at, int &i)
 		}
 		for (int a = 0; a < navg; a++)
 			if (std::strcmp(avgs[a].name, v[0].ruletext) == 0) {
-				misrule(at, "an average for \"%s\" is given twice: the first is on line %d", nm, avgs[a].ruleno);
+				misrule(at, "an average for \"%s\" is given twice: the first is on line %d", nm, avgs[a].line);
 				return;
 			}
 		if (navg == maxgiven) {
@@ -216,9 +215,7 @@ int readrules(const char *file)
 	rulesfile = file;
 	textin in;
 	if (!txtopen(in, file)) {
-		std::fprintf(stderr, "skorvel-season: ");
-		putesc(stderr, file);
-		std::fprintf(stderr, ": %s\n", std::strerror(errno));
+		trouble(file, std::strerror(errno));
 		return 2;
 	}
 	for (int c = 0; c != EOF;) {
@@ -241,9 +238,7 @@ int readrules(const char *file)
 	bool failed = std::ferror(in.fp) != 0;
 	txtclose(in);
 	if (failed) {
-		std::fprintf(stderr, "skorvel-season: ");
-		putesc(stderr, file);
-		std::fprintf(stderr, ": %s\n", std::strerror(EIO));
+		trouble(file, std::strerror(EIO));
 		return 2;
 	}
 	return errors > 0 ? 1 : 0;
@@ -265,18 +260,18 @@ int unused()
 	for (int a = 0; a < navg; a++) {
 		if (avgs[a].used)
 			continue;
-		char msg[msglen];
 		const char *nm = shown(avgs[a].name, static_cast<int>(std::strlen(avgs[a].name)));
 		int like = -1;
 		for (int b = 0; b < nbowler && like < 0; b++)
 			if (lookalike(bowlers[b].name, avgs[a].name))
 				like = b;
 		if (like >= 0)
-			std::snprintf(msg, sizeof msg, "\"%s\" bowls in none of the nights; \"%s\" does: the same player?", nm,
+			diagnose(rulesfile, avgs[a].line, avgs[a].col, false,
+				"\"%s\" bowls in none of the nights; \"%s\" does: the same player?", nm,
 				shown(bowlers[like].name, static_cast<int>(std::strlen(bowlers[like].name))));
 		else
-			std::snprintf(msg, sizeof msg, "\"%s\" bowls in none of the nights: a name misspelt?", nm);
-		gnu(stderr, rulesfile, avgs[a].ruleno, avgs[a].col, "warning", msg);
+			diagnose(rulesfile, avgs[a].line, avgs[a].col, false, "\"%s\" bowls in none of the nights: a name misspelt?",
+				nm);
 		n++;
 	}
 	return n;

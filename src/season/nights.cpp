@@ -5,23 +5,13 @@
 
 #include "folders.h"
 #include "nights.h"
+#include "said.h"
 #include "text.h"
 
 int unread;
 
 static int nargs;
 static char **args;
-
-// Says that path (the start of a message) ends in why, a trouble of the
-// command line or of a file.
-static void complain(const char *path, const char *why, const char *more = "")
-{
-	std::fprintf(stderr, "skorvel-season: ");
-	putesc(stderr, path);
-	std::fprintf(stderr, ": %s", why);
-	putesc(stderr, more);
-	std::fprintf(stderr, "\n");
-}
 
 // A part of a listing: the first listmax names, by byte order, of those
 // that come after a name.
@@ -105,11 +95,11 @@ static int entered(const fileid &id, int arg, bool folder)
 static void twice(const char *path, const entry &e, bool in)
 {
 	if (in)
-		complain(path, "named twice: it is a night of the folder ", args[e.arg]);
+		trouble(path, "named twice: it is a night of the folder ", args[e.arg]);
 	else if (pattern(args[e.arg]))
-		complain(path, "named twice: the same file is one that this matches: ", args[e.arg]);
+		trouble(path, "named twice: the same file is one that this matches: ", args[e.arg]);
 	else
-		complain(path, e.folder ? "named twice: the same folder as " : "named twice: the same file as ", args[e.arg]);
+		trouble(path, e.folder ? "named twice: the same folder as " : "named twice: the same file as ", args[e.arg]);
 }
 
 // Whether path is a sheets file, said with how to make its score file.
@@ -118,15 +108,9 @@ static bool sheetsfile(const char *path)
 	std::size_t n = std::strlen(path);
 	if (n < 7 || std::strcmp(path + n - 7, ".sheets") != 0)
 		return false;
-	char txt[pathmax + 16];
-	std::snprintf(txt, sizeof txt, "%.*s.txt", static_cast<int>(n - 7), path);
-	std::fprintf(stderr, "skorvel-season: ");
-	putesc(stderr, path);
-	std::fprintf(stderr, ": a sheets file, not a score file: make its score file with skorvel-enter ");
-	putesc(stderr, path);
-	std::fprintf(stderr, " -o ");
-	putesc(stderr, txt);
-	std::fprintf(stderr, ", and name that\n");
+	char how[3 * pathmax];
+	std::snprintf(how, sizeof how, "%s -o %.*s.txt, and name that", path, static_cast<int>(n - 7), path);
+	trouble(path, "a sheets file, not a score file: make its score file with skorvel-enter ", how);
 	return true;
 }
 
@@ -228,7 +212,7 @@ static bool nextpart(const char *where, bool first)
 	int got = readpart(where, inpart, first);
 	taken = 0;
 	if (got < 0) {
-		complain(where, std::strerror(errno));
+		trouble(where, std::strerror(errno));
 		unread++;
 	}
 	return got > 0;
@@ -241,7 +225,7 @@ const char *nextnight()
 			const char *nm = inpart.name[inpart.order[taken++]];
 			if (std::snprintf(nightpath, sizeof nightpath, "%s%s", inpart.dir, nm) < static_cast<int>(sizeof nightpath))
 				return nightpath;
-			complain(inpart.dir, "a name in the folder is too long to open: ", nm);
+			trouble(inpart.dir, "a name in the folder is too long to open: ", nm);
 			unread++;
 		} else if (listed) {
 			listed = nextpart(args[nextarg - 1], false);

@@ -22,6 +22,7 @@
 #include "league.h"
 #include "nights.h"
 #include "plain.h"
+#include "said.h"
 
 static const char usage[] =
 	"usage: skorvel-season [--text | --csv | --json | --html] [--title TEXT] [--rules FILE] [--strict] NIGHT...\n";
@@ -98,12 +99,6 @@ static command parse(int argc, char *argv[])
 			argv[++o.nights] = a;
 		} else if (std::strcmp(a, "--") == 0) {
 			more = false;
-		} else if (std::strcmp(a, "--help") == 0) {
-			std::printf("%s%s", usage, help);
-			std::exit(0);
-		} else if (std::strcmp(a, "--version") == 0) {
-			std::printf("skorvel-season " SKORVEL_VERSION "\n");
-			std::exit(0);
 		} else if (std::strcmp(a, "--strict") == 0) {
 			o.strict = true;
 		} else if (f < 4) {
@@ -117,6 +112,12 @@ static command parse(int argc, char *argv[])
 			if (o.rules != nullptr)
 				misused("one rules file at a time: ", v);
 			o.rules = v;
+		} else if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "--version") == 0) {
+			if (a[2] == 'h')
+				std::printf("%s%s", usage, help);
+			else
+				std::printf("skorvel-season " SKORVEL_VERSION "\n");
+			std::exit(0);
 		} else {
 			misused("unknown option: ", a);
 		}
@@ -188,9 +189,7 @@ int main(int argc, char *argv[])
 	int cannot = 0, bad = 0, warned = 0;
 	while (const char *file = nextnight()) {
 		if (!check(file)) {
-			std::fprintf(stderr, "skorvel-season: ");
-			putesc(stderr, file);
-			std::fprintf(stderr, ": %s\n", std::strerror(errno));
+			trouble(file, std::strerror(errno));
 			cannot++;
 			continue;
 		}
