@@ -73,7 +73,8 @@ def pdf_pages(pdf):
 
 
 # What the page is at a width: how far the page scrolls sideways, the
-# cells of the standings and the charts out of view, and how many of each.
+# cells of the standings and the charts out of view, and how many of each;
+# the names broken across lines.
 MEASURE = """JSON.stringify((() => {
     const out = sel => Array.from(document.querySelectorAll(sel)).filter(e => {
         const r = e.getBoundingClientRect();
@@ -82,7 +83,12 @@ MEASURE = """JSON.stringify((() => {
     return {page: document.documentElement.scrollWidth,
             cells: document.querySelectorAll('.season tbody td, .season tbody th').length,
             outcells: out('.season tbody td, .season tbody th'), charts: document.querySelectorAll('svg').length,
-            outcharts: out('svg'), outnights: out('.nights td, .nights th')};
+            outcharts: out('svg'), outnights: out('.nights td, .nights th'),
+            broken: Array.from(document.querySelectorAll('.season .who, .nights tbody .who')).filter(e => {
+                const r = document.createRange();
+                r.selectNodeContents(e);
+                return new Set(Array.from(r.getClientRects()).map(x => Math.round(x.top))).size > 1;
+            }).map(e => e.textContent)};
 })())"""
 
 rng = random.Random(40)
@@ -123,6 +129,7 @@ for name, (argv, cwd) in pages.items():
             name, width, m['charts']),
             m['cells'] == len(players) * (11 if 'handicap' in text and '>Handi&shy;cap<' in text else 9) and
             not m['outcells'] and m['charts'] == charts and not m['outcharts'] and not m['outnights'], '%r' % m)
+        expect('%s at %d pixels: every name on one line' % (name, width), not m['broken'], '%r' % m['broken'][:5])
     for paper, inches in (('A4', (8.27, 11.69)), ('letter', (8.5, 11))):
         browser.load(path, 1280)
         pdf = os.path.join(OUT, '%s-%s.pdf' % (name, paper))

@@ -2,8 +2,9 @@
 // standings first, with the highs, then a chart of each bowler's average
 // night by night (inline SVG), then the nights. On a phone each bowler's
 // row of the standings becomes a card of its own, so that nothing
-// scrolls sideways; printed, the standings of a league of 40 fit one
-// page. Every name and file name is escaped.
+// scrolls sideways; printed, the standings of a league of 40 fit the first
+// page, and the rest follows without a page left blank. Every name and
+// file name is escaped.
 #include <cstring>
 
 #include "bowlers.h"
@@ -24,10 +25,10 @@ static const char seasonstyle[] =
 	".chart .scale{font-size:10px;fill:#555}.chart .grid{stroke:#bbb;stroke-width:1}"
 	".chart .line{fill:none;stroke:#1f4e9e;stroke-width:2.5;stroke-linejoin:round}.chart circle{fill:#1f4e9e}"
 	".nights{width:100%;max-width:40rem}"
-	".nights th,.nights td{padding:.15rem .45rem;text-align:right}"
+	".nights th,.nights td{padding:.15rem .4rem;text-align:right}"
 	".nights thead th{background:#eee;font-size:.85rem}"
 	".nights .night{text-align:left;background:#f4f4f4;overflow-wrap:anywhere;white-space:normal}"
-	".nights .who{text-align:left;overflow-wrap:anywhere}"
+	".nights .who{text-align:left;white-space:nowrap}"
 	"@media (max-width:40rem){"
 	".season thead{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%)}"
 	".season,.season tbody{display:block}"
@@ -36,8 +37,9 @@ static const char seasonstyle[] =
 	".season .who{grid-column:2/span 2;font-weight:700;font-size:1.05rem;white-space:normal;overflow-wrap:anywhere}"
 	".season td::before{content:attr(data-k);display:block;font-size:.7rem;color:#555;white-space:nowrap}"
 	".season td:first-child{font-weight:700;font-size:1.05rem}.season td:first-child::before{content:none}"
-	".nights{font-size:.9rem}}"
-	"@media print{.season{max-width:none}.season th,.season td{padding:.05rem .35rem}"
+	".nights{font-size:.8rem}.nights th,.nights td{padding:.1rem .25rem}.nights thead th{font-size:.7rem}"
+	".nights tbody .who{font-weight:400}}"
+	"@media print{section+section{break-before:auto}.season{max-width:none}.season th,.season td{padding:.05rem .35rem}"
 	".season thead th{font-size:.8rem}.charts{grid-template-columns:repeat(4,1fr)}"
 	".chart{break-inside:avoid}.nights{max-width:34rem}.nights th,.nights td{padding:.02rem .4rem}}";
 
