@@ -6,7 +6,7 @@ set(SKORVEL_MAINTAINER "skorvel packager <packager@example.org>" CACHE STRING
   "The package's Maintainer: a name and a mail address; set it to your own")
 
 find_program(GZIP gzip REQUIRED)
-foreach(page skorvel skorvel-check skorvel-enter)
+foreach(page skorvel skorvel-check skorvel-enter skorvel-season)
   add_custom_command(OUTPUT ${page}.1.gz
     COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/man/${page}.1 > ${page}.1.gz
     DEPENDS ${PROJECT_SOURCE_DIR}/man/${page}.1)
@@ -23,7 +23,7 @@ install(FILES ${pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The C runtime's objects bring a compiler version note (.comment) of their
 # own; the installed binaries drop it.
 find_program(OBJCOPY NAMES ${CMAKE_OBJCOPY} objcopy REQUIRED)
-install(CODE "foreach(exe skorvel skorvel-check skorvel-enter)
+install(CODE "foreach(exe skorvel skorvel-check skorvel-enter skorvel-season)
   execute_process(COMMAND ${OBJCOPY} --remove-section=.comment
     \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${exe} COMMAND_ERROR_IS_FATAL ANY)
 endforeach()")
@@ -52,7 +52,12 @@ page to post and print.
 .
 skorvel-enter turns the paper score sheets, typed one line a game and one
 token a frame box with the totals written on them, into the score file,
-and checks every game against its total.")
+and checks every game against its total.
+.
+skorvel-season turns a season of score files into the league's standings
+by points, with each bowler's average, high game, high series and
+handicap, under a rules file of the league's points and handicap, as
+text, CSV, JSON or a page.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

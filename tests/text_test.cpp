@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "checker.h"
+#include "utf8.h"
 
 struct textcase {
 	const char *name;

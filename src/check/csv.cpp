@@ -1,26 +1,12 @@
 // --csv: the frame points as RFC 4180 CSV in UTF-8, one row per player per
 // match of every file that skorvel reports. A text that a spreadsheet would
 // take for a formula is made to open as text.
-#include <cstring>
 
 #include "checker.h"
+#include "formats.h"
 
 // Writes s as a quoted field.
-static void field(const char *s)
-{
-	int len = static_cast<int>(std::strlen(s)), n;
-	char one[4];
-	std::putchar('"');
-	if (len > 0 && std::strchr("=+-@\t\r", s[0]) != nullptr)
-		std::putchar('\'');
-	for (int k = 0; k < len;) {
-		if (s[k] == '"')
-			std::putchar('"');
-		k += recode(s, len, k, one, &n);
-		std::fwrite(one, 1, static_cast<std::size_t>(n), stdout);
-	}
-	std::putchar('"');
-}
+static void field(const char *s) { csvfield(stdout, s); }
 
 void csvhead()
 {

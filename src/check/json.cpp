@@ -4,28 +4,10 @@
 #include <cstring>
 
 #include "checker.h"
+#include "formats.h"
 
 // Writes s[0] to s[len - 1] as a JSON string.
-static void str(const char *s, int len)
-{
-	std::putchar('"');
-	char one[4];
-	int n;
-	for (int k = 0; k < len;) {
-		unsigned char c = static_cast<unsigned char>(s[k]);
-		if (c == '"' || c == '\\') {
-			std::printf("\\%c", c);
-			k++;
-		} else if (c < 0x20) {
-			std::printf("\\u%04x", c);
-			k++;
-		} else {
-			k += recode(s, len, k, one, &n);
-			std::fwrite(one, 1, static_cast<std::size_t>(n), stdout);
-		}
-	}
-	std::putchar('"');
-}
+static void str(const char *s, int len) { jsonstr(stdout, s, len); }
 
 static void str(const char *s) { str(s, static_cast<int>(std::strlen(s))); }
 

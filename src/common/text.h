@@ -6,7 +6,6 @@
 
 #include <cstdio>
 
-int utf8(const unsigned char *s, int n);           // the length of the UTF-8 character at s, 0 if none
 // shown returns one of 8 buffers used in turn (and so do the routines
 // that return its text): a message may hold at most 8 of them at once.
 const char *shown(const char *s, int len);         // printable and escaped
@@ -19,10 +18,6 @@ inline constexpr int maxcol = 79;                  // the widest line of the she
 // at blanks, each line after the first indented by ind columns. Shown text
 // stays as it is, so s may hold texts of shown.
 void putwrapped(std::FILE *to, const char *s, int ind);
-// The UTF-8 bytes of the character at s[k] into out (*n of them, at most 4):
-// a byte that starts no UTF-8 character becomes U+0080 to U+00FF of the
-// same value, so that nothing is lost. Returns the bytes of s it took.
-int recode(const char *s, int len, int k, char *out, int *n);
 
 // FILE:LINE:COLUMN: KIND: TEXT, the file's name escaped, no column where
 // the whole line is meant (col 0): the line of every diagnostic written.

@@ -10,6 +10,7 @@
 #include "diags.h"
 #include "rules.h"
 #include "text.h"
+#include "utf8.h"
 
 // The balls thrown at the rack that stands for frame f's next ball, after
 // its first n: 0 when the pins were set up again (a new frame, or the

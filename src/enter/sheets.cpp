@@ -14,6 +14,7 @@
 #include "scoring.h"
 #include "sheets.h"
 #include "text.h"
+#include "utf8.h"
 #include "winners.h"
 
 // The reading in progress: the file, and the line read last.

@@ -162,7 +162,7 @@ static unsigned char queue[4];
 static int nqueue, iqueue;
 
 // Queues the UTF-8 bytes of code point u.
-static void utf8(unsigned u)
+static void enqueue(unsigned u)
 {
 	int n = u < 0x80 ? 1 : u < 0x800 ? 2 : u < 0x10000 ? 3 : 4;
 	static const unsigned lead[] = {0, 0, 0xc0, 0xe0, 0xf0};
@@ -248,7 +248,7 @@ int key()
 		high = 0;
 		if (ch == 0 || ch == 0x1b)
 			return kother;
-		utf8(ch);
+		enqueue(ch);
 		return queue[iqueue++];
 	}
 }

@@ -6,7 +6,9 @@
 // on the same bytes: its JSON parses, its outcome and every number in it
 // are skorvel's, where it finds no error every game scores as bowled, and
 // its sheets fit an 80-column terminal, and its page holds no markup but
-// its own.
+// its own. Last, skorvel-season's reader of the rules file on the same
+// bytes: every error said on a line and a column that the file has, and
+// the settings in range where there is none.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,7 @@
 
 #include "checker.h"
 #include "console.h"
+#include "league.h"
 #include "lines.h"
 #include "messages.h"
 #include "reader.h"
@@ -136,6 +139,7 @@ static void bowled(const std::int16_t *row[3], const int n[3], int got[maxfrm])
 
 static int out;  // the memory file that standard output writes into
 static int in;   // the memory file that the checker reads
+static int err;  // the memory file that standard error writes into while the rules are read
 static char inpath[64];
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -144,6 +148,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 	dup2(out, STDOUT_FILENO);
 	std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
 	in = memfd_create("score", 0);
+	err = memfd_create("stderr", 0);
 	std::snprintf(inpath, sizeof inpath, "/proc/self/fd/%d", in);
 	std::setlocale(LC_CTYPE, "C.UTF-8");  // for wcwidth, a terminal's count of columns
 	return 0;
@@ -352,10 +357,64 @@ static bool skorvel(const std::uint8_t *data, std::size_t size, std::int16_t mat
 	return died;
 }
 
+// The bytes as a rules file: the status is 0 or 1, and 1 just when an
+// error is said; each is one line, "FILE:LINE:COLUMN: error: TEXT", at a
+// line of the file and a column of it or just past its end (a line is read
+// to 512 bytes); with no error, every setting is in its range.
+static void rulesfile(const std::uint8_t *data, std::size_t size)
+{
+	ftruncate(in, 0);
+	check(pwrite(in, data, size, 0) == static_cast<ssize_t>(size), "write input");
+	std::fflush(stderr);
+	int saved = dup(STDERR_FILENO);
+	ftruncate(err, 0);
+	lseek(err, 0, SEEK_SET);
+	dup2(err, STDERR_FILENO);
+	int rc = readrules(inpath);
+	std::fflush(stderr);
+	dup2(saved, STDERR_FILENO);
+	close(saved);
+	std::string said(static_cast<std::size_t>(lseek(err, 0, SEEK_END)), '\0');
+	check(pread(err, said.data(), said.size(), 0) == static_cast<ssize_t>(said.size()), "read back");
+
+	std::string text;  // the file as the reader takes it: carriage returns dropped, up to a Ctrl-Z
+	for (std::size_t k = 0; k < size && data[k] != 26; k++)
+		if (data[k] != '\r')
+			text += static_cast<char>(data[k]);
+	std::size_t lens[4096], lines = 0;
+	for (std::size_t at = 0; at < text.size() && lines < 4096; lines++) {
+		std::size_t end = text.find('\n', at);
+		end = end == std::string::npos ? text.size() : end;
+		lens[lines] = end - at < 512 ? end - at : 512;
+		at = end + 1;
+	}
+	check(rc == 0 || rc == 1, "the rules reader ends with 0 or 1");
+	std::size_t errors = 0, at = 0, prefix = std::strlen(inpath);
+	for (std::size_t end; at < said.size(); at = end + 1, errors++) {
+		end = said.find('\n', at);
+		check(end != std::string::npos, "every message ends its line");
+		std::string one = said.substr(at, end - at);
+		unsigned long ln = 0, col = 0;
+		int used = 0;
+		check(one.compare(0, prefix, inpath) == 0 &&
+				std::sscanf(one.c_str() + prefix, ":%lu:%lu: error: %n", &ln, &col, &used) == 2 && used > 0,
+			"an error in the GNU form");
+		check(ln >= 1 && ln <= lines && (ln > 4096 || (col >= 1 && col <= lens[ln - 1] + 1)),
+			"an error at a line and a column of the file");
+	}
+	check((rc == 1) == (errors > 0), "status 1 just when an error is said");
+	if (rc == 0)
+		check(rules.match >= 0 && rules.match <= 99999 && rules.night >= 0 && rules.night <= 99999 &&
+				(!rules.handicap || (rules.base >= 0 && rules.base <= 9999 && rules.percent >= 0 &&
+							    rules.percent <= 100)),
+			"the settings in range");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
 	std::int16_t matsco[maxply][maxmat][maxfrm];
 	bool died = skorvel(data, size, matsco);
 	checker(data, size, died, matsco);
+	rulesfile(data, size);
 	return 0;
 }

@@ -1,0 +1,92 @@
+// Folders, identities and the scratch file on POSIX systems.
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include "folders.h"
+
+bool isfolder(const char *path)
+{
+	struct stat st;
+	return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool pattern(const char *) { return false; }
+
+bool txtname(const char *name)
+{
+	std::size_t n = std::strlen(name);
+	return n >= 4 && std::strcmp(name + n - 4, ".txt") == 0;
+}
+
+static DIR *walked;
+static char prefix[pathmax];
+
+bool walkbegin(const char *where, char *dir)
+{
+	std::size_t len = std::strlen(where);
+	if (len + 2 > pathmax) {
+		errno = ENAMETOOLONG;
+		return false;
+	}
+	std::snprintf(prefix, sizeof prefix, "%s%s", where, len > 0 && where[len - 1] == '/' ? "" : "/");
+	std::memcpy(dir, prefix, std::strlen(prefix) + 1);
+	walked = opendir(where);
+	return walked != nullptr;
+}
+
+// Whether the entry e of the folder walked is a file: its own type where
+// the folder tells it, else the type of what it leads to.
+static bool isfile(const dirent *e)
+{
+	if (e->d_type == DT_REG)
+		return true;
+	if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN)
+		return false;
+	char path[pathmax];
+	struct stat st;
+	return std::snprintf(path, sizeof path, "%s%s", prefix, e->d_name) < static_cast<int>(sizeof path) &&
+		stat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+const char *walknext()
+{
+	for (;;) {
+		errno = 0;  // the end of readdir leaves it as it was
+		const dirent *e = readdir(walked);
+		if (e == nullptr)
+			return nullptr;
+		if (txtname(e->d_name) && isfile(e))
+			return e->d_name;
+	}
+}
+
+void walkend()
+{
+	if (walked != nullptr)
+		closedir(walked);
+	walked = nullptr;
+}
+
+bool identify(const char *path, fileid &self, fileid &folder)
+{
+	struct stat st;
+	if (stat(path, &st) != 0)
+		return false;
+	self = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+	char dir[pathmax];
+	const char *slash = std::strrchr(path, '/');
+	std::size_t n = slash == nullptr ? 0 : slash == path ? 1 : static_cast<std::size_t>(slash - path);
+	if (n >= sizeof dir)
+		return false;
+	std::memcpy(dir, path, n);
+	std::strcpy(dir + n, n == 0 ? "." : "");
+	if (stat(dir, &st) != 0)
+		return false;
+	folder = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+	return true;
+}
+
+std::FILE *spool() { return std::tmpfile(); }

@@ -1,0 +1,111 @@
+// The table of bowlers, found by name through a table of hashes, and the
+// standings.
+#include <cstring>
+
+#include "bowlers.h"
+#include "league.h"
+
+bowler bowlers[maxbowler];
+int nbowler;
+int ranked[maxbowler], placed[maxbowler];
+bool shared[maxbowler];
+
+// The slots of the names: each the index of a bowler plus 1, 0 where there
+// is none; twice as many as bowlers, so that a search is short.
+inline constexpr int nslot = 2 * maxbowler;
+static short slots[nslot];
+
+// The slot where the name nm is, or the empty slot where it would go.
+static int slotof(const char *nm)
+{
+	unsigned h = 2166136261u;  // FNV-1a
+	for (const char *c = nm; *c != '\0'; c++)
+		h = (h ^ static_cast<unsigned char>(*c)) * 16777619u;
+	int s = static_cast<int>(h % nslot);
+	while (slots[s] != 0 && std::strcmp(bowlers[slots[s] - 1].name, nm) != 0)
+		s = (s + 1) % nslot;
+	return s;
+}
+
+int findbowler(const char *nm) { return slots[slotof(nm)] - 1; }
+
+int addbowler(const char *nm)
+{
+	if (nbowler == maxbowler)
+		return -1;
+	bowler &b = bowlers[nbowler];
+	b = {};
+	std::memcpy(b.name, nm, std::strlen(nm) + 1);
+	b.given = given(nm);
+	b.high = b.hhigh = b.series = b.hseries = -1;
+	b.stride = 1;
+	slots[slotof(nm)] = static_cast<short>(++nbowler);
+	return nbowler - 1;
+}
+
+int average(const bowler &b) { return b.games > 0 ? static_cast<int>(b.pins / b.games) : -1; }
+
+void charted(bowler &b)
+{
+	if (b.nights % b.stride != 0)
+		return;
+	if (b.npoint == maxpoint) {
+		// Every second point stays: those of the nights of the double stride.
+		for (int k = 0; k < maxpoint / 2; k++)
+			b.chart[k] = b.chart[2 * k + 1];
+		b.npoint = maxpoint / 2;
+		b.stride *= 2;
+		if (b.nights % b.stride != 0)
+			return;
+	}
+	b.chart[b.npoint++] = static_cast<short>(average(b));
+}
+
+const char *const figname[nfigure] = {"nights", "games", "pinfall", "average", "high_game", "high_series",
+	"handicap", "pinfall_handicap", "high_game_handicap", "high_series_handicap"};
+
+void figures(const bowler &b, long long fig[nfigure])
+{
+	int avg = average(b), entering = avg >= 0 ? avg : b.given;
+	bool h = rules.handicap;
+	fig[fnights] = b.nights;
+	fig[fgames] = b.games;
+	fig[fpins] = b.pins;
+	fig[favg] = avg;
+	fig[fhigh] = b.high;
+	fig[fseries] = b.series;
+	fig[fhcp] = h && entering >= 0 ? handicap(entering) : -1;
+	fig[fhpins] = h ? b.hpins : -1;
+	fig[fhhigh] = h ? b.hhigh : -1;
+	fig[fhseries] = h ? b.hseries : -1;
+}
+
+// The pinfall that places go by after the points.
+static long long placing(const bowler &b) { return rules.handicap ? b.hpins : b.pins; }
+
+// Whether bowler x stands above bowler y.
+static bool above(int x, int y)
+{
+	const bowler &a = bowlers[x], &b = bowlers[y];
+	if (a.points != b.points)
+		return a.points > b.points;
+	return placing(a) > placing(b);
+}
+
+void rankbowlers()
+{
+	// An insertion sort keeps the order of the table where bowlers tie.
+	for (int i = 0; i < nbowler; i++) {
+		int k = i;
+		for (; k > 0 && above(i, ranked[k - 1]); k--)
+			ranked[k] = ranked[k - 1];
+		ranked[k] = i;
+	}
+	for (int k = 0; k < nbowler; k++) {
+		int b = ranked[k], up = k > 0 ? ranked[k - 1] : b;
+		bool tie = k > 0 && !above(up, b);
+		placed[b] = tie ? placed[up] : k + 1;
+		shared[b] = tie;
+		shared[up] = shared[up] || tie;
+	}
+}

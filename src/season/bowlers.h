@@ -1,0 +1,47 @@
+// The season's table of bowlers: one record a name, folded into night by
+// night, and the standings that it gives at the end. The table is fixed:
+// the memory of a season grows with its bowlers, not with its nights.
+#pragma once
+
+#include "tables.h"
+
+inline constexpr int maxbowler = 1024;  // bowlers the table holds
+inline constexpr int maxpoint = 64;     // points of a bowler's chart of averages
+
+struct bowler {
+	char name[namlen];
+	int given;                // the entering average of the rules file, -1 for none
+	int nights, games;        // the nights on which the bowler bowled a game, the games bowled
+	long long pins, hpins;    // the pinfall, and with the handicap
+	long long points;         // in 120ths
+	int high, hhigh;          // the high game, and with the handicap; -1 for none
+	int series, hseries;      // the high series of a night of three games, and with the handicap; -1 for none
+	// The average after the night, for every stride-th night on which the
+	// bowler bowled; halved when full, so that the chart spans the season.
+	int npoint, stride;
+	short chart[maxpoint];
+};
+extern bowler bowlers[maxbowler];  // in the order the nights first name them
+extern int nbowler;
+
+int findbowler(const char *nm);  // the bowler of this name, or -1
+int addbowler(const char *nm);   // a new bowler of this name, or -1 when the table is full
+int average(const bowler &b);    // the average, the fraction dropped; -1 without a game
+void charted(bowler &b);         // the average after a night bowled, into the chart
+
+// A bowler's figures as the formats write them, in the order of the JSON,
+// -1 for one that does not exist: an average without a game, a high
+// series without a night of three games, a handicap without a handicap
+// rule or without any average. handicap is the one for the next night,
+// from the season's average or else the rules file's.
+enum figure { fnights, fgames, fpins, favg, fhigh, fseries, fhcp, fhpins, fhhigh, fhseries, nfigure };
+extern const char *const figname[nfigure];  // "nights" to "high_series_handicap"
+void figures(const bowler &b, long long fig[nfigure]);
+
+// The standings: the bowlers by points, then by pinfall (with the handicap
+// under a handicap rule), then in the order of the table; each one's
+// place, from 1, shared with every bowler of the same points and pinfall.
+extern int ranked[maxbowler];
+extern int placed[maxbowler];
+extern bool shared[maxbowler];
+void rankbowlers();

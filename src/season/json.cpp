@@ -1,0 +1,57 @@
+// --json: JSON Lines, one object a night in the order read, then one a
+// bowler in the order of the standings. A figure that does not exist is
+// null; points are whole, or written with two decimals.
+#include <cstring>
+
+#include "bowlers.h"
+#include "formats.h"
+#include "json.h"
+
+// A name as a JSON string.
+static void jsonname(std::FILE *to, const char *nm) { jsonstr(to, nm, static_cast<int>(std::strlen(nm))); }
+
+// A figure, or null for -1.
+static void figure(std::FILE *to, long long v)
+{
+	if (v < 0)
+		std::fputs("null", to);
+	else
+		std::fprintf(to, "%lld", v);
+}
+
+void jsonnight(std::FILE *to, const night &n)
+{
+	std::fputs("{\"kind\":\"night\",\"file\":", to);
+	jsonname(to, n.file);
+	std::fputs(",\"players\":[", to);
+	for (int p = 0; p < n.n; p++) {
+		std::fputs(p ? ",{\"name\":" : "{\"name\":", to);
+		jsonname(to, bowlers[n.who[p]].name);
+		std::fputs(",\"games\":[", to);
+		for (int m = 0; m < maxmat; m++) {
+			std::fputs(m ? "," : "", to);
+			figure(to, n.games[p][m]);
+		}
+		std::fputs("],\"handicap\":", to);
+		figure(to, n.hcp[p]);
+		std::fprintf(to, ",\"points\":%s}", pointstext(n.points[p]));
+	}
+	std::fputs("]}\n", to);
+}
+
+void jsonplayers()
+{
+	for (int k = 0; k < nbowler; k++) {
+		const bowler &b = bowlers[ranked[k]];
+		long long fig[nfigure];
+		figures(b, fig);
+		std::printf("{\"kind\":\"player\",\"place\":%d,\"name\":", placed[ranked[k]]);
+		jsonname(stdout, b.name);
+		std::printf(",\"points\":%s", pointstext(b.points));
+		for (int f = 0; f < nfigure; f++) {
+			std::printf(",\"%s\":", figname[f]);
+			figure(stdout, fig[f]);
+		}
+		std::printf("}\n");
+	}
+}

@@ -1,0 +1,34 @@
+// The league's rules: the points of a match and of a night, the handicap,
+// and the bowlers' entering averages, as the rules file sets them; the
+// defaults where it does not.
+#pragma once
+
+#include "tables.h"
+
+inline constexpr int share = 120;  // points are kept in 120ths: a tenth shared by 2, 3 or 4 is whole
+
+struct league {
+	int match, night;   // the points of a match and of the night's best series, in tenths
+	bool handicap;      // whether there is a handicap rule
+	int base, percent;  // and its base and percentage
+};
+extern league rules;
+
+inline constexpr int maxgiven = 1024;  // average lines the rules file may hold
+
+// Reads the rules file; its errors on standard error, each with its line
+// and column. 0 when it has none, 1 when it has errors, 2 when it cannot
+// be read.
+int readrules(const char *file);
+
+// The entering average that the rules file gives the bowler of this name,
+// or -1; the line that gives it is then used.
+int given(const char *nm);
+
+// Warns of every average line for a name that none of the nights holds;
+// the number of warnings.
+int unused();
+
+// A game's handicap for a bowler of average avg, under the handicap rule:
+// (base - avg) x percent / 100, the fraction dropped, never below 0.
+int handicap(int avg);

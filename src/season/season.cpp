@@ -1,0 +1,248 @@
+// skorvel-season: turns a season of tournament files into its standings.
+// Checks every night as skorvel-check does, folds the points and names of
+// each into a fixed table of bowlers (points, pinfall, averages, highs and
+// handicaps, under the league's rules file), and writes the standings as
+// text, CSV, JSON Lines or a page; a night with an error stops the season,
+// and nothing is written. What a format writes of each night goes to a
+// scratch file while the nights are read, and follows or precedes the
+// standings at the end.
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "args.h"
+#include "bowlers.h"
+#include "checker.h"
+#include "console.h"
+#include "csv.h"
+#include "fold.h"
+#include "folders.h"
+#include "html.h"
+#include "json.h"
+#include "league.h"
+#include "nights.h"
+#include "plain.h"
+#include "said.h"
+
+static const char usage[] =
+	"usage: skorvel-season [--text | --csv | --json | --html] [--title TEXT] [--rules FILE] [--strict] NIGHT...\n";
+static const char help[] =
+	"Reads a season of NIGHTs, each a score file or a folder of them (its .txt\n"
+	"files in the order of their names), checks every one as skorvel-check\n"
+	"does, and writes the season's standings by points, with each bowler's\n"
+	"average, high game and high series, and the handicap for the next night.\n"
+	"A night with an error stops the season, and nothing is written.\n"
+	"\n"
+	"  --text     the standings, the highs and the nights in 80 columns (the default)\n"
+	"  --csv      the standings as CSV\n"
+	"  --json     one JSON object per night, then one per bowler, one a line\n"
+	"  --html     one page to post and to print, with a chart of the averages\n"
+	"  --title TEXT\n"
+	"             with --text or --html: the heading, such as the league's name\n"
+	"  --rules FILE\n"
+	"             the league's rules: the points of a match and of a night, the\n"
+	"             handicap, the bowlers' entering averages\n"
+	"  --strict   warnings stop the season as errors do, but for a tie and a\n"
+	"             game not bowled\n"
+	"  --help     show this help and end\n"
+	"  --version  show the version and end\n"
+	"\n"
+	"Exit status: 0 when the standings are written, 1 when a night or the rules\n"
+	"file has an error (or, with --strict, a warning), 2 when the command line\n"
+	"is wrong or a file cannot be read or written.\n";
+
+enum outfmt { otext, ocsv, ojson, ohtml };
+struct command {
+	outfmt fmt;
+	bool chosen;        // a format was given
+	bool strict;
+	const char *title;  // or nullptr
+	const char *rules;  // the rules file, or nullptr
+	int nights;         // the NIGHT arguments, moved to argv[1] on
+};
+
+// Ends the run on a wrong command line.
+[[noreturn]] static void misused(const char *what, const char *arg)
+{
+	std::fprintf(stderr, "skorvel-season: %s%s\n%s", what, arg, usage);
+	std::exit(2);
+}
+
+// The value of option opt at argv[i], given as opt=VALUE or as the next
+// argument; nullptr when argv[i] is not opt.
+static const char *optvalue(int argc, char *argv[], int &i, const char *opt)
+{
+	std::size_t n = std::strlen(opt);
+	const char *a = argv[i];
+	if (std::strncmp(a, opt, n) != 0 || (a[n] != '=' && a[n] != '\0'))
+		return nullptr;
+	if (a[n] == '=')
+		return a + n + 1;
+	if (++i == argc)
+		misused("a value must follow ", opt);
+	return argv[i];
+}
+
+// Reads the options; the NIGHTs are moved to argv[1] on, in their order.
+static command parse(int argc, char *argv[])
+{
+	static const char *const formats[] = {"--text", "--csv", "--json", "--html"};
+	command o = {otext, false, false, nullptr, nullptr, 0};
+	bool more = true;  // options may follow until --
+	for (int i = 1; i < argc; i++) {
+		char *a = argv[i];
+		const char *v;
+		int f = 0;
+		while (f < 4 && std::strcmp(a, formats[f]) != 0)
+			f++;
+		if (!more || a[0] != '-' || a[1] == '\0') {
+			argv[++o.nights] = a;
+		} else if (std::strcmp(a, "--") == 0) {
+			more = false;
+		} else if (std::strcmp(a, "--strict") == 0) {
+			o.strict = true;
+		} else if (f < 4) {
+			if (o.chosen && o.fmt != f)
+				misused("one output format at a time: ", a);
+			o.fmt = static_cast<outfmt>(f);
+			o.chosen = true;
+		} else if ((v = optvalue(argc, argv, i, "--title")) != nullptr) {
+			o.title = argtext(i, argv[i]) + (v - argv[i]);  // the option's name is the same in any code
+		} else if ((v = optvalue(argc, argv, i, "--rules")) != nullptr) {
+			if (o.rules != nullptr)
+				misused("one rules file at a time: ", v);
+			o.rules = v;
+		} else if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "--version") == 0) {
+			if (a[2] == 'h')
+				std::printf("%s%s", usage, help);
+			else
+				std::printf("skorvel-season " SKORVEL_VERSION "\n");
+			std::exit(0);
+		} else {
+			misused("unknown option: ", a);
+		}
+	}
+	if (o.nights == 0)
+		misused("no NIGHT given", "");
+	if (o.title && o.fmt != otext && o.fmt != ohtml)
+		misused("--title is the heading of --text or --html", "");
+	if (o.title && o.title[0] == '\0')
+		o.title = nullptr;
+	return o;
+}
+
+// The number of warnings of the night just checked that --strict forgives:
+// the ties, whose points the season shares, and the games without a ball,
+// which are games not bowled.
+static int forgiven()
+{
+	int n = 0;
+	for (int i = 0; i < ndiag; i++)
+		n += !nth(i).error && nth(i).p < 0 && nth(i).m >= 0;
+	for (int p = 0; fate == oreport && p < num; p++)
+		for (int m = 0; m < maxmat; m++) {
+			int thrown = 0;
+			for (int f = 0; f < maxfrm; f++)
+				thrown += nballs[p][m][f];
+			n += thrown == 0;
+		}
+	return n;
+}
+
+// Copies what the scratch file holds to standard output.
+static void copyout(std::FILE *from)
+{
+	char buf[8192];
+	std::rewind(from);
+	for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, from)) > 0;)
+		std::fwrite(buf, 1, n, stdout);
+}
+
+// "1 night with errors", or the like, after a comma where it is not the first.
+static void counted(int n, const char *what, const char *many, bool &first)
+{
+	if (n == 0)
+		return;
+	std::fprintf(stderr, "%s%d %s", first ? "" : ", ", n, n == 1 ? what : many);
+	first = false;
+}
+
+int main(int argc, char *argv[])
+{
+	command o = parse(argc, argv);
+	if (o.rules != nullptr) {
+		int r = readrules(o.rules);
+		if (r != 0) {
+			if (r == 1)
+				std::fprintf(stderr, "skorvel-season: no standings written: the rules file has errors\n");
+			return r;
+		}
+	}
+	if (named(o.nights, argv + 1) != 0)
+		return 2;
+	std::FILE *sp = nullptr;
+	if (o.fmt != ocsv && (sp = spool()) == nullptr) {
+		std::fprintf(stderr, "skorvel-season: a scratch file: %s\n", std::strerror(errno));
+		return 2;
+	}
+	bool carets = istty(stderr);
+	int cannot = 0, bad = 0, warned = 0;
+	while (const char *file = nextnight()) {
+		if (!check(file)) {
+			trouble(file, std::strerror(errno));
+			cannot++;
+			continue;
+		}
+		printdiags(stderr, carets);
+		night n;
+		if (nerror > 0 || !fold(file, n, warned)) {
+			bad++;
+			continue;
+		}
+		warned += nwarn - forgiven();
+		if (o.fmt == otext)
+			textnight(sp, n);
+		else if (o.fmt == ojson)
+			jsonnight(sp, n);
+		else if (o.fmt == ohtml)
+			htmlnight(sp, n);
+	}
+	cannot += unread;
+	warned += unused();
+	int strict = o.strict ? warned : 0;
+	if (sp != nullptr && (std::fflush(sp) != 0 || std::ferror(sp))) {
+		std::fprintf(stderr, "skorvel-season: a scratch file: %s\n", std::strerror(errno));
+		cannot++;
+	}
+	if (cannot + bad + strict > 0) {
+		bool first = true;
+		std::fprintf(stderr, "skorvel-season: no standings written: ");
+		counted(bad, "night with errors", "nights with errors", first);
+		counted(strict, "warning under --strict", "warnings under --strict", first);
+		counted(cannot, "file that cannot be read", "files that cannot be read", first);
+		std::fprintf(stderr, "\n");
+		return cannot > 0 ? 2 : 1;
+	}
+
+	rankbowlers();
+	if (o.fmt != otext)
+		binary(stdout);  // the format's own line ends, on every platform
+	if (o.fmt == otext) {
+		textseason(o.title);
+		copyout(sp);
+	} else if (o.fmt == ojson) {
+		copyout(sp);
+		jsonplayers();
+	} else if (o.fmt == ocsv) {
+		csvplayers();
+	} else {
+		htmlseason(o.title);
+		copyout(sp);
+		htmlend();
+	}
+	if (std::fflush(stdout) != 0 || std::ferror(stdout) || (sp != nullptr && std::ferror(sp))) {
+		std::fprintf(stderr, "skorvel-season: standard output: %s\n", std::strerror(errno));
+		return 2;
+	}
+	return 0;
+}

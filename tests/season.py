@@ -1,0 +1,521 @@
+#!/usr/bin/env python3
+"""Runs the built skorvel-season on whole seasons: generated seasons of up
+to 40 bowlers and 50 nights held against the model of league.py, every
+number of the JSON, and the same figures in the text and on the page; a
+night with an error, or a warning under --strict, stops the season with
+nothing written; the rules file's errors and the command's statuses, case
+by case; the shipped example season byte for byte.
+
+usage: season.py [--crlf] SEASON CHECKER [EMULATOR ...]
+
+--crlf: the text output and the diagnostics end their lines with CR LF.
+On Windows (under an emulator) a pattern such as nights\\*.txt is expanded
+by the program itself.
+"""
+import html.parser
+import json
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unicodedata
+
+import league
+import tournaments as tn
+from fixtures import done, expect, read
+
+args = sys.argv[1:]
+CRLF = args[:1] == ['--crlf']
+if CRLF:
+    args = args[1:]
+SEASON, CHECKER = [os.path.abspath(a) for a in args[:2]]
+EMULATOR = args[2:]
+TMP = tempfile.mkdtemp()
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def run(argv, prog=SEASON, cwd=TMP):
+    """Status, standard output and standard error of one run; the text's
+    and the diagnostics' CR LF made LF."""
+    with open(os.devnull, 'rb') as null:
+        p = subprocess.run(EMULATOR + [prog] + argv, cwd=cwd, stdin=null, stdout=subprocess.PIPE,
+                           stderr=subprocess.PIPE, timeout=300)
+    return p.returncode, p.stdout, p.stderr.replace(b'\r\n', b'\n')
+
+
+def text(out):
+    return out.replace(b'\r\n', b'\n').decode('utf-8')
+
+
+def put(path, data):
+    path = os.path.join(TMP, path)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'wb') as f:
+        f.write(data if isinstance(data, bytes) else data.encode())
+    return path
+
+
+def write(folder, rules, files, rng):
+    """The season's nights into folder, and its rules file beside it."""
+    shutil.rmtree(os.path.join(TMP, folder), ignore_errors=True)
+    for path, names, games in files:
+        put(os.path.join(folder, path), tn.scorefile(names, games))
+    return put(folder + '.rules', league.rules_file(rules, rng))
+
+
+def columns(line):
+    """The columns a terminal gives a line of text."""
+    return sum(0 if unicodedata.combining(c) else 2 if unicodedata.east_asian_width(c) in 'WF' else 1 for c in line)
+
+
+def narrow(out):
+    """The lines of the text wider than 79 columns."""
+    return [line for line in text(out).split('\n') if columns(line) > 79]
+
+
+def jsonlines(out):
+    """The objects of the JSON Lines, a number with a fraction kept as its text."""
+    return [json.loads(line, parse_float=str) for line in out.decode('utf-8').splitlines()]
+
+
+def textrows(out, handicap):
+    """The standings of the text as (place, name, figures): a figure as
+    written, '-' for none."""
+    lines = text(out).split('\n')
+    at = next(i for i, line in enumerate(lines) if line.startswith('Place  Name'))
+    rows, cols = [], 9 if handicap else 7
+    for line in lines[at + 1:]:
+        if not line.strip() or line.startswith('='):
+            break
+        parts = line.rsplit(None, cols)
+        if len(parts) == cols:  # a name on a line of its own stood above
+            rows[-1] = (rows[-1][0], rows[-1][1], parts)
+            continue
+        rows.append((line[:5].strip(), parts[0][7:].rstrip(), parts[1:]))
+    return rows
+
+
+def textnights(out):
+    """The table of the nights: each line's file and its players' points."""
+    lines = text(out).split('\n')
+    at = lines.index('Nights')
+    nights = []
+    for line in lines[at + 1:]:
+        if not line:
+            continue
+        if line.startswith('    '):
+            nights[-1] = (nights[-1][0], nights[-1][1] + ' ' + line.strip())
+        else:
+            f, rest = line.split(':', 1)
+            nights.append((f, rest.strip()))
+    return nights
+
+
+class Page(html.parser.HTMLParser):
+    """The page's tables as rows of cell texts, and the charts' labels."""
+
+    def __init__(self):
+        super().__init__()
+        self.table, self.rows, self.cell, self.labels, self.highs, self.inli = None, {}, None, [], [], False
+
+    def handle_starttag(self, tag, attrs):
+        a = dict(attrs)
+        if tag == 'table':
+            self.table = a.get('class')
+            self.rows[self.table] = []
+        elif tag == 'tr' and self.table:
+            self.rows[self.table].append([])
+        elif tag in ('td', 'th') and self.table:
+            self.cell = ''
+        elif tag == 'svg':
+            self.labels.append(a.get('aria-label'))
+        elif tag == 'li':
+            self.inli = True
+            self.highs.append('')
+
+    def handle_endtag(self, tag):
+        if tag in ('td', 'th') and self.cell is not None and self.table:
+            self.rows[self.table][-1].append(self.cell)
+            self.cell = None
+        elif tag == 'table':
+            self.table = None
+        elif tag == 'li':
+            self.inli = False
+
+    def handle_data(self, d):
+        if self.cell is not None:
+            self.cell += d
+        if self.inli:
+            self.highs[-1] += d
+
+
+def page(out):
+    p = Page()
+    p.feed(out.decode('utf-8'))
+    return p
+
+
+def shown(v):
+    """A figure as the text and the page write it: '-' (or a dash) for none."""
+    return '-' if v is None else str(v)
+
+
+FIGURES = ['points', 'nights', 'games', 'pinfall', 'average', 'handicap', 'pinfall_handicap', 'high_game',
+           'high_series']
+
+
+def figures(p, handicap):
+    return [shown(p[k]) for k in FIGURES if handicap or k not in ('handicap', 'pinfall_handicap')]
+
+
+def highs(want, handicap):
+    """The season's highs from the nights: (label, value, who, file, more)."""
+    best = {}
+    for o in want:
+        if o['kind'] != 'night':
+            continue
+        for p in o['players']:
+            own = [g for g in p['games'] if g is not None]
+            h = p['handicap'] or 0
+            for label, vals in (('High game', own), ('High series', [sum(own)] if len(own) == 3 else []),
+                                ('High game with handicap', [g + h for g in own] if handicap else []),
+                                ('High series with handicap', [sum(own) + 3 * h] if handicap and len(own) == 3
+                                 else [])):
+                for v in vals:
+                    b = best.get(label)
+                    if b is None or v > b[0]:
+                        best[label] = [v, p['name'], o['file'], 0]
+                    elif v == b[0]:
+                        b[3] += 1
+    labels = ['High game', 'High series'] + (['High game with handicap', 'High series with handicap']
+                                             if handicap else [])
+    return [(label,) + tuple(best[label]) if label in best else (label, None) for label in labels]
+
+
+def texthighs(out):
+    lines = text(out).split('\n')
+    at = lines.index('Highs')
+    found = []
+    for line in lines[at + 1:]:
+        if not line:
+            break
+        if line.startswith(' ' * 33):
+            found[-1] += ' ' + line.strip()
+        else:
+            found.append(line)
+    return found
+
+
+def highline(h, one, many, width=27):
+    """A high as the text writes it, and as the page does."""
+    if h[1] is None:
+        return '%-*s none' % (width, h[0]), '%s: none' % h[0]
+    more = '; %d more %s of %d' % (h[4], one if h[4] == 1 else many, h[1]) if h[4] else ''
+    return ('%-*s%4d  %s, %s%s' % (width, h[0], h[1], h[2], h[3], more),
+            '%s: %d, %s, %s%s' % (h[0], h[1], h[2], h[3], more))
+
+
+def same_season(what, nights, rules_path, rules, files):
+    """The JSON against the model, then the text and the page against it:
+    the season of files (each named by the path that the program gives
+    it) from the NIGHT arguments nights."""
+    want = league.work(files, rules)
+    rc, out, err = run(['--json', '--rules', rules_path] + nights)
+    got = jsonlines(out) if rc == 0 else []
+    diff = next((('%r\n  want %r' % (g, w)) for g, w in zip(got, want) if g != w), '') or \
+        ('%d objects, want %d' % (len(got), len(want)) if len(got) != len(want) else '')
+    expect('%s: --json, status %d, every object the model\'s' % (what, rc), rc == 0 and not diff,
+           diff or err.decode('utf-8', 'replace')[-800:])
+    players = [o for o in want if o['kind'] == 'player']
+    h = rules['handicap'] is not None
+    wanthighs = highs(want, h)
+
+    rc, out, err = run(['--rules', rules_path] + nights)
+    expect('%s: every line of the text in 79 columns' % what, not narrow(out), '%r' % narrow(out)[:3])
+    rows = textrows(out, h) if rc == 0 else []
+    wantrows = [(str(p['place']) + ('=' if sum(q['place'] == p['place'] for q in players) > 1 else ''),
+                 p['name'], figures(p, h)) for p in players]
+    bad = [(g, w) for g, w in zip(rows, wantrows) if g != w]
+    expect('%s: the text\'s standings are the JSON\'s' % what, rc == 0 and not bad and len(rows) == len(wantrows),
+           '%r' % ((bad[:2] or (len(rows), len(wantrows))),))
+    lines = [highline(x, *(('game', 'games') if 'game' in x[0] else ('series', 'series')))[0] for x in wanthighs]
+    got = texthighs(out) if rc == 0 else []
+    expect('%s: the text\'s highs are the nights\'' % what, got == lines, '%r\n  want %r' % (got, lines))
+    nightsof = [(o['file'], ', '.join('%s %s' % (p['name'], p['points'] if any(g is not None for g in p['games'])
+                                                 else '(no game)') for p in o['players']) or 'no bowlers')
+                for o in want if o['kind'] == 'night']
+    got = textnights(out) if rc == 0 else []
+    expect('%s: the text\'s nights are the JSON\'s' % what, got == nightsof, '%r\n  want %r' %
+           next(((g, w) for g, w in zip(got, nightsof) if g != w), (len(got), len(nightsof))))
+
+    rc, out, err = run(['--html', '--rules', rules_path] + nights)
+    pg = page(out) if rc == 0 else Page()
+    cells = pg.rows.get('season', [])[1:]
+    wantcells = [[r[0], r[1]] + ['\u2013' if c == '-' else c for c in r[2]] for r in wantrows]
+    expect('%s: the page\'s standings are the JSON\'s' % what, rc == 0 and cells == wantcells,
+           '%r' % (next(((g, w) for g, w in zip(cells, wantcells) if g != w), (len(cells), len(wantcells))),))
+    lines = [highline(x, *(('game', 'games') if 'game' in x[0] else ('series', 'series')))[1] for x in wanthighs]
+    expect('%s: the page\'s highs are the nights\'' % what, pg.highs == lines, '%r\n  want %r' % (pg.highs, lines))
+    labels = ['%s: average %d after %d night%s' % (p['name'], p['average'], p['nights'], '' if p['nights'] == 1 else 's')
+              for p in players if p['games'] > 0]
+    expect('%s: a chart for every bowler with a game, with the average' % what, pg.labels == labels,
+           '%r\n  want %r' % (pg.labels[:3], labels[:3]))
+    rows = pg.rows.get('nights', [])[1:]
+    wantnights = []
+    for o in want:
+        if o['kind'] != 'night':
+            continue
+        wantnights.append([o['file']])
+        for p in o['players']:
+            wantnights.append([p['name']] + ['\u2013 not bowled' if g is None else str(g) for g in p['games']] +
+                              (['\u2013' if p['handicap'] is None else str(p['handicap'])] if h else []) +
+                              [str(p['points'])])
+    expect('%s: the page\'s nights are the JSON\'s' % what, rows == wantnights,
+           '%r' % (next(((g, w) for g, w in zip(rows, wantnights) if g != w), (len(rows), len(wantnights))),))
+    return want
+
+
+SEP = '\\' if EMULATOR else '/'  # what the program puts between a folder and a name
+
+
+def within(folder, files):
+    """The files as the program names them, in folder."""
+    return [(folder + SEP + f, names, games) for f, names, games in files]
+
+
+# Generated seasons against the model. What they hold is counted, so that
+# the run says what it covered.
+rng = random.Random(23)
+count = 3 if EMULATOR else 60
+seen = dict(ties=0, shared=0, notbowled=0, handicapped=0, entering=0, nights=0, files=0)
+for s in range(count):
+    bowlers, nights = ((12, 10) if EMULATOR else (40, 50)) if s == 0 else (None, None)
+    rules, files = league.season(rng, bowlers, nights, handicapped=s % 2 == 0)
+    folder = 'season%d' % s
+    path = write(folder, rules, files, rng)
+    want = same_season('season %d (%d bowlers, %d files)' % (s, len(set(n for _, ns, _ in files for n in ns)),
+                                                          len(files)), [folder], path, rules, within(folder, files))
+    seen['files'] += len(files)
+    seen['nights'] += len({f[:4] for f, _, _ in files})
+    seen['handicapped'] += rules['handicap'] is not None
+    seen['entering'] += len(rules['averages'])
+    seen['notbowled'] += sum(g is None for o in want if o['kind'] == 'night' for p in o['players'] for g in p['games'])
+    seen['ties'] += sum(isinstance(p['points'], str) for o in want if o['kind'] == 'night' for p in o['players'])
+    places = [o['place'] for o in want if o['kind'] == 'player']
+    seen['shared'] += len(places) - len(set(places))
+print('covered: %(files)d files on %(nights)d nights, %(handicapped)d seasons with a handicap, %(entering)d '
+      'entering averages, %(notbowled)d games not bowled, %(ties)d shares of a tie, %(shared)d places shared' % seen)
+expect('the generated seasons hold ties, shared places, games not bowled and entering averages',
+       all(seen[k] > 0 for k in seen), '%r' % seen)
+
+# The same season named as files, and as two folders: the nights in the
+# order named. On Windows a pattern is expanded by the program.
+rules, files = league.season(rng, 8, 6, True)
+path = write('named', rules, files, rng)
+order = sorted(files, key=lambda f: f[0])
+half = len(order) // 2
+for f in order[half:]:
+    os.makedirs(os.path.join(TMP, 'named2'), exist_ok=True)
+    os.replace(os.path.join(TMP, 'named', f[0]), os.path.join(TMP, 'named2', f[0]))
+same_season('two folders', ['named', 'named2'], path, rules, within('named', order[:half]) +
+            within('named2', order[half:]))
+byone = [('named/' + f[0], f[1], f[2]) for f in order[:half]] + [('named2/' + f[0], f[1], f[2]) for f in order[half:]]
+same_season('files named one by one', [f[0] for f in byone], path, rules, byone)
+if EMULATOR:
+    same_season('a pattern', ['named\\*.txt', 'named2\\0*'], path, rules, [(f[0].replace('/', '\\'), f[1], f[2])
+                                                                        for f in byone])
+
+# A night with an error stops the season: its diagnostics on standard
+# error as skorvel-check prints them, status 1, nothing on standard output.
+rules, files = league.season(random.Random(5), 6, 4, True)
+path = write('broken', rules, files, rng)
+bad = os.path.join(TMP, 'broken', files[2][0])
+with open(bad, 'rb') as f:
+    data = f.read()
+put(os.path.join('broken', files[2][0]), data.replace(b'\n10 ', b'\nX ', 1) if b'\n10 ' in data else
+    data.replace(b'\n', b'\nX\n', 2))
+_, found, _ = run(['broken' + SEP + files[2][0]], prog=CHECKER)
+diags = b''.join(line + b'\n' for line in found.replace(b'\r\n', b'\n').splitlines() if b': error: ' in line or
+                 b': warning: ' in line or b': note: ' in line)
+for fmt in ('--text', '--json', '--csv', '--html'):
+    rc, out, err = run([fmt, '--rules', path, 'broken'])
+    expect('a night with an error, %s: status 1, nothing written, its diagnostics as the checker\'s' % fmt,
+           rc == 1 and out == b'' and diags in err and b': error: ' in diags and
+           err.endswith(b'skorvel-season: no standings written: 1 night with errors\n'), '%d %r' % (rc, err[-300:]))
+
+# --strict: a warning stops the season, but for a tie and a game not
+# bowled. Games of 300, 190 (spares of 9 and 1) and 90 (threes), in other
+# orders match by match, so that no block repeats the one before.
+S, P, O = ('10 10 10 10 10 10 10 10 10 10 10 10\n\n\n', '9 9 9 9 9 9 9 9 9 9 9\n1 1 1 1 1 1 1 1 1 1\n\n',
+           '3 3 3 3 3 3 3 3 3 3\n3 3 3 3 3 3 3 3 3 3\n3 3 3 3 3 3 3 3 3 3\n')
+NONE = '\n\n\n'
+
+
+def two(a, b, names=('Alpha', 'Bravo')):
+    """A file of two players whose games are a[m] and b[m]."""
+    return '2\n%s\n%s\n' % names + ''.join(a[m] + b[m] + '#\n' for m in range(3))
+
+
+put('strict/1-tie.txt', two([S, P, O], [S, P, O]))
+put('strict/2-none.txt', two([S, P, O], [NONE] * 3))
+put('unfinished/1.txt', two([S, P, O], [P, O, '10 10\n\n\n']))
+for folder, want, words in (('strict', 0, b''), ('unfinished', 1, b'no standings written: 1 warning under --strict\n')):
+    rc, out, err = run(['--strict', folder])
+    expect('--strict on %s: status %d' % (folder, want), rc == want and (out == b'') == (want != 0) and words in err,
+           '%d %r' % (rc, err[-300:]))
+rc, out, _ = run(['--json', 'strict'])
+objs = jsonlines(out)
+expect('a tie shares the points; a game not bowled is no game', rc == 0 and
+       [p['points'] for p in objs[0]['players']] == [2, 2] and
+       [p['games'] for p in objs[1]['players']] == [[300, 190, 90], [None] * 3] and
+       [p['points'] for p in objs[1]['players']] == [0, 0] and
+       [(o['name'], o['points'], o['games'], o['place']) for o in objs[2:]] == [('Alpha', 2, 6, 1), ('Bravo', 2, 3, 2)],
+       '%r' % objs)
+
+# The rules file: each mistake on its line and column, status 1, nothing
+# else done; and what a file may hold beside its keys.
+R = 'rules.txt'
+put('one/1.txt', two([S, P, O], [S, P, O]))
+RULES = [
+    ('no key', 'pointsmatch 1\n',
+     '1:1: error: "pointsmatch" is no key: the keys are points-match, points-night, handicap and average'),
+    ('a quoted key', '"handicap" 230 90\n',
+     '1:1: error: "handicap" is no key: the keys are points-match, points-night, handicap and average'),
+    ('a comma', 'points-match 1,5\n', '1:14: error: "1,5" is no number of points: write 0 or more, with at most one '
+     'decimal, such as 2 or 0.5 (at most 9999.9)'),
+    ('two decimals', 'points-night 0.25\n', '1:14: error: "0.25" is no number of points: write 0 or more, with at '
+     'most one decimal, such as 2 or 0.5 (at most 9999.9)'),
+    ('below 0', '  points-match -1\n', '1:16: error: "-1" is no number of points: write 0 or more, with at most one '
+     'decimal, such as 2 or 0.5 (at most 9999.9)'),
+    ('no value', 'points-match   # none\n', '1:16: error: points-match takes the points of a match, such as 1 or 0.5'),
+    ('two values', 'points-night 1 2\n', '1:16: error: text after the value: points-night takes the points of the '
+     'night\'s best series, such as 1 or 0.5'),
+    ('set twice', 'handicap 230 90\n\nhandicap 220 80\n', '3:1: error: handicap is set twice: the first is on line 1'),
+    ('one handicap value', 'handicap 230\n', '1:13: error: handicap takes a base and a percentage, such as 230 90'),
+    ('a percentage above 100', 'handicap 230 101\n',
+     '1:14: error: "101" is no percentage: write a whole number from 0 to 100'),
+    ('a base with a fraction', 'handicap 230.5 90\n',
+     '1:10: error: "230.5" is no base: write a whole number from 0 to 9999'),
+    ('an average above 300', 'average Alpha 301\n',
+     '1:15: error: "301" is no average: write a whole number from 0 to 300'),
+    ('an average twice', 'average Alpha 150\naverage "Alpha" 160\n',
+     '2:1: error: an average for "Alpha" is given twice: the first is on line 1'),
+    ('a name too long', 'average Bartholomew 150\n',
+     '1:9: error: "Bartholomew" is no name of a bowler: skorvel reads at most 8 bytes of a name'),
+    ('a quote left open', 'average "Ann Lee 150\n', '1:9: error: the quoted text has no closing quote'),
+    ('text after a quote', 'average "Ann"Lee 150\n',
+     '1:14: error: text right after the closing quote: put a blank between two values'),
+    ('a line too long', 'x' * 600 + '\n',
+     '1:513: error: the line goes on past 512 bytes, far longer than any line of a rules file'),
+]
+for name, rules, want in RULES:
+    put(R, rules)
+    rc, out, err = run(['--rules', R, 'one'])
+    wanted = ('%s:%s\nskorvel-season: no standings written: the rules file has errors\n' % (R, want)).encode()
+    expect('rules file, %s: %s' % (name, want.split(' error: ')[0]), rc == 1 and out == b'' and err == wanted,
+           '%d %r' % (rc, err))
+put(R, 'points-match 2,\npoints-night\naverage "x 1\nhandicap 230 90\nhandicap 230 90\n')
+rc, out, err = run(['--rules', R, 'one'])
+expect('rules file: every mistake said, each on its line', rc == 1 and
+       [line.split(': error:')[0] for line in text(err).splitlines()[:-1]] ==
+       ['rules.txt:1:14', 'rules.txt:2:13', 'rules.txt:3:9', 'rules.txt:5:1'], '%r' % err)
+put(R, '# comments, blanks and quotes\r\n\r\n\tpoints-match 2 # two\r\naverage "A ""b"" #" 99\r\n'
+    'average Alpha 100\r\naverage "Nobody" 100\r\nhandicap 220 50\x1a text after a Ctrl-Z')
+rc, out, err = run(['--json', '--rules', R, 'one'])
+objs = jsonlines(out) if rc == 0 else []
+expect('rules file: comments, blank lines, tabs, quotes and CR LF; the entering average used; an average '
+       'for no bowler warned of', rc == 0 and [p['handicap'] for p in objs[0]['players']] == [60, 13] and
+       objs[1]['name'] == 'Alpha' and objs[1]['points'] == 7 and
+       [line for line in text(err).splitlines() if line.startswith('rules.txt')] ==
+       ['rules.txt:4:9: warning: "A "b" #" bowls in none of the nights: a name misspelt?',
+        'rules.txt:6:9: warning: "Nobody" bowls in none of the nights: a name misspelt?'], '%d %r %r' % (rc, objs, err))
+
+# The command line and the statuses.
+put('club.sheets', 'Alpha\n')
+put('same/1.txt', two([S, P, O], [P, O, S], ('Alpha', 'Alpha')))
+put('like/1.txt', two([S, P, O], [P, O, S]))
+put('like/2.txt', two([S, P, O], [P, O, S], ('alpha', 'Bravo')))
+os.makedirs(os.path.join(TMP, 'empty'), exist_ok=True)
+B = SEP.encode()
+COMMANDS = [
+    ('no NIGHT', [], 2, b'skorvel-season: no NIGHT given\nusage: skorvel-season '),
+    ('an unknown option', ['--sheet', 'one'], 2, b'skorvel-season: unknown option: --sheet\n'),
+    ('two formats', ['--json', '--csv', 'one'], 2, b'skorvel-season: one output format at a time: --csv\n'),
+    ('--title with --json', ['--json', '--title', 'x', 'one'], 2,
+     b'skorvel-season: --title is the heading of --text or --html\n'),
+    ('--rules without a value', ['one', '--rules'], 2, b'skorvel-season: a value must follow --rules\n'),
+    ('a rules file that cannot be read', ['--rules', 'none.rules', 'one'], 2, b'skorvel-season: none.rules: '),
+    ('a night that cannot be read', ['one', 'none.txt'], 2,
+     b'skorvel-season: none.txt: No such file or directory\n'
+     b'skorvel-season: no standings written: 1 file that cannot be read\n'),
+    ('a sheets file', ['club.sheets'], 2, b'skorvel-season: club.sheets: a sheets file, not a score file: make '
+     b'its score file with skorvel-enter club.sheets -o club.txt, and name that\n'),
+    ('a file named twice', ['one/1.txt', 'one/../one/1.txt'], 2,
+     b'skorvel-season: one/../one/1.txt: named twice: the same file as one/1.txt\n'),
+    ('a file of a folder named', ['one/1.txt', 'one'], 2,
+     b'skorvel-season: one/1.txt: named twice: it is a night of the folder one\n'),
+    ('a folder named twice', ['one', 'one/'], 2, b'skorvel-season: one/: named twice: the same folder as one\n'),
+    ('a name twice in a night', ['same'], 1, b'same' + B + b'1.txt:3: error: player 2 has the same name as player 1, '
+     b'"Alpha": the season cannot tell their games apart\n'),
+    ('a name like another', ['like'], 0, b'like' + B + b'2.txt:2: warning: player 1, "alpha", is "Alpha" of an earlier '
+     b'night but for letter case, blanks at the ends or how an accent is stored: the same player? The season '
+     b'counts them apart\n'),
+    ('a name like another, --strict', ['--strict', 'like'], 1,
+     b'counts them apart\nskorvel-season: no standings written: 1 warning under --strict\n'),
+    ('an empty folder', ['empty'], 0, b''),
+    ('--version', ['--version'], 0, b''),
+]
+for name, argv, want, words in COMMANDS:
+    rc, out, err = run(argv)
+    expect('%s: status %d' % (name, want), rc == want and words in err and (out == b'') == (want != 0),
+           '%d %r' % (rc, err))
+rc, out, _ = run(['--version'])
+expect('--version', text(out) == 'skorvel-season 1.1.0\n', '%r' % out)
+rc, out, _ = run(['--help'])
+expect('--help: the usage and the options', rc == 0 and text(out).startswith('usage: skorvel-season [--text |') and
+       '--rules FILE' in text(out))
+if os.path.exists('/dev/full') and not EMULATOR:
+    with open('/dev/full', 'wb') as full, open(os.devnull, 'rb') as null:
+        p = subprocess.run([SEASON, 'one'], cwd=TMP, stdin=null, stdout=full, stderr=subprocess.PIPE, timeout=60)
+    expect('a full disk: status 2', p.returncode == 2 and
+           p.stderr.endswith(b'\nskorvel-season: standard output: No space left on device\n'), '%r' % p.stderr)
+
+# Names that a terminal shows wide or escaped: every line still fits 79
+# columns, a name too wide for its column above its figures.
+odd = ['\x01\x02\x03\x04\x05\x06\x07\x08', '李小', '\U0001f3b3x', 'e\u0301te']
+put('odd/1.txt', '4\n' + ''.join(n + '\n' for n in odd) + ''.join(g * 4 + '#\n' for g in (S, P, O)))
+for argv in ([], ['--rules', put('odd.rules', 'handicap 9999 100\n')]):
+    rc, out, err = run(argv + ['odd'])
+    expect('odd names%s: status 0, every line in 79 columns, the names shown' % (' and a handicap' if argv else ''),
+           rc == 0 and not narrow(out) and all(n in text(out) for n in
+                                               ['\\x01\\x02\\x03\\x04\\x05\\x06\\x07\\x08', '李小', '\U0001f3b3x']),
+           '%r' % narrow(out) or text(out))
+
+# The table of bowlers holds 1024: the 1025th is an error of its night.
+G4 = '4\n%s\n%s\n%s\n%s\n' + ''.join(g * 4 + '#\n' for g in (S, P, O))
+for k in range(257):
+    put('crowd/%03d.txt' % k, G4 % tuple('N%d' % (4 * k + p) for p in range(4)))
+rc, out, err = run(['crowd'])
+expect('the 1025th bowler: status 1, said at its name', rc == 1 and b'crowd' + B + b'256.txt:2: error: player 1, '
+       b'"N1024", is one bowler more than the season\'s table holds (1024)\n' in err, '%d %r' % (rc, err[-300:]))
+
+# The shipped example season, its output byte for byte, run beside it as
+# the README runs it.
+EXAMPLES = os.path.join(HERE, '..', 'examples')
+for fmt, golden in (('--text', 'season.out'), ('--json', 'season.json'), ('--csv', 'season.csv')):
+    title = ['--title', 'Autumn league 2026'] if fmt == '--text' else []
+    rc, out, err = run([fmt] + title + ['--rules', 'season/league.rules', 'season'], cwd=EXAMPLES)
+    want = read('e2e', golden)
+    if CRLF and fmt == '--text':
+        want = want.replace(b'\n', b'\r\n')
+    if EMULATOR:  # a folder's files are named with the separator of Windows
+        want = want.replace(b'season/2026', b'season\\2026' if fmt == '--text' else
+                            b'season\\\\2026' if fmt == '--json' else b'season/2026')
+    expect('examples/season %s: tests/e2e/%s byte for byte, status %d, its two warnings' % (fmt, golden, rc),
+           rc == 0 and out == want and err == read('e2e', 'season.err').replace(
+               b'season/', b'season\\' if EMULATOR else b'season/'), '%r' % err)
+
+sys.exit(done())

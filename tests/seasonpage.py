@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""skorvel-season --html in a real browser: headless Chromium renders the
+page of the example season, of a league of 40 bowlers with the widest
+names and figures, and of hostile names, to PNG at 360 and 1280 pixels
+wide and to PDF on A4 and on US Letter. On a phone nothing scrolls
+sideways, the standings least of all, and every chart is in view; printed,
+the standings of 40 bowlers fit the first page, every name and every
+figure of them in its text. The page fetches nothing, the browser reports
+no error, and hostile names are text, with no element or attribute beyond
+those the program writes.
+
+usage: seasonpage.py SEASON CHROMIUM PDFTOTEXT [OUTDIR]
+
+The pictures and PDFs are left in OUTDIR (a new temporary folder when none
+is given), to be looked at.
+"""
+import html.parser
+import json
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import league
+import tournaments as tn
+from browser import Browser
+from fixtures import done, expect
+
+SEASON, CHROMIUM, PDFTOTEXT = (os.path.abspath(a) for a in sys.argv[1:4])
+OUT = os.path.abspath(sys.argv[4]) if len(sys.argv) > 4 else tempfile.mkdtemp()
+os.makedirs(OUT, exist_ok=True)
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def season(name, rules, files):
+    """A season's nights and rules file in OUT/name."""
+    folder = os.path.join(OUT, name)
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    for path, names, games in files:
+        with open(os.path.join(folder, path), 'w') as f:
+            f.write(tn.scorefile(names, games))
+    with open(folder + '.rules', 'w') as f:
+        f.write(league.rules_file(rules))
+    return folder
+
+
+def page(name, argv, cwd=OUT):
+    """The season's page, written to OUT/name.html, and the status."""
+    p = subprocess.run([SEASON, '--html'] + argv, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                       stderr=subprocess.PIPE, timeout=120)
+    path = os.path.join(OUT, name + '.html')
+    with open(path, 'wb') as f:
+        f.write(p.stdout)
+    return p.returncode, p.stdout, path
+
+
+def standings(argv, cwd=OUT):
+    """The names and figures of the standings, from the JSON."""
+    p = subprocess.run([SEASON, '--json'] + argv, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                       timeout=120)
+    return [json.loads(line, parse_float=str) for line in p.stdout.decode().splitlines()
+            if '"kind":"player"' in line]
+
+
+def pdf_pages(pdf):
+    text = subprocess.run([PDFTOTEXT, '-layout', pdf, '-'], stdout=subprocess.PIPE,
+                          timeout=60).stdout.decode('utf-8').split('\f')
+    return text[:-1] if text[-1] == '' else text
+
+
+# What the page is at a width: how far the page scrolls sideways, the
+# cells of the standings and the charts out of view, and how many of each;
+# the names broken across lines.
+MEASURE = """JSON.stringify((() => {
+    const out = sel => Array.from(document.querySelectorAll(sel)).filter(e => {
+        const r = e.getBoundingClientRect();
+        return r.left < 0 || r.right > innerWidth + 0.5;
+    }).map(e => e.textContent.slice(0, 20));
+    return {page: document.documentElement.scrollWidth,
+            cells: document.querySelectorAll('.season tbody td, .season tbody th').length,
+            outcells: out('.season tbody td, .season tbody th'), charts: document.querySelectorAll('svg').length,
+            outcharts: out('svg'), outnights: out('.nights td, .nights th'),
+            broken: Array.from(document.querySelectorAll('.season .who, .nights tbody .who')).filter(e => {
+                const r = document.createRange();
+                r.selectNodeContents(e);
+                return new Set(Array.from(r.getClientRects()).map(x => Math.round(x.top))).size > 1;
+            }).map(e => e.textContent)};
+})())"""
+
+rng = random.Random(40)
+rules, files = league.season(rng, 40, 30, True)
+# The widest names of eight letters, and the widest figures: strikes all season.
+wide = ['WWWWWWWW', 'MMMMMMMM', 'Wilhelmi', 'Maximili']
+for k, (path, names, games) in enumerate(files[:6]):
+    if len(names) == 4:
+        strikes = [[[10]] * 9 + [[10, 10, 10]]] * 4
+        files[k] = (path, wide, [strikes] * 3)
+big = season('league', rules, files)
+plain_rules, plain_files = league.season(rng, 12, 8, False)
+plain = season('plain', plain_rules, plain_files)
+EXAMPLE = os.path.join(HERE, '..', 'examples', 'season')
+pages = {
+    'example': (['--title', 'Autumn league 2026', '--rules', 'league.rules', '.'], EXAMPLE),
+    'league': (['--rules', big + '.rules', big], OUT),
+    'plain': (['--rules', plain + '.rules', plain], OUT),
+}
+browser = Browser(CHROMIUM)
+for name, (argv, cwd) in pages.items():
+    rc, data, path = page(name, argv, cwd)
+    text = data.decode('utf-8')
+    expect('%s: status 0, self-contained, no URL, no script, no image, no font' % name, rc == 0 and
+           re.search(r'://|url\(|@import|<script|<img|<link|src=|href=|@font-face', text, re.I) is None)
+    players = standings([a for a in argv if a not in ('--title', 'Autumn league 2026')], cwd)
+    for width in (360, 1280):
+        fetched, errors = browser.load(path, width)
+        m = json.loads(browser.js(MEASURE))
+        png = os.path.join(OUT, '%s-%d.png' % (name, width))
+        browser.png(png)
+        expect('%s at %d pixels: %d pixels wide, fetched only itself, %d errors' % (name, width, m['page'],
+                                                                                  len(errors)),
+               m['page'] <= width and fetched == ['file://' + path] and not errors and os.path.getsize(png) > 10000,
+               '%r %r' % (fetched, errors))
+        charts = sum(p['games'] > 0 for p in players)
+        expect('%s at %d pixels: every cell of the standings, every chart and the nights in view (%d charts)' % (
+            name, width, m['charts']),
+            m['cells'] == len(players) * (11 if 'handicap' in text and '>Handi&shy;cap<' in text else 9) and
+            not m['outcells'] and m['charts'] == charts and not m['outcharts'] and not m['outnights'], '%r' % m)
+        expect('%s at %d pixels: every name on one line' % (name, width), not m['broken'], '%r' % m['broken'][:5])
+    for paper, inches in (('A4', (8.27, 11.69)), ('letter', (8.5, 11))):
+        browser.load(path, 1280)
+        pdf = os.path.join(OUT, '%s-%s.pdf' % (name, paper))
+        browser.pdf(pdf, inches)
+        first = pdf_pages(pdf)[0]
+        missing = [str(x) for p in players for x in (p['name'], p['points'], p['pinfall']) if str(x) not in first]
+        expect('%s printed on %s: the standings of %d bowlers on the first page' % (name, paper, len(players)),
+               players and not missing and 'Highs' in first, 'missing %r' % missing[:6])
+
+# Hostile names: text, and no element or attribute beyond the program's own.
+hostile = [b'<script>', b'"><b>x</', b'&amp;\'"<', b'\xff\xfe<i>\xc3']
+folder = os.path.join(OUT, 'hostile')
+shutil.rmtree(folder, ignore_errors=True)
+os.makedirs(folder)
+G = b'10 10 10 10 10 10 10 10 10 10 10 10\n\n\n9 9 9 9 9 9 9 9 9 9 9\n1 1 1 1 1 1 1 1 1 1\n\n'
+with open(os.path.join(folder, 'night.txt'), 'wb') as f:
+    f.write(b'4\n' + b''.join(n + b'\n' for n in hostile) + (G + G + b'#\n') + (G[::1] * 2 + b'#\n') * 2)
+rc, data, path = page('hostile', ['--title', '<i>Club</i> & "friends"', folder])
+TAGS = {'html': {'lang'}, 'head': set(), 'meta': {'charset', 'name', 'content'}, 'title': set(), 'style': set(),
+        'body': set(), 'section': {'aria-labelledby'}, 'h1': {'id'}, 'h2': {'id'}, 'p': {'class'},
+        'div': {'class'}, 'ul': {'class'}, 'li': set(), 'strong': set(),
+        'table': {'class', 'aria-labelledby'}, 'thead': set(), 'tbody': set(), 'tr': set(),
+        'th': {'scope', 'class', 'colspan'}, 'td': {'data-k'}, 'span': {'class'},
+        'figure': {'class'}, 'svg': {'viewbox', 'role', 'aria-label'},
+        'text': {'x', 'y', 'class', 'text-anchor'}, 'line': {'class', 'x1', 'y1', 'x2', 'y2'},
+        'polyline': {'class', 'points'}, 'circle': {'cx', 'cy', 'r'}}
+
+
+class Page(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.strange, self.text = [], []
+
+    def handle_starttag(self, tag, attrs):
+        if tag not in TAGS or any(a not in TAGS[tag] for a, _ in attrs):
+            self.strange.append((tag, attrs))
+
+    def handle_data(self, d):
+        self.text.append(d)
+
+
+parsed = Page()
+parsed.feed(data.decode('utf-8'))
+names = [''.join(chr(ord(c) - 0xdc00) if 0xdc80 <= ord(c) <= 0xdcff else c
+                 for c in n.decode('utf-8', 'surrogateescape')) for n in hostile]
+shown = ''.join(parsed.text)
+expect('hostile names: status 0, only the elements and attributes the program writes', rc == 0 and
+       not parsed.strange, '%r' % parsed.strange[:5])
+expect('hostile names: shown as text, the bytes that are not UTF-8 as in the JSON',
+       all(n in shown for n in names), '%r' % [n for n in names if n not in shown])
+fetched, errors = browser.load(path, 1280)
+counts = json.loads(browser.js('JSON.stringify([document.scripts.length, document.querySelectorAll("b, i").length,'
+                               ' document.title, document.querySelector("h1").textContent,'
+                               ' Array.from(document.querySelectorAll("svg title")).map(t => t.textContent)])'))
+browser.png(os.path.join(OUT, 'hostile-1280.png'))
+expect('hostile names: the browser takes the page, no script, no b or i, the title and the charts\' names as text',
+       not errors and counts[:4] == [0, 0, '<i>Club</i> & "friends"', '<i>Club</i> & "friends"'] and
+       sorted(counts[4]) == sorted(names), '%r %r' % (counts, errors))
+browser.close()
+
+sys.exit(done())
