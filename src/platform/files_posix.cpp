@@ -250,14 +250,23 @@ static void syncdir(const char *path)
 	}
 }
 
-int append(const char *path, const char *s, int n, int &done)
+// Opens path with flags, or makes it where nothing is there; made says
+// which. The descriptor, or -1 with errno set.
+static int openmade(const char *path, int flags, bool &made)
 {
-	bool made = false;
-	int fd = open(path, O_WRONLY | O_APPEND | O_CLOEXEC);
+	made = false;
+	int fd = open(path, flags);
 	if (fd < 0 && errno == ENOENT) {
-		fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+		fd = open(path, flags | O_CREAT | O_EXCL, 0666);
 		made = fd >= 0;
 	}
+	return fd;
+}
+
+int append(const char *path, const char *s, int n, int &done)
+{
+	bool made;
+	int fd = openmade(path, O_WRONLY | O_APPEND | O_CLOEXEC, made);
 	if (fd < 0)
 		return errno;
 	int err = 0;
@@ -294,12 +303,8 @@ lockhow lockfile(const char *path)
 	// path is tried again, a few times, as it may be replaced again.
 	for (int tries = 0;; tries++) {
 		// Without waiting: a pipe put there is refused, not waited on.
-		bool made = false;
-		int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-		if (fd < 0 && errno == ENOENT) {
-			fd = open(path, O_RDONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
-			made = fd >= 0;
-		}
+		bool made;
+		int fd = openmade(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, made);
 		if (fd < 0)
 			return errno == EISDIR ? lnotfile : lfailed;
 		struct stat st;

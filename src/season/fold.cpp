@@ -14,6 +14,10 @@
 #include "said.h"
 
 high highs[4] = {{-1, 0, 0, {}}, {-1, 0, 0, {}}, {-1, 0, 0, {}}, {-1, 0, 0, {}}};
+const highname highnames[4] = {{"High game", "game", "games"}, {"High series", "series", "series"},
+	{"High game with handicap", "game", "games"}, {"High series with handicap", "series", "series"}};
+
+int nhigh() { return rules.handicap ? hhseries + 1 : hseries + 1; }
 int nnight;
 
 // One diagnostic of the night at the line of player p's name.

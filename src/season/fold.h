@@ -27,6 +27,15 @@ struct high {
 	char file[pathmax];
 };
 extern high highs[4];
+// Each high as the formats name it ("High game"), with the word for one
+// more of its kind and for several ("game", "games"); and the highs that
+// the season has: the scratch ones, and those with the handicap under a
+// handicap rule.
+struct highname {
+	const char *label, *one, *many;
+};
+extern const highname highnames[4];
+int nhigh();
 extern int nnight;  // the nights folded
 
 // Folds the night that the checker's tables hold, read from file, into the

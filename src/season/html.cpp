@@ -113,9 +113,10 @@ static void htmlstandings()
 }
 
 // One of the season's highs as an item of the list.
-static void htmlhigh(const char *label, highkind k, const char *one, const char *many)
+static void htmlhigh(int k)
 {
 	const high &h = highs[k];
+	const char *label = highnames[k].label, *one = highnames[k].one, *many = highnames[k].many;
 	std::printf("<li>%s: ", label);
 	if (h.value < 0) {
 		std::printf("none</li>\n");
@@ -193,12 +194,8 @@ void htmlseason(const char *title)
 	htmlrules();
 	htmlstandings();
 	std::printf("<h2 id=\"highs\">Highs</h2>\n<ul class=\"highs\">\n");
-	htmlhigh("High game", hgame, "game", "games");
-	htmlhigh("High series", hseries, "series", "series");
-	if (rules.handicap) {
-		htmlhigh("High game with handicap", hhgame, "game", "games");
-		htmlhigh("High series with handicap", hhseries, "series", "series");
-	}
+	for (int k = 0; k < nhigh(); k++)
+		htmlhigh(k);
 	std::printf("</ul>\n</section>\n");
 	std::printf("<section aria-labelledby=\"averages\">\n<h2 id=\"averages\">Averages night by night</h2>\n"
 		    "<div class=\"charts\">\n");

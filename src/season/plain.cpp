@@ -92,9 +92,10 @@ static void textstandings()
 
 // One of the season's highs: the label, the figure, who and which night,
 // and how many more reached it (one, or many, of them).
-static void texthigh(const char *label, highkind k, const char *one, const char *many)
+static void texthigh(int k)
 {
 	const high &h = highs[k];
+	const char *label = highnames[k].label, *one = highnames[k].one, *many = highnames[k].many;
 	char line[2 * pathmax];
 	if (h.value < 0) {
 		std::printf("%-27s none\n", label);
@@ -126,12 +127,8 @@ void textseason(const char *title)
 	std::printf("\n");
 	textstandings();
 	std::printf("\nHighs\n");
-	texthigh("High game", hgame, "game", "games");
-	texthigh("High series", hseries, "series", "series");
-	if (rules.handicap) {
-		texthigh("High game with handicap", hhgame, "game", "games");
-		texthigh("High series with handicap", hhseries, "series", "series");
-	}
+	for (int k = 0; k < nhigh(); k++)
+		texthigh(k);
 	std::printf("\nNights\n");
 }
 
