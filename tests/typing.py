@@ -262,8 +262,12 @@ def whole_tournaments():
         t = Run(sheets)
         t.raw_mode()
         t.send(''.join(keys))
-        rc = t.end()
         what = 'tournament %d (%d players)' % (seed, len(names))
+        expect(what + ': the standings wait for a key, the score file written, the keys said',
+               t.proc.poll() is None and os.path.exists(path('whole%d.txt' % seed)) and
+               t.row(20).startswith('Enter: done   Up: back to the games'), t.screen())
+        t.send('\r')
+        rc = t.end()
         expect(what + ': ends with status 0 (%r)' % rc, rc == 0, t.screen())
         expect(what + ': the sheets file is the one typed by hand', content(sheets) == ''.join(parts),
                content(sheets))
@@ -360,7 +364,7 @@ def refusals():
            t.row(18) + ' ' + t.row(19) == 'The sheet says 299, the balls make 298: find the frame whose running '
            'total differs from the sheet\'s, and mend it; Enter asks for the total again.'
            and "Jürgen's game is whole" in t.row(16), t.screen())
-    t.send('\x7f9\r299\r')
+    t.send('\x7f9\r299\r\r')
     rc = t.end()
     expect('refused keys: the tournament ends, status %r' % rc, rc == 0, t.screen())
     want = ('Jürgen\n\nmatch 0\nJürgen: 72- 5/ 1/ X X X X X X XXX\n\nmatch 1\nJürgen: 9-- = 9\n'
@@ -488,24 +492,29 @@ def crlf():
 
 
 def warnings():
-    """The end of a tournament with warnings: the standings stay on the
-    screen, the run ends with status 0, and the warnings that
-    skorvel-enter SHEETS gives follow below them, the same lines."""
-    put('warn.sheets', 'Ann\n')
-    t = Run('warn.sheets')
-    t.raw_mode()
-    t.send('X' * 12 + '\r300\r' + '9-\r\r\r' + 'X' * 12 + '\r\r')
-    rc = t.end()
+    """The end of a tournament with warnings, left with Enter or with
+    Ctrl-C: the standings stay on the screen without the keys' help, the
+    run ends with status 0, and the warnings that skorvel-enter SHEETS
+    gives follow below them, the same lines."""
     want = ("warn.sheets:7: warning: match 1, Ann: the game is unfinished: it stops before frame 1's third ball; "
             "skorvel scores the balls there are\n"
             "warn.sheets:7: warning: 2 games have no total; the totals on the sheet catch a ball typed wrong\n")
-    byfile = subprocess.run([ENTER, '-o', os.devnull, 'warn.sheets'], cwd=TMP, stdin=subprocess.DEVNULL,
-                            stderr=subprocess.PIPE).stderr.decode()
-    expect('the end: status 0 (%r), the standings on the screen' % rc, rc == 0 and
-           t.row(2).startswith('place') and 'tournament winner: Ann' in t.screen(), t.screen())
-    expect('the end: the warnings of the sheets file follow', t.err() == want and byfile == want,
-           t.err() + '/' + byfile)
-    expect('the end: the terminal as it was', t.restored())
+    for how, key in [('Enter', '\r'), ('Ctrl-C', '\x03')]:
+        put('warn.sheets', 'Ann\n')
+        t = Run('warn.sheets')
+        t.raw_mode()
+        t.send('X' * 12 + '\r300\r' + '9-\r\r\r' + 'X' * 12 + '\r\r')
+        t.send(key)
+        rc = t.end()
+        byfile = subprocess.run([ENTER, '-o', os.devnull, 'warn.sheets'], cwd=TMP, stdin=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE).stderr.decode()
+        expect('the end left with %s: status 0 (%r), the standings on the screen, the keys\' help gone' % (how, rc),
+               rc == 0 and t.row(2).startswith('place') and 'tournament winner: Ann' in t.screen() and
+               t.row(12) == 'The score file is warn.txt: skorvel warn.txt shows the report.' and
+               t.row(13) == '' and 'Enter: done' not in t.screen(), t.screen())
+        expect('the end left with %s: the warnings of the sheets file follow' % how, t.err() == want and
+               byfile == want, t.err() + '/' + byfile)
+        expect('the end left with %s: the terminal as it was' % how, t.restored())
 
 
 def ties():
@@ -513,7 +522,7 @@ def ties():
     the players who share it listed as everywhere, "B, C and D"."""
     t = Run('ties.sheets')
     t.raw_mode()
-    t.send('4\rAnn\rBob\rCyd\rDot\r' + '\r\r\r' * 12)
+    t.send('4\rAnn\rBob\rCyd\rDot\r' + '\r\r\r' * 12 + '\r')
     rc = t.end()
     expect('ties: status 0 (%r), the winners and the players who share the tie' % rc, rc == 0 and
            'winner of match 0: Ann (a tie at 0 with Bob, Cyd and Dot; skorvel names' in t.screen() and
@@ -535,7 +544,7 @@ def synced():
     t = Run('sync.sheets', prefix=[strace, '-f', '-qq', '-o', log, '-E', asan, '-e',
                                    'trace=open,openat,write,fsync,fdatasync,read,close'])
     t.raw_mode()
-    t.send('1\rAnn\r' + ('X' * 12 + '\r\r') * 3)
+    t.send('1\rAnn\r' + ('X' * 12 + '\r\r') * 3 + '\r')
     rc = t.end(60)
     fds, unsynced, writes, late = set(), set(), 0, []
     with open(log) as f:
@@ -633,7 +642,7 @@ def stops():
 
     t = Run('stops.sheets')
     t.until('game 5 of 6')
-    t.send(''.join(keys[5:]))
+    t.send(''.join(keys[5:]) + '\r')
     rc = t.end()
     scorefile, report = converted(names, games)
     expect('resumed: status 0 (%r), the files of one run' % rc,
@@ -706,7 +715,7 @@ def killed():
             kept = have[0]
         t = Run('killed.sheets')
         t.raw_mode()
-        t.send(''.join(keys[kept:]))
+        t.send(''.join(keys[kept:]) + '\r')
         rc = t.end()
         scorefile, _ = converted(names, games)
         expect('%d players, killed at random moments and gone on with: the files of one run (%r)' % (players, rc),
@@ -876,7 +885,7 @@ def refusals_before():
            'line has no line end') and content('hand') == 'Ann\nBob' and t.restored(), t.err())
     put('hand', 'Ann\nBob\n')
     t = Run('hand')
-    t.send('X' * 12 + '\r\r' + '\r\r\r' * 5)
+    t.send('X' * 12 + '\r\r' + '\r\r\r' * 5 + '\r')
     rc = t.end()
     expect('by hand: the games after the roster, the score file hand.txt (%r)' % rc,
            rc == 0 and content('hand') == 'Ann\nBob\n\nmatch 0\nAnn: X X X X X X X X X XXX\nBob:\n\nmatch 1\n'
@@ -1048,7 +1057,7 @@ def mend_saved():
     expect('saved: a name taken is refused', t.row(18) == "Ann is player 1's name already: two players of one name "
            "cannot be told apart.", t.screen())
     t.send(RIGHT + '-\r\r\r')
-    t.send('\r\r\r' * 2)
+    t.send('\r\r\r' * 2 + '\r')
     rc = t.end()
     last = twice.replace('Rób', 'Bob') + 'Bob: 9--\r\n\r\nmatch 2\r\nAnn:\r\nBob:\r\n'
     expect('saved: the games after the mends appended, CR LF (%r)' % rc, rc == 0 and content('saved.sheets') == last
@@ -1172,6 +1181,8 @@ def standings():
     expect('resumed: said on the first screen, with the games in the file',
            t.until('game 12 of 12') and t.row(18) == 'resumed: 11 of the 12 games are in ends.sheets', t.screen())
     t.send('\r\r\r')
+    expect('the end: the standings wait for a key', t.proc.poll() is None, t.screen())
+    t.send('\r')
     rc = t.end()
     want = ['place player        match 0  match 1  match 2  pinfall  average',
             '1=    Ann               300        0        0      300      100',
@@ -1251,6 +1262,80 @@ def killed_mends():
            'whole, each time' % (kills, torn), not bad and torn > 0, '\n'.join(bad))
 
 
+def end_mends():
+    """The standings wait for a key, and Up and Down go back from them to
+    the games, from the last and from the first, to be mended as during
+    the run: a mend saved comes back to the standings, the score file
+    written anew from the sheets file as it stands (as skorvel-enter
+    SHEETS writes it) and the standings drawn anew from it; Down past the
+    last game comes back too, a mend under way dropped; Ctrl-C in a game
+    gone back to stops the run. A sheets file that holds every game opens
+    at the standings, says so, and its games and names are mended the same
+    way; Enter ends the run."""
+    nines = ' '.join(['9--'] * 10)
+    put('late.sheets', 'Ann\nBob\n\nmatch 0\nAnn: %s = 300\nBob: %s = 90\n\nmatch 1\nAnn: = 0\nBob: = 0\n\n'
+        'match 2\nAnn: = 0\n' % (STRIKES, nines))
+    byfile = lambda: subprocess.run([ENTER, '-o', '-', 'late.sheets'], cwd=TMP, stdin=subprocess.DEVNULL,
+                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    places = lambda: [t.row(r) for r in (3, 4)]
+    t = Run('late.sheets')
+    t.raw_mode()
+    t.until('game 6 of 6')
+    t.send('9-\r\r9\r')
+    first = content('late.txt')
+    expect('from the end: the standings wait, the score file written',
+           t.proc.poll() is None and places() == ['1     Ann               300        0        0      300      100',
+                                                  '2     Bob                90        0        9       99       33']
+           and first == byfile().stdout.decode() and t.row(20).startswith('Enter: done'), t.screen())
+    t.send(UP * 5)
+    expect('from the end: Up, the games from the last, back to match 0',
+           t.row(0).endswith('match 0, in the file') and t.row(6) == "> Bob: in the file (the sheet's total 90)" and
+           t.row(23) == 'A mend saved, or Down past the last game: back to the standings', t.screen())
+    t.send(LEFT * 10 + 'X\r\x7f\x7f100\r')
+    mended = content('late.sheets')
+    r = byfile()
+    expect('from the end: a game of match 0 mended, SHEETS written anew, back at the standings, drawn anew',
+           'Bob: X %s = 100\n' % ' '.join(['9--'] * 9) in mended and
+           places() == ['1     Ann               300        0        0      300      100',
+                        '2     Bob               100        0        9      109       36'] and
+           t.row(13) == 'The score file late.txt is written anew: skorvel late.txt shows the report.' and
+           t.row(14) == "Bob's game of match 0 is mended in late.sheets.", t.screen())
+    expect('from the end: the score file written anew, as skorvel-enter SHEETS writes it',
+           content('late.txt') == r.stdout.decode() and content('late.txt') != first, content('late.txt'))
+    t.send(DOWN)
+    expect('from the end: Down, the games from the first', t.row(0).endswith('match 0, in the file') and
+           t.row(3).startswith('> Ann: in the file'), t.screen())
+    t.send(DOWN * 5 + '-')
+    expect('from the end: the last game, a mend under way', t.row(6) == '> Bob: mended, not in the file yet',
+           t.screen())
+    t.send(DOWN)
+    expect('from the end: Down past the last game, back at the standings, the mend dropped',
+           t.row(14) == "The mend of Bob's game of match 2 is dropped: late.sheets keeps it as it was." and
+           content('late.sheets') == mended and content('late.txt') == r.stdout.decode(), t.screen())
+    t.send(UP + '\x03')
+    rc = t.end()
+    expect('from the end: Ctrl-C in a game gone back to, status 130 (%r), said' % rc, rc == 130 and
+           t.err() == 'skorvel-enter: stopped: late.sheets holds every game, and the score file late.txt is '
+           'written from it\n' and content('late.sheets') == mended and t.restored(), t.err())
+
+    t = Run('late.sheets')
+    t.raw_mode()
+    expect('a whole sheets file: the standings at once, said, waiting',
+           t.until('resumed: the 6 games are all in late.sheets') and t.row(14) == 'resumed: the 6 games are all in '
+           'late.sheets' and t.row(2).startswith('place') and t.proc.poll() is None, t.screen())
+    t.send(DOWN + LEFT * 11 + 'Ana\r')
+    r = byfile()
+    expect('a whole sheets file: a name mended, back at the standings, the score file anew',
+           content('late.sheets') == mended.replace('Ann', 'Ana') and t.row(3).startswith('1     Ana ') and
+           t.row(14) == 'Player 1 is Ana in late.sheets now.' and content('late.txt') == r.stdout.decode() and
+           'Ana' in content('late.txt'), t.screen())
+    t.send('\r')
+    rc = t.end()
+    expect('a whole sheets file: Enter ends the run, status 0 (%r), the warnings after' % rc,
+           rc == 0 and t.err() == r.stderr.decode() and 'unfinished' in t.err() and t.row(20) == '' and
+           t.restored(), t.err())
+
+
 whole_tournaments()
 refusals()
 names()
@@ -1273,5 +1358,6 @@ mend_saved()
 mend_failed()
 relock()
 standings()
+end_mends()
 killed_mends()
 sys.exit(done())

@@ -7,6 +7,9 @@ sheets file and the score file that the same keys give on POSIX; and the
 arrow keys: a box mended, a game in the file and a name mended, each
 written into the sheets file anew, whose lock holds across it.
 
+The standings wait for Enter, and a game mended from them writes the
+score file anew.
+
 Wine draws its console on the terminal with escape sequences of its own;
 the screen is read back as console_win.py reads it.
 
@@ -97,14 +100,24 @@ with open(SHEETS, encoding='utf-8') as f:
 
 t = Run()
 expect('the next run goes on with the third game', t.until('match 2, game 3 of 3', 60))
-t.send('5/5\r\r\r', 'The score file is club.txt')
-rc = t.end()
-expect('the tournament ends with status 0 (%s)' % rc, rc == 0)
-with open(SHEETS, encoding='utf-8') as f:
-    expect('the sheets file, LF line ends', f.read() == kept + '\nmatch 2\nZoë: 5/ 5\n')
+expect('the standings wait for a key', t.send('5/5\r\r\r', 'Enter: done   Up: back to the games')
+       and t.proc.poll() is None)
 games = [[[[7, 2, 0]] + [[10]] * 8 + [[10, 10, 9]]], [[[9, 0]]], [[[5, 5], [5]]]]
 with open(os.path.join(TMP, 'club.txt'), 'rb') as f:
     expect('the score file', f.read() == tn.scorefile(['Zoë'], games).encode())
+# Down from the standings to the first game, its tenth box typed anew and
+# saved: back at the standings, the score file written anew.
+t.send('\x1b[B\x1b[DXXX\r', "Zoë's total on the sheet (Enter alone when it has none): 278")
+expect('a game mended from the standings', t.send('\x7f\x7f\x7f279\r', 'The score file club.txt is written anew'))
+os.write(t.master, b'\r')
+rc = t.end()
+expect('the tournament ends with status 0 (%s)' % rc, rc == 0)
+with open(SHEETS, encoding='utf-8') as f:
+    expect('the sheets file, LF line ends, the game mended',
+           f.read() == kept.replace('XX9 = 278', 'XXX = 279') + '\nmatch 2\nZoë: 5/ 5\n')
+games[0][0][9] = [10, 10, 10]
+with open(os.path.join(TMP, 'club.txt'), 'rb') as f:
+    expect('the score file written anew', f.read() == tn.scorefile(['Zoë'], games).encode())
 
 def put(name, text):
     with open(os.path.join(TMP, name), 'wb') as f:

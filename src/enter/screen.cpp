@@ -3,7 +3,8 @@
 // differ are written, all of them in one write. 80 x 24: the title, the
 // match as on the paper sheet (each player's row of ten boxes and the
 // running totals under them), the line of what the next key is for, the
-// messages line, and what the keys do; at the end, the standings.
+// messages line, and what the keys do; at the end, the standings and what
+// the keys do there.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -24,7 +25,7 @@ inline constexpr int rowlen = 4 * scrcols;  // a row's bytes: UTF-8 takes up to 
 // the match's frames or of the standings; the roster's names, a row each;
 // the players of the match, rowsper rows each (the name, the boxes, the
 // running totals) from rplayers on; the line of what the next key is for;
-// the messages (two rows); what the keys do (two rows).
+// the messages (two rows); what the keys do (up to four rows).
 inline constexpr int rtitle = 0, rhead = 2, rnames = 4, rplayers = 3, rowsper = 3, rprompt = 16, rmsg = 18,
 	rhelp = 20;
 
@@ -67,8 +68,11 @@ static const char *whom(const typing &t, int p) { return called(t.sh.name[p]); }
 static const char *resumedline(const typing &t)
 {
 	static char line[rowlen];
-	std::snprintf(line, sizeof line, "resumed: %d of the %d games %s in %s", t.resumed, t.games,
-		t.resumed == 1 ? "is" : "are", safe(t.file));
+	if (t.resumed == t.games && t.games > 0)
+		std::snprintf(line, sizeof line, "resumed: the %d games are all in %s", t.games, safe(t.file));
+	else
+		std::snprintf(line, sizeof line, "resumed: %d of the %d games %s in %s", t.resumed, t.games,
+			t.resumed == 1 ? "is" : "are", safe(t.file));
 	return line;
 }
 
@@ -222,6 +226,14 @@ static void promptrows(const typing &t, int &cr, int &cc)
 	addrow(rhelp + 2, "%s", stop);
 }
 
+// Once SHEETS holds every game, the games are those gone back to from the
+// standings: the way back to them.
+static void backrow(const typing &t)
+{
+	if (t.saved == t.games)
+		addrow(rhelp + 3, "A mend saved, or Down past the last game: back to the standings");
+}
+
 // The roster as it is typed: the count, then each name.
 static void rosterrows(const typing &t, int &cr, int &cc)
 {
@@ -240,6 +252,21 @@ static void rosterrows(const typing &t, int &cr, int &cc)
 	else
 		addrow(rhelp, "The name as on the sheet, then Enter (%d places; an accented letter may take two)", namemax);
 	addrow(rhelp + 1, "Backspace: takes back   Ctrl-C: stop (nothing is written)");
+}
+
+// Message s on row r, and on the row below what does not fit, from a blank.
+static void wraprow(int r, const char *s)
+{
+	int end = bytesin(s, scrcols), cut = -1;  // the blank last before the columns run out
+	for (int k = 0; k < end; k++)
+		if (s[k] == ' ')
+			cut = k;
+	if (width(s) >= scrcols && cut > 0) {
+		addrow(r, "%.*s", cut, s);
+		addrow(r + 1, "%s", s + cut + 1);
+	} else {
+		addrow(r, "%s", s);
+	}
 }
 
 // The standings once every game is in, as the checker's page has them:
@@ -290,27 +317,24 @@ static void standrows(const typing &t, int &cr, int &cc)
 			addrow(r, "; skorvel names the first)");
 		}
 	}
-	int r = below + maxmat + 3;  // below the tournament's winner, after a blank row
-	addrow(r, "%s", safe(t.msg));
-	if (!t.keyed && t.resumed >= 0)
+	// Below the tournament's winner, after a blank row: the score file, what
+	// the last key did (or that the run resumed), and what the keys do.
+	int r = below + maxmat + 3;
+	if (t.scored > 1)
+		addrow(r, "The score file %s is written anew: skorvel %s shows the report.", safe(t.out), safe(t.out));
+	else
+		addrow(r, "The score file is %s: skorvel %s shows the report.", safe(t.out), safe(t.out));
+	if (t.msg[0] != '\0')
+		wraprow(r + 1, safe(t.msg));
+	else if (!t.keyed && t.resumed >= 0)
 		addrow(r + 1, "%s", resumedline(t));
 	cr = r + 3;
 	cc = 0;
-}
-
-// Message s on row r, and on the row below what does not fit, from a blank.
-static void wraprow(int r, const char *s)
-{
-	int end = bytesin(s, scrcols), cut = -1;  // the blank last before the columns run out
-	for (int k = 0; k < end; k++)
-		if (s[k] == ' ')
-			cut = k;
-	if (width(s) >= scrcols && cut > 0) {
-		addrow(r, "%.*s", cut, s);
-		addrow(r + 1, "%s", s + cut + 1);
-	} else {
-		addrow(r, "%s", s);
-	}
+	if (t.over)
+		return;
+	addrow(rhelp, "Enter: done   Up: back to the games, to mend one (Down: from the first)");
+	addrow(rhelp + 1, "A mend saved, or Down past the last game, comes back here: the score file anew");
+	addrow(rhelp + 2, "Ctrl-C: done too   Ctrl-L: draw again");
 }
 
 // Cuts row r to the columns a row may have.
@@ -342,7 +366,9 @@ int draw(const typing &t)
 	addrow(rtitle, "skorvel-enter --type %s", safe(t.file));
 	int gap = gamecol - width(want[rtitle]);
 	bool games = t.ph == pboxes || t.ph == ptotal || t.ph == prename || t.ph == pwrite;
-	if (games && t.saved < t.games && t.sh.game[t.m][t.p].line != 0)
+	// The screen of a score file that is not written shows the last match
+	// and no more.
+	if (games && t.sh.game[t.m][t.p].line != 0 && !(t.ph == pwrite && t.doing == tscore))
 		addrow(rtitle, "%*smatch %d, in the file", gap > 1 ? gap : 1, "", t.m);
 	else if (games && t.saved < t.games)
 		addrow(rtitle, "%*smatch %d, game %d of %d", gap > 1 ? gap : 1, "", t.m, t.saved + 1, t.games);
@@ -352,8 +378,10 @@ int draw(const typing &t)
 		standrows(t, cr, cc);
 	else
 		matchrows(t, cr, cc);
-	if (t.ph == pboxes || t.ph == ptotal || t.ph == prename)
+	if (t.ph == pboxes || t.ph == ptotal || t.ph == prename) {
 		promptrows(t, cr, cc);
+		backrow(t);
+	}
 	if (t.ph == pwrite)
 		wraprow(rmsg, safe(t.failed));
 	else if (t.ph != pend && t.msg[0] == '\0' && !t.keyed && t.resumed >= 0)

@@ -10,7 +10,10 @@
 // typed, and a run on the same SHEETS goes on with the first game it
 // lacks. A game or a name mended is written into SHEETS at once, the file
 // written anew beside it and renamed over it (rewrite), so that a stop
-// leaves it as it was or with the mend, never less.
+// leaves it as it was or with the mend, never less. Once SHEETS holds
+// every game, the score file is written from it and the standings wait
+// for Enter; the arrows go back from them to the games, and each time
+// the cursor comes back the score file is written anew.
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -95,7 +98,9 @@ static void opengame(int m, int p)
 }
 
 // Goes on to the first game that SHEETS lacks, or, when it has them all,
-// writes the score file and shows the standings.
+// writes the score file from SHEETS as it stands and shows the standings:
+// after the last game is saved, and again each time the cursor comes back
+// to them from a game mended or looked at.
 static void advance()
 {
 	int m, p;
@@ -113,7 +118,7 @@ static void advance()
 		t.ph = pwrite;
 		return;
 	}
-	message("The score file is %s: skorvel %s shows the report.", t.out, t.out);
+	t.scored++;
 	t.ph = pend;
 }
 
@@ -455,7 +460,8 @@ static void leave()
 
 // Up and Down: the cursor to the game before or after (step -1 or 1) the
 // one under it, of the games in SHEETS and the one being typed, match by
-// match in the roster's order, the match shown as on its paper sheet.
+// match in the roster's order, the match shown as on its paper sheet; once
+// SHEETS holds every game, Down from the last goes back to the standings.
 static void stepgame(int step)
 {
 	int fm, fp;
@@ -468,10 +474,14 @@ static void stepgame(int step)
 			return;
 		}
 	}
-	if (step < 0)
+	if (step < 0) {
 		message("This is the first game: there is none before it.");
-	else
+	} else if (!lacks) {
+		leave();
+		advance();
+	} else {
 		message("There is no game after this one in %s yet.", t.file);
+	}
 }
 
 // Left and Right: the cursor to the box before or after, up to the box
@@ -673,6 +683,19 @@ static void intotal(int k)
 	}
 }
 
+// The standings: Up goes back to the games in SHEETS from the last, Down
+// from the first, to mend one as while they were typed; Enter, in the
+// loop, ends the run.
+static void inend(int k)
+{
+	if ((k == kup || k == kdown) && t.players > 0)
+		opengame(k == kup ? maxmat - 1 : 0, k == kup ? t.players - 1 : 0);
+	else if (k == kup || k == kdown)
+		message("The roster has no players, so %s holds no game to go back to.", t.file);
+	else
+		message("Enter ends the run; Up and Down go back to the games in %s, to mend one.", t.file);
+}
+
 // A write failed: Enter tries it again; Ctrl-C, in the loop, gives up.
 static void infail(int k)
 {
@@ -725,6 +748,9 @@ static void stopped(bool gone)
 			std::remove(t.file);  // the empty file that the lock made
 		std::fprintf(stderr, "skorvel-enter: %s before the roster was whole: nothing is written to %s\n", why,
 			t.file);
+	} else if (t.saved == t.games) {  // back from the standings, where the score file was written
+		std::fprintf(stderr, "skorvel-enter: %s: %s holds every game, and the score file %s is written from it\n",
+			why, t.file, t.out);
 	} else {
 		std::fprintf(stderr, "skorvel-enter: %s: %s holds %d of the %d games; skorvel-enter --type %s goes on\n",
 			why, t.file, t.saved, t.games, t.file);
@@ -744,17 +770,22 @@ static void warnings()
 	putdiags(stderr, t.file);
 }
 
-// Takes the keys until every game is in, or a stop. The exit status.
+// Takes the keys until Enter at the standings, or a stop. The exit status.
 static int keys()
 {
 	for (;;) {
-		int row = draw(t);
-		if (t.ph == pend) {
-			scrend(row);
+		draw(t);
+		int k = key();
+		if (t.ph == pend && (k == kintr || k == EOF || (k == kenter && !t.small))) {
+			// The score file is written: every way out of the standings is
+			// the run's end, and leaves them on the screen.
+			t.over = true;
+			t.msg[0] = '\0';
+			t.keyed = true;
+			scrend(draw(t));
 			warnings();
 			return 0;
 		}
-		int k = key();
 		if (k == EOF || k == kintr) {
 			scrend(scrrows - 1);
 			stopped(k == EOF);
@@ -778,6 +809,8 @@ static int keys()
 			intotal(k);
 		else if (t.ph == prename)
 			inrename(k);
+		else if (t.ph == pend)
+			inend(k);
 		else
 			infail(k);
 	}

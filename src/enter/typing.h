@@ -17,7 +17,7 @@ enum phase {
 	ptotal,   // the total written on the sheet for the game
 	prename,  // a roster name mended, on the row of the game under the cursor
 	pwrite,   // a write failed: Enter tries again, Ctrl-C gives up
-	pend      // every game is in: the standings
+	pend      // every game is in: the standings; Enter ends the run, Up and Down go back to the games
 };
 
 // What a write is for: the roster, a game appended, the score file, and
@@ -37,6 +37,8 @@ struct typing {
 	int games, saved;               // games in the tournament, and in SHEETS
 	int resumed;                    // games in SHEETS when the run began; -1 when it held no roster
 	bool keyed;                     // a key has been typed in this run
+	int scored;                     // times the score file is written in this run
+	bool over;                      // the run ends at the standings: they stay on the screen, without the keys
 	phase ph;
 	int m, p;                       // the game under the cursor (the match shown), or the name being typed
 	int cur;                        // the box under the cursor, from 0; maxfrm past the tenth, the game's end
