@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "checker.h"
+#include "diags.h"
 #include "rules.h"
 
 const char *const ballname[3] = {"first-ball", "second-ball", "third-ball"};
@@ -239,4 +240,23 @@ void gnu(std::FILE *to, const char *file, int n, int col, const char *kind, cons
 		std::fprintf(to, ":%d:%d: %s: %s\n", n, col, kind, text);
 	else
 		std::fprintf(to, ":%d: %s: %s\n", n, kind, text);
+}
+
+// The line n as read, shown, and a caret under the character at column col.
+static void caret(std::FILE *to, int n, const char *src, int col)
+{
+	int len = static_cast<int>(std::strlen(src));
+	std::fprintf(to, "%5d | %s\n      | %*s^\n", n, shown(src, len), upto(src, len, col - 1), "");
+}
+
+void writediags(std::FILE *to, const char *file, bool carets)
+{
+	for (int i = 0; i < ndiag; i++) {
+		const diag &d = nth(i);
+		gnu(to, file, d.line, d.col, d.error ? "error" : "warning", d.text);
+		if (carets && d.col > 0)
+			caret(to, d.line, d.src, d.col);
+		for (int k = 0; k < d.nnote; k++)
+			gnu(to, file, d.notes[k].line, d.notes[k].col, "note", d.notes[k].text);
+	}
 }

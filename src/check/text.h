@@ -26,3 +26,10 @@ int recode(const char *s, int len, int k, char *out, int *n);
 // FILE:LINE:COLUMN: KIND: TEXT, the file's name escaped, no column where
 // the whole line is meant (col 0): the line of every diagnostic written.
 void gnu(std::FILE *to, const char *file, int line, int col, const char *kind, const char *text);
+
+// The diagnostics of diags.h in the order of the file, each on its line
+// as gnu writes it and each note on a line of its own under it; with
+// carets (on a terminal), a diagnostic at a column is followed by the
+// line as read, shown as the messages show it, with a caret under that
+// column. Piped output so stays one finding a line.
+void writediags(std::FILE *to, const char *file, bool carets);

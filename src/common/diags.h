@@ -12,6 +12,7 @@
 inline constexpr int maxdiag = 256;
 inline constexpr int maxnote = 3;
 inline constexpr int msglen = 640;
+inline constexpr int srclen = 516;  // the bytes kept of a diagnostic's line: a sheets file's line is at most 512
 struct remark {
 	int line, col;  // col 0: the whole line
 	char text[msglen / 2];
@@ -20,7 +21,7 @@ struct diag {
 	int line, col;  // col 0: the whole line
 	bool error;
 	int m, p;              // the game whose lines it stands on, -1 for none; p -1 with m a tie for winner m of the standings
-	char src[2 * linlim];  // the line as read, for the caret; empty where none is kept
+	char src[srclen];      // the line as read, for the caret; empty where none is kept
 	char text[msglen];
 	int nnote;
 	remark notes[maxnote];

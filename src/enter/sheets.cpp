@@ -492,6 +492,20 @@ static void readname(const reading &r, sheets &s)
 	showsname(r, s, p, raw, bytes, k);
 }
 
+// The line just read, as the source of the diagnostics from the first on
+// that stand on line n: what a terminal shows with a caret under them.
+static void keepline(const reading &r, int n, int first)
+{
+	int len = r.len < srclen ? r.len : srclen - 1;
+	for (int d = first; d < ndiag; d++) {
+		diag &x = diagat(d);
+		if (x.line == n) {
+			std::memcpy(x.src, r.text, static_cast<std::size_t>(len));
+			x.src[len] = '\0';
+		}
+	}
+}
+
 // The blocks read as numbered from 1 were not after all: each goes back to
 // its own number, and its heading is the mistake that it was.
 static void unshift(sheets &s)
@@ -590,9 +604,9 @@ bool readsheets(const char *file, sheets &s)
 	}
 	std::ungetc(c, r.in);
 	r.taken = 0;
-	int m = -1;
+	int m = -1, first = ndiag;
 	bool roster = true;
-	while (getln(r, s)) {
+	for (; getln(r, s); first = ndiag) {
 		int k = 0, h;
 		while (k < r.len && blank(r.text[k]))
 			k++;
@@ -606,7 +620,9 @@ bool readsheets(const char *file, sheets &s)
 		} else {
 			readgame(r, s, m);
 		}
+		keepline(r, s.lines, first);
 	}
+	keepline(r, s.lines + 1, first);  // a line or a file too long, as far as it was read
 	if (s.shift != 0 && s.heads < maxmat)
 		unshift(s);  // no match 3 came to settle it
 	if (!std)
