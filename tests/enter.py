@@ -236,7 +236,12 @@ CASES = [
     ('empty-name', tourn(b0=B0.replace('Bravo', '""'), head=HEAD.replace('Bravo', '""'), rest=REST.replace('Bravo', '""')),
      0, [(2, None, W)], ['player 2 has no name: the report shows an empty name (write the name between the quotes, '
                          'if the player has one)']),
-    ('empty-file', '', 1, [(1, None, E)] * 3, 'match 0 is missing'),
+    # A file with nothing in it is one error, not three blocks missing.
+    *[('empty-file-' + tag, text, 1, [(1, None, E)],
+       ['%s: a sheets file holds the roster, the players\' names one a line, then the blocks match 0, match 1 and '
+        'match 2, each with a game line for every player' % says])
+      for tag, text, says in (('no-bytes', '', 'the file is empty'), ('mark-alone', '\ufeff', 'the file is empty'),
+                              ('comments', '# club night\n\n  \n', 'the file holds only comments and empty lines'))],
     ('long-line', tourn(rest='\nmatch 1\n' + 'x' * 600 + '\n'), 1, None, 'far longer than any line'),
     ('ctrl-z-in-name', tourn(head=HEAD.replace('Bravo', 'Br\x1aavo'), b0=B0.replace('Bravo', 'Br\x1aavo'),
                              rest=REST.replace('Bravo', 'Br\x1aavo')), 1, [(2, 3, E)], 'a Ctrl-Z'),

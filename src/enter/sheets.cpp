@@ -648,6 +648,12 @@ void complete(const sheets &s)
 	for (int m = 0; m < maxmat; m++)
 		if (s.headline[m] != 0 && (head == 0 || s.headline[m] < head))
 			head = s.headline[m];
+	if (s.nros == 0 && head == 0 && nerror == 0) {  // nothing read, and nothing that failed to read
+		tell(1, 0, true, "%s: a sheets file holds the roster, the players' names one a line, then the blocks "
+			"match 0, match 1 and match 2, each with a game line for every player",
+			s.lines == 0 ? "the file is empty" : "the file holds only comments and empty lines");
+		return;
+	}
 	if (s.nros == 0 && head > 0)  // without a heading, the file is no tournament yet
 		tell(head, 0, false, "the roster is empty: no name stands before the first match heading, so "
 			"the score file holds no players and skorvel's report names nobody as a winner; write the "

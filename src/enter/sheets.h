@@ -60,7 +60,8 @@ bool readsheets(const char *file, sheets &s);
 
 // Adds to the diagnostics of s's reading the mistakes of a tournament that
 // is not whole: a match block missing, a player with no game line in a
-// match; and the games without a total.
+// match; and the games without a total. A file with nothing in it, that
+// its reading found no mistake in, is one error.
 void complete(const sheets &s);
 
 // Whether s reads as a match heading, of match m; loose: as one but for its
