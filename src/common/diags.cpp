@@ -61,6 +61,16 @@ void note(int d, int line, int col, const char *fmt, ...)
 	va_end(ap);
 }
 
+void retell(int d, const char *fmt, ...)
+{
+	if (d < 0)
+		return;
+	std::va_list ap;
+	va_start(ap, fmt);
+	std::vsnprintf(diags[d].text, sizeof diags[d].text, fmt, ap);
+	va_end(ap);
+}
+
 diag &diagat(int d) { return diags[d]; }
 
 const diag &nth(int i) { return diags[order[i]]; }

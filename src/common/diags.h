@@ -45,5 +45,12 @@ void note(int d, int line, int col, const char *fmt, ...)
 #endif
 	;
 
+// Diagnostic d's text said anew, once more is known than where it was found.
+void retell(int d, const char *fmt, ...)
+#if defined(__GNUC__)
+	__attribute__((format(printf, 2, 3)))
+#endif
+	;
+
 diag &diagat(int d);    // diagnostic d, as tell returned it
 const diag &nth(int i); // the i-th diagnostic in the order of the file

@@ -16,12 +16,29 @@
 #include "text.h"
 #include "winners.h"
 
-// The reading in progress: the file, and the line read last.
+inline constexpr int maxstray = 32;  // game lines kept whose name is not in the roster
+
+// A game line whose name is not in the roster: its error says whose it
+// likely is once the whole file is read.
+struct stray {
+	int line, col;
+	int head;          // the line of its block's heading, 0 for a block that is no match
+	int d;             // its error
+	char nm[rosnam];   // the name
+	int q;             // the player it is likely, -1 for none
+	unsigned how;      // and why: alike, one letter off, or the one without a game line
+};
+
+// The reading in progress: the file, the line read last, and what the
+// messages of later lines need.
 struct reading {
 	std::FILE *in;
 	long taken;              // bytes of the file read
 	int len;                 // the line's bytes,
 	char text[linemax + 1];  // without its line end and its carriage returns
+	int longd[maxros];       // the error of a roster name too long, -1 for none
+	stray strays[maxstray];
+	int nstray;              // strays read; past maxstray only their errors are kept
 };
 
 // Whether s reads as a match heading, "match 2", of match m; or, loose,
@@ -147,10 +164,11 @@ static int unquote(const reading &r, int k, char *out, int size)
 }
 
 // The faults of a roster name of the given bytes, at column col, as
-// skorvel would read it; player p's, whose name is stored.
-static void checkname(const sheets &s, int p, const char *raw, int bytes, int col)
+// skorvel would read it; player p's, whose name is stored. The error of a
+// name too long, which its game lines may add notes to; -1 for none.
+static int checkname(const sheets &s, int p, const char *raw, int bytes, int col)
 {
-	int line = s.lines;
+	int line = s.lines, toolong = -1;
 	if (bytes > namemax) {
 		int letters = 0;
 		for (int k = 0; k < bytes; k++)
@@ -159,8 +177,8 @@ static void checkname(const sheets &s, int p, const char *raw, int bytes, int co
 		if (letters != bytes)
 			std::snprintf(many, sizeof many, " (%d letters: in UTF-8 a letter with an accent takes two bytes)",
 				letters);
-		tell(line, col, true, "the name \"%s\" is %d bytes long%s, and skorvel reads names of at most %d bytes",
-			shown(raw, bytes), bytes, many, namemax);
+		toolong = tell(line, col, true, "the name \"%s\" is %d bytes long%s, and skorvel reads names of at most "
+			"%d bytes", shown(raw, bytes), bytes, many, namemax);
 	}
 	if (bytes == 0)
 		tell(line, 0, false, "player %d has no name: the report shows an empty name (write the name between "
@@ -184,6 +202,7 @@ static void checkname(const sheets &s, int p, const char *raw, int bytes, int co
 				"such as an initial", p + 1, q + 1, shown(s.name[q], static_cast<int>(std::strlen(s.name[q]))));
 			break;
 		}
+	return toolong;
 }
 
 // The column of byte i of the roster name at r.text[k]: in quotes, after
@@ -356,32 +375,62 @@ static bool letters(const char *nm, char *out)
 	return accent;
 }
 
-// A game line's name nm that is not in the roster, at col.
-static void stranger(const sheets &s, int col, const char *nm)
+// How a stray is likely a player: its name alike to the eye (an accent
+// stored another way), one letter off, or the one player whose game line
+// its block lacks.
+enum likeness : unsigned { laccent = 1, lletter = 2, lmissing = 4 };
+
+// The roster as messages list it: "Alpha, Bravo", into out.
+static void rosterlist(const sheets &s, char *out, int size)
 {
-	char who[4 * rosnam];  // in quotes of its own; kept apart from shown's buffers, which the list uses
-	std::snprintf(who, sizeof who, "%s", shown(nm, static_cast<int>(std::strlen(nm))));
-	char b[rosnam], r[rosnam];
-	bool accent = letters(nm, b);
+	out[0] = '\0';
 	for (int q = 0; q < s.nros && q < maxros; q++) {
-		if (b[0] != '\0' && letters(s.name[q], r) != accent && std::strcmp(b, r) == 0) {
-			tell(s.lines, col, true, "\"%s\" is not in the roster: it differs from the roster's %s only in a letter "
-				"with an accent, which may look the same but be stored another way; type the name as in the "
-				"roster, or copy it from there", who, named(s, q));
-			return;
-		}
+		std::size_t at = std::strlen(out);
+		std::snprintf(out + at, static_cast<std::size_t>(size) - at, "%s%s", q ? ", " : "", named(s, q));
 	}
-	char list[maxros * (rosnam + 4)] = "";
+}
+
+// A game line's name nm that is not in the roster, at col of a line of
+// match block m: its error, kept to say whose game line it likely is once
+// the file is read.
+static void stranger(reading &r, const sheets &s, int m, int col, const char *nm)
+{
+	char list[maxros * (rosnam + 4)];
+	rosterlist(s, list, sizeof list);
+	int d = tell(s.lines, col, true, "\"%s\" is not in the roster%s%s%s", shown(nm, static_cast<int>(std::strlen(nm))),
+		s.nros ? " (" : "", list, s.nros ? ")" : ", which is empty");
+	if (r.nstray == maxstray || d < 0 || s.nros == 0)
+		return;
+	stray &x = r.strays[r.nstray++];
+	x.line = s.lines;
+	x.col = col;
+	x.head = m >= 0 ? s.headline[m] : 0;
+	x.d = d;
+	std::memcpy(x.nm, nm, sizeof x.nm);
+	x.q = -1;
+}
+
+// The player whose roster name is too long and that name nm of a game
+// line of block m shortens: the name's start, which is all a name of at
+// most namemax bytes can hold of it. A note to that name's error says so.
+// -1 for none.
+static int shortened(const reading &r, const sheets &s, int m, int col, const char *nm)
+{
+	int n = static_cast<int>(std::strlen(nm)), p = -1;
 	for (int q = 0; q < s.nros && q < maxros; q++) {
-		std::size_t at = std::strlen(list);
-		std::snprintf(list + at, sizeof list - at, "%s%s", q ? ", " : "", named(s, q));
+		bool starts = r.longd[q] >= 0 && n > 0 && n < static_cast<int>(std::strlen(s.name[q])) &&
+			std::strncmp(nm, s.name[q], static_cast<std::size_t>(n)) == 0;
+		if (starts && (p < 0 || (m >= 0 && s.game[m][p].line != 0)))
+			p = q;  // the first such player whose game line the block lacks
 	}
-	tell(s.lines, col, true, "\"%s\" is not in the roster%s%s%s", who, s.nros ? " (" : "", list,
-		s.nros ? ")" : ", which is empty");
+	if (p >= 0)
+		note(r.longd[p], s.lines, col, "\"%s\" here is read as %s, whose name it shortens: shorten the roster's "
+			"name the same way", shown(nm, n), named(s, p));
+	return p;
 }
 
 // A game line of match block m (-1 for a block that is no match).
-static void readgame(const reading &r, sheets &s, int m)
+static void readgame(reading &r, sheets &s, int m)
 {
 	const char *text = r.text;
 	int k = 0, line = s.lines;
@@ -408,6 +457,10 @@ static void readgame(const reading &r, sheets &s, int m)
 			else
 				had = q;
 		}
+	if (p < 0 && had < 0 && (had = shortened(r, s, m, k + 1, nm)) >= 0 && (m < 0 || s.game[m][had].line == 0)) {
+		p = had;
+		had = -1;
+	}
 	char who[4 * rosnam + 16];  // kept apart from shown's buffers, which the list below uses
 	std::snprintf(who, sizeof who, "%s", called(nm));
 	sgame g = {};
@@ -418,7 +471,7 @@ static void readgame(const reading &r, sheets &s, int m)
 		tell(line, k + 1, true, "match %d: a second game line for %s; the first is on line %d", m + s.shift, who,
 			s.game[m][had].line);
 	else if (p < 0)
-		stranger(s, k + 1, nm);
+		stranger(r, s, m, k + 1, nm);
 	char whose[sizeof who + 24];
 	if (m >= 0)
 		std::snprintf(whose, sizeof whose, "match %d, %s", m + s.shift, who);  // as its heading says
@@ -441,7 +494,7 @@ static void readgame(const reading &r, sheets &s, int m)
 }
 
 // A line before the first match heading: a name of the roster.
-static void readname(const reading &r, sheets &s)
+static void readname(reading &r, sheets &s)
 {
 	const char *text = r.text;
 	int k = 0, e = r.len, line = s.lines;
@@ -488,7 +541,9 @@ static void readname(const reading &r, sheets &s)
 		std::memcpy(s.name[p], nm, sizeof nm);
 		s.nameline[p] = line;
 	}
-	checkname(s, p, raw, bytes, k + 1);
+	int d = checkname(s, p, raw, bytes, k + 1);
+	if (p < maxros)
+		r.longd[p] = d;
 	showsname(r, s, p, raw, bytes, k);
 }
 
@@ -581,6 +636,113 @@ static int readheading(sheets &s, int m)
 	return m;
 }
 
+// The block whose heading stands on line head; -1 for none.
+static int blockat(const sheets &s, int head)
+{
+	for (int b = 0; b < maxmat && head > 0; b++)
+		if (s.headline[b] == head)
+			return b;
+	return -1;
+}
+
+// Whether name nm and roster name ros are alike to the eye: the same
+// letters but for how an accent is stored.
+static bool alikename(const char *nm, const char *ros)
+{
+	char b[rosnam], r[rosnam];
+	bool accent = letters(nm, b);
+	return b[0] != '\0' && letters(ros, r) != accent && std::strcmp(b, r) == 0;
+}
+
+// The player that stray x of block b likely is by its name, into x: one
+// whose name is alike to the eye, else one a letter off; of several, the
+// one whose game line the block lacks. None when that does not settle it.
+static void byname(const sheets &s, int b, stray &x)
+{
+	static const unsigned ways[] = {laccent, lletter};
+	for (unsigned how : ways) {
+		int n = 0, found = -1, lacking = 0, free = -1;
+		for (int q = 0; q < s.nros && q < maxros; q++)
+			if (how == laccent ? alikename(x.nm, s.name[q]) : oneletter(x.nm, s.name[q])) {
+				n++;
+				found = q;
+				if (b >= 0 && s.game[b][q].line == 0 && lacking++ == 0)
+					free = q;
+			}
+		if (n == 1 || lacking == 1) {
+			x.q = n == 1 ? found : free;
+			x.how = how;
+			return;
+		}
+		if (n > 1)
+			return;
+	}
+}
+
+// The one stray of block b that its name does not place, taken for the
+// one player whose game line the block lacks and no stray of it is
+// likely: one game line typed with a name of its own.
+static void bymissing(reading &r, const sheets &s, int b)
+{
+	int strays = 0, lacking = 0, at = -1, q = -1;
+	for (int i = 0; i < r.nstray; i++)
+		if (blockat(s, r.strays[i].head) == b && r.strays[i].q < 0 && strays++ == 0)
+			at = i;
+	for (int p = 0; p < s.nros && p < maxros; p++) {
+		bool claimed = false;
+		for (int i = 0; i < r.nstray; i++)
+			claimed = claimed || (blockat(s, r.strays[i].head) == b && r.strays[i].q == p);
+		if (s.game[b][p].line == 0 && !claimed && lacking++ == 0)
+			q = p;
+	}
+	if (strays == 1 && lacking == 1) {
+		r.strays[at].q = q;
+		r.strays[at].how = lmissing;
+	}
+}
+
+// Each stray's error says whose game line it likely is, and where that
+// player's game line is missing from its block, that is a note to it,
+// not an error of its own.
+static void placestrays(reading &r, sheets &s)
+{
+	for (int i = 0; i < r.nstray; i++)
+		byname(s, blockat(s, r.strays[i].head), r.strays[i]);
+	for (int b = 0; b < maxmat; b++)
+		if (s.headline[b] != 0)
+			bymissing(r, s, b);
+	static const char mend[] = "type the name as in the roster, or copy it from there";
+	for (int i = 0; i < r.nstray; i++) {
+		const stray &x = r.strays[i];
+		if (x.q < 0)
+			continue;
+		int b = blockat(s, x.head);
+		char who[4 * rosnam];  // kept apart from shown's buffers, which named and the list use
+		std::snprintf(who, sizeof who, "%s", shown(x.nm, static_cast<int>(std::strlen(x.nm))));
+		if (x.how == laccent) {
+			retell(x.d, "\"%s\" is not in the roster: it differs from the roster's %s "
+				"only in a letter with an accent, which may look the same but be stored another way; %s", who,
+				named(s, x.q), mend);
+		} else if (x.how == lletter) {
+			retell(x.d, "\"%s\" is not in the roster: it differs from the roster's %s in "
+				"one letter; %s", who, named(s, x.q), mend);
+		} else {
+			char list[maxros * (rosnam + 4)];
+			rosterlist(s, list, sizeof list);
+			retell(x.d, "\"%s\" is not in the roster (%s): it is likely %s, whose game "
+				"line match %d lacks; %s", who, list, named(s, x.q), b + s.shift, mend);
+		}
+		if (b < 0)
+			continue;
+		sgame &g = s.game[b][x.q];
+		if (g.line == 0 && g.likely == 0) {
+			g.likely = x.line;
+			note(x.d, s.headline[b], 0, "match %d has no game line for %s: this is likely it", b + s.shift,
+				named(s, x.q));
+		}
+	}
+}
+
 bool readsheets(const char *file, sheets &s)
 {
 	reading r;
@@ -604,6 +766,9 @@ bool readsheets(const char *file, sheets &s)
 	}
 	std::ungetc(c, r.in);
 	r.taken = 0;
+	r.nstray = 0;
+	for (int &d : r.longd)
+		d = -1;
 	int m = -1, first = ndiag;
 	bool roster = true;
 	for (; getln(r, s); first = ndiag) {
@@ -625,6 +790,7 @@ bool readsheets(const char *file, sheets &s)
 	keepline(r, s.lines + 1, first);  // a line or a file too long, as far as it was read
 	if (s.shift != 0 && s.heads < maxmat)
 		unshift(s);  // no match 3 came to settle it
+	placestrays(r, s);
 	if (!std)
 		std::fclose(r.in);
 	return true;
@@ -666,7 +832,7 @@ void complete(const sheets &s)
 		}
 		for (int p = 0; p < s.nros && p < maxros; p++) {
 			const sgame &g = s.game[m][p];
-			if (g.line == 0)
+			if (g.line == 0 && g.likely == 0)
 				tell(s.headline[m], 0, true, "match %d has no game line for %s: add it to its block; a game "
 					"that was not bowled is a game line with no boxes, %s:", m + s.shift, named(s, p), named(s, p));
 			else if (g.total == -1 && bowled(g) && none++ == 0)

@@ -28,6 +28,8 @@ inline constexpr int namemax = 8;          // bytes of a name that skorvel reads
 // One game line: the game's balls frame by frame and the total on the sheet.
 struct sgame {
 	int line;                   // its line in the file; 0 when there is no game line
+	int likely;                 // with none, the line of one whose name is not in the roster but that is likely
+	                            // this player's game line (its error says so); 0 for none
 	bool fine;                  // every box is (the start of) a frame under the rules
 	bool whole;                 // ten frames with all their balls
 	int balls[maxfrm][maxbal];  // each frame's balls in the order thrown
