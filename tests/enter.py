@@ -325,6 +325,50 @@ for name, text, want in SLIPS:
         ('%s.sheets: %d error%s, 0 warnings: no score file is written\n' % (name, errors, 's' * (errors != 1))).encode())
     expect('one slip: %s' % name, ok, '\n  want %r\n  got  %r\n%s' % (want, got, err.decode('utf-8', 'replace')))
 
+# The kind of file: a score file given for a sheets file is one error that
+# says so and how to check it, with a slip in it too; a sheets file with
+# slips, even one whose first name is a number, keeps its diagnostics.
+def scorefile(check):
+    return ('this is a score file, not a sheets file: a count like this one, then the players\' names and the lines '
+            'of numbers that skorvel reads as they are; check it with skorvel-check, which names every mistake in '
+            'it: skorvel-check ' + check)
+
+
+EXAMPLE = read('..', 'examples', 'two-players.txt').decode()
+KINDS = [
+    ('score-file.txt', EXAMPLE, None, 1, [(1, None, E, scorefile('score-file.txt'))]),
+    ('score file.txt', EXAMPLE, None, 1, [(1, None, E, scorefile('"score file.txt"'))]),
+    ('slipped-score.txt', read('..', 'examples', 'mistakes.txt').decode(), None, 1,
+     [(1, None, E, scorefile('slipped-score.txt'))]),
+    ('counted-score.txt', EXAMPLE.replace('2\n', '2 players\n', 1).replace('\n', '\r\n'), None, 1,
+     [(1, None, E, scorefile('counted-score.txt'))]),
+    ('piped-score.txt', EXAMPLE, 'stdin', 1, [(1, None, E, scorefile('FILE, FILE holding it'))]),
+    ('sheets.sheets', tourn(), None, 0, []),
+    ('slipped.sheets', tourn(a0=A0.replace('172', '162')), None, 1,
+     [(5, 40, E, 'match 0, Alpha: the sheet\'s total is 162, but the balls as typed make 172; their running totals, '
+       'frame by frame: 20 35 45 71 89 98 117 126 153 172 (the commonest cause is one ball typed wrong)')]),
+    # A roster whose first name is a number, and games of digits only.
+    ('numbers.sheets', '7\n\n' + ''.join('match %d\n7: 9-- 9-- 9-- 9-- 9-- 9-- 9-- 9-- 9-- 9-- = 90\n' % m
+                                         for m in range(3)), None, 0, []),
+    ('empty.sheets', '', None, 1, [(1, None, E, 'the file is empty: a sheets file holds the roster, the players\' '
+                                   'names one a line, then the blocks match 0, match 1 and match 2, each with a game '
+                                   'line for every player')]),
+    ('mark-alone.sheets', '\ufeff', None, 1, [(1, None, E, 'the file is empty: a sheets file holds the roster, the '
+                                             'players\' names one a line, then the blocks match 0, match 1 and match 2, '
+                                             'each with a game line for every player')]),
+]
+for name, text, how, status, want in KINDS:
+    path = put(name, text)
+    if how == 'stdin':
+        with open(path, 'rb') as f:
+            rc, out, err = run(['-'], stdin=f)
+    else:
+        rc, out, err = run([name])
+    found, texts = diags(err)
+    got = [f + (t,) for f, t in zip(found, texts)]
+    expect('file kind: %s' % name, rc == status and got == want and (out == b'') == (status != 0),
+           'status %d\n  want %r\n  got  %r' % (rc, want, got))
+
 rc, out, err = run(['no-players.sheets'])
 expect('no players: the score file of an empty roster', rc == 0 and out == b'0\n#\n#\n#\n', repr(out))
 

@@ -23,6 +23,11 @@ void putwrapped(std::FILE *to, const char *s, int ind);
 // same value, so that nothing is lost. Returns the bytes of s it took.
 int recode(const char *s, int len, int k, char *out, int *n);
 
+// A file name as a command line takes it, to show in a command that a
+// message suggests: shown, and in double quotes where it holds a blank or
+// a character that a shell gives a meaning. One of two buffers used in turn.
+const char *argname(const char *file);
+
 // FILE:LINE:COLUMN: KIND: TEXT, the file's name escaped, no column where
 // the whole line is meant (col 0): the line of every diagnostic written.
 void gnu(std::FILE *to, const char *file, int line, int col, const char *kind, const char *text);

@@ -39,6 +39,9 @@ struct reading {
 	int longd[maxros];       // the error of a roster name too long, -1 for none
 	stray strays[maxstray];
 	int nstray;              // strays read; past maxstray only their errors are kept
+	bool count;              // the first line begins with a number, as a score file's count does
+	bool numbers;            // a later line is numbers alone, as a score file's score lines are
+	bool headed;             // a line is a match heading, which no score file has
 };
 
 // Whether s reads as a match heading, "match 2", of match m; or, loose,
@@ -547,6 +550,51 @@ static void readname(reading &r, sheets &s)
 	showsname(r, s, p, raw, bytes, k);
 }
 
+// What the line just read, line n, shows of a score file: its count
+// first, a number alone or with text after a blank ("2", "2 players");
+// then lines of numbers alone, as skorvel's score lines are, with a digit
+// among them.
+static void scorelike(reading &r, int n)
+{
+	int k = 0, e = r.len, d = 0;
+	while (k < e && blank(r.text[k]))
+		k++;
+	while (e > k && blank(r.text[e - 1]))
+		e--;
+	while (k + d < e && r.text[k + d] >= '0' && r.text[k + d] <= '9')
+		d++;
+	if (n == 1) {
+		r.count = d > 0 && (k + d == e || blank(r.text[k + d]));
+		return;
+	}
+	bool digit = false, other = false;
+	for (int j = k; j < e; j++) {
+		char c = r.text[j];
+		digit = digit || (c >= '0' && c <= '9');
+		other = other || !((c >= '0' && c <= '9') || blank(c) || c == '+' || c == '-');
+	}
+	r.numbers = r.numbers || (digit && !other);
+}
+
+// A score file given for a sheets file: skorvel's own input, which the
+// reading of a sheets file takes for a roster of its lines, with errors
+// about fifth players and long names that help nobody. Whether the file
+// reads as one (a count, then lines of numbers, and no match heading); if
+// so, one error in place of all of its reading's says so and how to check
+// it with skorvel-check.
+static bool scorefile(const reading &r, sheets &s, const char *file)
+{
+	if (!r.count || !r.numbers || r.headed)
+		return false;
+	bool std = std::strcmp(file, "-") == 0;  // skorvel-check reads files, not standard input
+	cleardiags();
+	tell(1, 0, true, "this is a score file, not a sheets file: a count like this one, then the players' names "
+		"and the lines of numbers that skorvel reads as they are; check it with skorvel-check, which names "
+		"every mistake in it: skorvel-check %s%s", std ? "FILE" : argname(file), std ? ", FILE holding it" : "");
+	s.scores = true;
+	return true;
+}
+
 // The line just read, as the source of the diagnostics from the first on
 // that stand on line n: what a terminal shows with a caret under them.
 static void keepline(const reading &r, int n, int first)
@@ -767,17 +815,20 @@ bool readsheets(const char *file, sheets &s)
 	std::ungetc(c, r.in);
 	r.taken = 0;
 	r.nstray = 0;
+	r.count = r.numbers = r.headed = false;
 	for (int &d : r.longd)
 		d = -1;
 	int m = -1, first = ndiag;
 	bool roster = true;
 	for (; getln(r, s); first = ndiag) {
 		int k = 0, h;
+		scorelike(r, s.lines);
 		while (k < r.len && blank(r.text[k]))
 			k++;
 		if (k == r.len || r.text[k] == '#')
 			continue;
 		if (heading(r.text, r.len, h, false)) {
+			r.headed = true;
 			roster = false;
 			m = readheading(s, h);
 		} else if (roster) {
@@ -790,7 +841,8 @@ bool readsheets(const char *file, sheets &s)
 	keepline(r, s.lines + 1, first);  // a line or a file too long, as far as it was read
 	if (s.shift != 0 && s.heads < maxmat)
 		unshift(s);  // no match 3 came to settle it
-	placestrays(r, s);
+	if (!scorefile(r, s, file))
+		placestrays(r, s);
 	if (!std)
 		std::fclose(r.in);
 	return true;
@@ -808,8 +860,8 @@ static bool bowled(const sgame &g)
 
 void complete(const sheets &s)
 {
-	if (s.cut)
-		return;  // what was not read cannot be missing
+	if (s.cut || s.scores)
+		return;  // what was not read cannot be missing, nor a tournament's blocks from a score file
 	int last = s.lines > 0 ? s.lines : 1, none = 0, first = 0, head = 0;
 	for (int m = 0; m < maxmat; m++)
 		if (s.headline[m] != 0 && (head == 0 || s.headline[m] < head))

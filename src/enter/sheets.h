@@ -53,6 +53,7 @@ struct sheets {
 	bool endlf;                  // empty or ending with a line end: a line can be added
 	bool crlf;                   // the last line ends with CR LF: lines added end so too
 	bool cut;                    // the reading stopped at a line or a file far too long
+	bool scores;                 // the file reads as a score file, and its one error says so
 };
 
 // Reads the sheets file named file ("-" is standard input) into s and finds
