@@ -392,6 +392,55 @@ expect('the guide\'s diagnostics of club.sheets with its slips', rc == 1 and out
        err.decode('utf-8', 'replace'))
 expect('the README\'s diagnostic of club.sheets', readme == [err.decode().split('\n')[0]], repr(readme))
 
+# On a terminal each diagnostic at a column is followed by its line, shown
+# as the messages show it, and a caret under that column; a note and a
+# diagnostic of the whole line have none. Piped, the same file gives the
+# diagnostics alone, one a line.
+if hasattr(os, 'openpty') and not EMULATOR:
+    def terminal(argv):
+        """Status and what standard error wrote on a terminal, line ends as written."""
+        master, slave = os.openpty()
+        with open(os.devnull, 'rb') as null:
+            p = subprocess.run([ENTER] + argv, cwd=TMP, stdin=null, stdout=subprocess.DEVNULL, stderr=slave,
+                               timeout=60)
+        os.close(slave)
+        shown = b''
+        while True:
+            try:
+                chunk = os.read(master, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            shown += chunk
+        os.close(master)
+        return p.returncode, shown.replace(b'\r\n', b'\n')
+
+    put('caret.sheets', tourn(head=HEAD.replace('Bravo', 'J\u00fcrgen'), a0='\t' + A0.replace('172', '162'),
+                              b0=B0.replace('Bravo', 'J\u00fcrg\u00e9n').replace('62-', '6?-'),
+                              rest=REST.replace('Bravo', 'J\u00fcrgen')))
+    rc, shown = terminal(['caret.sheets'])
+    want = ('caret.sheets:5:41: error: match 0, Alpha: the sheet\'s total is 162, but the balls as typed make 172; '
+            'their running totals, frame by frame: 20 35 45 71 89 98 117 126 153 172 (the commonest cause is one '
+            'ball typed wrong)\n'
+            '    5 | \\tAlpha: X 7/ 53T X X 621 -/ 9-- X X72 = 162\n'
+            '      | ' + ' ' * 41 + '^\n'
+            'caret.sheets:6:1: error: "J\u00fcrg\u00e9n" is not in the roster: it differs from the roster\'s '
+            'J\u00fcrgen in one letter; type the name as in the roster, or copy it from there\n'
+            '    6 | J\u00fcrg\u00e9n: 8/ 333 X -54 711 9/ 6?- X 54- 6/8 = 125\n'
+            '      | ^\n'
+            'caret.sheets:4: note: match 0 has no game line for J\u00fcrgen: this is likely it\n'
+            'caret.sheets:6:32: error: match 0, J\u00fcrg\u00e9n, frame 7: "?" is no mark: a ball is X, /, T, -, '
+            'or 0 to 9\n'
+            '    6 | J\u00fcrg\u00e9n: 8/ 333 X -54 711 9/ 6?- X 54- 6/8 = 125\n'
+            '      | ' + ' ' * 29 + '^\n'
+            'caret.sheets: 3 errors, 0 warnings: no score file is written\n').encode()
+    expect('carets on a terminal, under the column as a terminal counts it', rc == 1 and shown == want,
+           shown.decode('utf-8', 'replace'))
+    rc, out, err = run(['caret.sheets'])
+    expect('no carets when piped', rc == 1 and err == b''.join(l + b'\n' for l in want.split(b'\n') if b' | ' not in l
+                                                                 and l), err.decode('utf-8', 'replace'))
+
 # A whole file's games, and the score file checked by skorvel-check.
 rc, out, err = run(['whole.sheets'])
 put('whole.txt', out)
