@@ -391,6 +391,14 @@ readme = [l[4:] for l in read('..', 'README.md').decode().split('\n') if l.start
 expect('the guide\'s diagnostics of club.sheets with its slips', rc == 1 and out == b'' and err == shown,
        err.decode('utf-8', 'replace'))
 expect('the README\'s diagnostic of club.sheets', readme == [err.decode().split('\n')[0]], repr(readme))
+# The guide's slip of a name, with Bravo named Renée: its one error and its note.
+lines = club.replace('Bravo', 'Ren\u00e9e').split('\n')
+lines[6] = lines[6].replace('Ren\u00e9e', 'Rene')
+put('club.sheets', '\n'.join(lines))
+rc, out, err = run(['club.sheets'])
+shown = ''.join(l[6:] + '\n' for l in guide.split('\n') if l.startswith('      club.sheets:')).encode()
+expect('the guide\'s diagnostics of Rene for Ren\u00e9e', rc == 1 and err == shown + b'club.sheets: 1 error, 0 warnings: '
+       b'no score file is written\n', err.decode('utf-8', 'replace'))
 
 # On a terminal each diagnostic at a column is followed by its line, shown
 # as the messages show it, and a caret under that column; a note and a
