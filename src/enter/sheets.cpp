@@ -21,7 +21,7 @@ inline constexpr int maxstray = 32;  // game lines kept whose name is not in the
 // A game line whose name is not in the roster: its error says whose it
 // likely is once the whole file is read.
 struct stray {
-	int line, col;
+	int line;
 	int head;          // the line of its block's heading, 0 for a block that is no match
 	int d;             // its error
 	char nm[rosnam];   // the name
@@ -406,7 +406,6 @@ static void stranger(reading &r, const sheets &s, int m, int col, const char *nm
 		return;
 	stray &x = r.strays[r.nstray++];
 	x.line = s.lines;
-	x.col = col;
 	x.head = m >= 0 ? s.headline[m] : 0;
 	x.d = d;
 	std::memcpy(x.nm, nm, sizeof x.nm);
