@@ -6,6 +6,11 @@ name line of a gigabyte with no line feed, an endless file of zero bytes.
 Each huge file comes through a pipe, named by its /dev/fd path, from a
 writer that would go on for 1 GiB: the bytes the pipe took show how much
 the program read. Peak memory is compared with a run on the small example.
+A peak as GNU time measures it varies by a few hundred KiB from run to run
+of the same program on the same input (where the system's libraries land,
+what the machine is doing), and only ever upward: every run is made five
+times and its lowest peak and time count, so that noise cannot fail the
+test while a program that grows with its input still does.
 
 The same for the checker, when it is given: its look past the end of what
 skorvel reads is bounded too; and for skorvel-enter, which reads a line of
@@ -39,6 +44,9 @@ FORMAT = 2 + 4 * 10 + 3 * (12 * 46 + 10)
 
 
 
+TIMES = 5  # runs of each case; the lowest peak and time count
+
+
 def run(argv, pass_fds=(), prog=PROG):
     """Runs the program; returns its status, output, seconds and peak KiB.
 
@@ -56,9 +64,26 @@ def run(argv, pass_fds=(), prog=PROG):
     return p.returncode, p.stdout, secs, kib
 
 
+def lowest(runs):
+    """The first of the runs, with the lowest seconds and peak of them all."""
+    rc, out, _, _ = runs[0]
+    return rc, out, min(r[2] for r in runs), min(r[3] for r in runs)
+
+
+def measured(argv, prog=PROG):
+    """The program run TIMES over on the same argv, as lowest gives it."""
+    return lowest([run(argv, prog=prog) for _ in range(TIMES)])
+
+
 def piped(name, head, fill, prog=PROG, args=(), more=0):
-    """Runs the program on head followed by fill up to 1 GiB, through a pipe;
-    it may read more bytes than the format's own."""
+    """Runs the program on head followed by fill up to 1 GiB, through a pipe,
+    TIMES over, as lowest gives it; it may read more bytes than the format's
+    own."""
+    return lowest([piped1(name, head, fill, prog, args, more) for _ in range(TIMES)])
+
+
+def piped1(name, head, fill, prog, args, more):
+    """One run of piped."""
     r, w = os.pipe()
     room = fcntl.fcntl(w, fcntl.F_GETPIPE_SZ) if hasattr(fcntl, 'F_GETPIPE_SZ') else 1 << 16
     sent = [0]
@@ -85,7 +110,7 @@ def piped(name, head, fill, prog=PROG, args=(), more=0):
     return result
 
 
-base = run([os.path.join(HERE, '..', 'examples', 'two-players.txt')])
+base = measured([os.path.join(HERE, '..', 'examples', 'two-players.txt')])
 expect('small example: the report', base[:2] == (0, REPORT))
 
 rc, out, secs, kib = piped('text after the end', EXAMPLE, b'more text\n')
@@ -97,7 +122,7 @@ expect('endless first name: the parsing error after three line breaks',
        (rc, out) == (255, b'\n\n\n\nParsing Error:Fatal !!'))
 checks.append(('endless first name', secs, kib))
 
-rc, out, secs, kib = run(['/dev/zero'])
+rc, out, secs, kib = measured(['/dev/zero'])
 expect('/dev/zero: the parsing error', (rc, out) == (255, b'\nParsing Error:Fatal !!'))
 checks.append(('/dev/zero', secs, kib))
 
@@ -116,7 +141,7 @@ if CHECKER:
     # and a few lines past skorvel's stop for the separator it expected.
     MORE = 4096 + 24 * 46
     sheet = ['--sheet']
-    base = run(sheet + [os.path.join(HERE, '..', 'examples', 'two-players.txt')], prog=CHECKER)
+    base = measured(sheet + [os.path.join(HERE, '..', 'examples', 'two-players.txt')], prog=CHECKER)
     expect('checker, small example: no error', base[0] == 0 and b'0 errors' in base[1])
     checks = []
     for name, head, fill, status, says in (
@@ -127,14 +152,14 @@ if CHECKER:
         rc, out, secs, kib = piped(name, head, fill, prog=CHECKER, args=sheet, more=MORE)
         expect('%s: status %d' % (name, rc), rc == status and says in out)
         checks.append((name, secs, kib))
-    rc, out, secs, kib = run(sheet + ['/dev/zero'], prog=CHECKER)
+    rc, out, secs, kib = measured(sheet + ['/dev/zero'], prog=CHECKER)
     expect('checker, /dev/zero: status %d' % rc, rc == 1)
     checks.append(('checker, /dev/zero', secs, kib))
     bounded(checks, base)
 
 if ENTER:
     sheets = os.path.join(HERE, '..', 'examples', 'two-players.sheets')
-    base = run([sheets], prog=ENTER)
+    base = measured([sheets], prog=ENTER)
     expect('skorvel-enter, small example: status 0', base[0] == 0)
     checks = []
     for name, head, fill, says in (
@@ -143,7 +168,7 @@ if ENTER:
         rc, out, secs, kib = piped(name, head, fill, prog=ENTER, more=1 << 20)
         expect('%s: status %d' % (name, rc), rc == 1 and out == b'')
         checks.append((name, secs, kib))
-    rc, out, secs, kib = run(['/dev/zero'], prog=ENTER)
+    rc, out, secs, kib = measured(['/dev/zero'], prog=ENTER)
     expect('skorvel-enter, /dev/zero: status %d' % rc, rc == 1 and out == b'')
     checks.append(('skorvel-enter, /dev/zero', secs, kib))
     bounded(checks, base)

@@ -57,6 +57,14 @@ CASES = [
     # in the game, not a ball traded with the other player.
     ('bonus-over-ten-beside-whole', swap(b'10 8 4 10 7 2\n', b'10 8 4 10 9 2\n'), 1, [(4, 25, E, (4, 27))]),
     ('number-left-over', swap(b'1 1 0 2\n', b'1 1 0 2 0\n'), 1, [(6, 9, E)]),
+    # A line a number short where it cannot tell the place, and three
+    # numbers that, each of another count, make the game whole as well: a
+    # note on each of them.
+    ('mistyped-in-three-places', b'1\nMorgan\n0 7 5 10 10 6 0 9 10 10 7 2\n3 3 2 10 0\n2 1 0\n#\n' + STRIKES, 1,
+     [(4, None, E, (3, 1), (3, 5), (3, 13))]),
+    # Two swaps of neighbours each make the game whole: neither is named.
+    ('two-swaps-mend', b'1\nMorgan\n10 7 6 10 10 6 0 9 10 10 7 2\n3 3 2 10 0\n2 1 0\n#\n' + STRIKES, 1,
+     [(3, 6, E, (4, 3), (5, 1))]),
     # Numbers that skorvel reads as another number, or that are no pins.
     ('X-for-strike', swap(b'10 7 5 9', b'X 7 5 9'), 1, [(4, 1, E)]),
     ('slash-for-spare', swap(b'\n2 3 5 1 1', b'\n/ 3 5 1 1'), 1, [(8, 1, E)]),
@@ -124,6 +132,14 @@ CASES = [
     ('name-blank-at-start', swap(b'Bravo\n', b' Bravo\n'), 0, [(3, 1, W)]),
     ('name-control-byte', swap(b'Bravo\n', b'Bra\x01vo\n'), 0, [(3, 4, W)]),
     ('name-nul-byte', swap(b'Bravo\n', b'Alpha\x00q\n'), 0, [(3, None, W), (3, 6, W)]),
+    # The same name, an accent stored one way and the other.
+    ('name-accent-stored-apart', swap(b'Alpha\n', 'Zo\u00eb\n'.encode(), swap(b'Bravo\n', 'Zoe\u0308\n'.encode())), 0,
+     [(3, None, W)]),
+    # Names that begin with #, which skorvel reads as names all the same:
+    # the count is right, and each is warned of where it stands.
+    ('names-begin-with-hash', b'3\n#a\n#b\n#c\n' + (b'\n' * 9 + b'#\n') * 3, 0,
+     [(2, 1, W), (3, 1, W), (4, 1, W)] + [(line, None, W) for m in range(3) for line in
+                                           (5 + 10 * m, 8 + 10 * m, 11 + 10 * m, 14 + 10 * m)] + [(34, None, W)]),
     ('text-after-end', EXAMPLE + b'\nmore\n', 0, [(26, 1, W)]),
     ('text-after-ctrl-z', EXAMPLE + b'\x1amore\n', 0, [(25, 1, W)]),
     ('crlf-and-ctrl-z', EXAMPLE.replace(b'\n', b'\r\n') + b'\x1a', 0, []),
@@ -220,10 +236,62 @@ def main():
         rc, out, err = run([name + '.txt'])
         expect(name + ' status', rc == status, '%d' % rc)
 
+    # The kind of file: a sheets file, given where a score file belongs, is
+    # one error at its first match heading that says how to convert it; a
+    # score file keeps what the checks find in it, however broken its count.
+    sheets = read('..', 'examples', 'two-players.sheets')
+    roster = sheets[sheets.index(b'Alpha'):]  # without the comment line
+    parse, many = 'Parsing Error:Fatal !!', 'Too Many Players:Fatal !!'
+    # file, bytes, and for a sheets file the heading's line, the score file
+    # named in the message, and skorvel's outcome; for a score file, the
+    # start of its first diagnostic
+    KINDS = [
+        ('two-players.sheets', sheets, (5, 'two-players.txt', parse)),
+        ('four-players.sheets', read('..', 'examples', 'four-players.sheets'), (7, 'four-players.txt', parse)),
+        ('one-player.sheets', read('..', 'examples', 'one-player.sheets'), (4, 'one-player.txt', parse)),
+        ('roster-first.sheets', roster, (4, 'roster-first.txt', parse)),
+        ('bom-crlf.sheets', b'\xef\xbb\xbf' + sheets.replace(b'\n', b'\r\n'), (5, 'bom-crlf.txt', parse)),
+        ('slips.sheets', roster.replace(b'Bravo: 8/', b'Brav0: 8/').replace(b'Alpha: X 7/', b'Rene: 10 7/'),
+         (4, 'slips.txt', parse)),
+        ('no-roster.sheets', b'match 0\n\nmatch 1\n\nmatch 2\n', (1, 'no-roster.txt', parse)),
+        ('name-of-5.sheets', roster.replace(b'Alpha', b'5th'), (4, 'name-of-5.txt', many)),
+        ('club.txt', sheets, (5, 'club-scores.txt', parse)),
+        ('club night.sheets', sheets, (5, '"club night.txt"', parse)),
+        ('count-02-name-match.txt', swap(b'2\nAlpha\n', b'02\nmatch 0\n'), b'the count must be one digit'),
+        ('notes.txt', b'Notes\nmatch 0 went well\nAlpha: 157, Bravo: 125\n', b'the count must be one digit'),
+        ('lines-begin-with-hash.sheets', b'#\n#\n#\n#\n' + roster, b'the count "#" is no number'),
+        ('mistakes.txt', read('..', 'examples', 'mistakes.txt'), b'match 0, Alpha: this 0 is for a ball'),
+    ]
+    for name, data, kind in KINDS:
+        put(name, data)
+        rc, out, err = run([name])
+        if isinstance(kind, tuple):
+            line, txt, outcome = kind
+            arg = '"%s"' % name if ' ' in name else name
+            want = ('%s:%d: error: this is a sheets file, not a score file: a roster, then match headings like this '
+                    'one and game lines, which skorvel does not read; convert it with skorvel-enter, then check the '
+                    'score file that it writes: skorvel-enter %s -o %s\n%s: 1 error, 0 warnings; skorvel stops with '
+                    '"%s"\n' % (name, line, arg, txt, name, outcome)).encode()
+            expect('kind: %s is a sheets file' % name, rc == 1 and out == text(want) and err == b'',
+                   '%d\n%s' % (rc, out.decode('utf-8', 'replace')))
+        else:
+            expect('kind: %s is a score file' % name, rc == 1 and b'sheets file' not in out and
+                   out.split(b': error: ', 1)[-1].startswith(kind), '%d\n%s' % (rc, out.decode('utf-8', 'replace')))
+    # The same from a pipe, which cannot be read twice.
+    if not emulator:
+        p = subprocess.run(checker + ['--json', '/dev/stdin'], input=sheets, stdout=subprocess.PIPE, timeout=60)
+        obj = json.loads(p.stdout)
+        expect('kind: a sheets file through a pipe', p.returncode == 1 and obj['errors'] == 1 and
+               [(d['line'], d['column']) for d in obj['diagnostics']] == [(5, None)] and
+               'skorvel-enter /dev/stdin -o /dev/stdin.txt' in obj['diagnostics'][0]['message'], '%r' % obj)
+
     # What the likeliest slip is, said in the words of the diagnostic.
     for name, words in (('nine-frames', 'a frame left out?'), ('forgotten-bonus-ball', 'a forgotten bonus ball?'),
                         ('block-twice', 'a block pasted twice?'), ('strike-typed-1', "a strike's 10"),
-                        ('count-3-for-2', 'seems to hold 2 players')):
+                        ('count-3-for-2', 'seems to hold 2 players'),
+                        ('names-begin-with-hash', 'match 0 is a tie at 0 between #a, #b and #c: skorvel names #a'),
+                        ('names-begin-with-hash', "player 1's name begins with #, so its line looks like a separator"),
+                        ('name-accent-stored-apart', 'but for how a letter with an accent is stored')):
         said = [d['message'] for d in found[name + '.txt']['diagnostics']]
         expect(name + ' says ' + words, any(words in m for m in said), '%r' % said)
 
@@ -330,6 +398,47 @@ def main():
            out.count(b'<section') == 3 and b'missing.txt</h2>\n<div class="banner" role="alert"><p><strong>Not ready to post:</strong> this file cannot be read: ' in out and
            b'<title>Results: missing.txt and 2 more</title>' in out and b'missing.txt: ' in err and
            out.count(b'<html') == 1, '%d %r' % (rc, err))
+    # The page's headings: a file alone under a title has none but the
+    # title; otherwise each file is named without its folders, which the
+    # page has no business telling.
+    os.makedirs(os.path.join(tmp, 'club', 'nights'), exist_ok=True)
+    put(os.path.join('club', 'nights', 'one.txt'), read('..', 'examples', 'one-player.txt'))
+    put(os.path.join('club', 'two.txt'), EXAMPLE)
+    for what, argv, heads, title in (
+            ('one file, a title', ['--title', 'Club night', 'club/nights/one.txt'], [], 'Club night'),
+            ('one file', ['club/nights/one.txt'], ['one.txt'], 'Results: one.txt'),
+            ('two files, a title', ['--title', 'Club night', 'club/nights/one.txt',
+                                    '../' + os.path.basename(tmp) + '/club/two.txt'], ['one.txt', 'two.txt'],
+             'Club night'),
+            ('three files, one unread', ['club/nights/one.txt', 'club/two.txt', 'club/gone.txt'],
+             ['one.txt', 'two.txt', 'gone.txt'], 'Results: one.txt and 2 more')):
+        rc, page, err = run(['--html'] + argv)
+        got = re.findall(rb'<section[^>]*>\n(?:<h2 id="file\d">([^<]*)</h2>\n)?', page)
+        ok = (got == [h.encode() for h in heads] if heads else got == [b''] and b'<h2' not in page and
+              b'<h1>Club night</h1>\n<section>\n<div class="standing"><h3 id="file1standings">' in page)
+        expect('page headings: %s' % what, ok and b'club/' not in page and
+               b'<title>%s</title>' % title.encode() in page, '%r' % got)
+
+    # The legend names the marks that the sheets show, and only those.
+    put('strikes.txt', b'1\nMorgan\n' + STRIKES + b'10 10 10 10 10 10 10 10 10 10 10 10\n\n\n#\n')
+    put('open.txt', b'1\nMorgan\n' + b'1 1 1 1 1 1 1 1 1 1\n' * 3 + b'#\n' + (b'\n\n\n#\n') * 2)
+    put('over.txt', b'1\nMorgan\n11 10 10 10 10 10 10 10 10 10 10 10\n\n\n#\n' + b'\n\n\n#\n' * 2)
+    put('nobody.txt', b'0\n#\n#\n#\n')
+    rest = 'Under each frame the running total. Points and winners are skorvel\'s.'
+    for name, legend in (
+            ('two.txt', 'Marks: X a strike, / a spare, T a ten (three balls that take all ten pins), - a ball that '
+                        'took no pins. ' + rest),
+            ('strikes.txt', 'Marks: X a strike. ' + rest),
+            ('open.txt', rest),
+            ('over.txt', 'Marks: X a strike, ! no frame: its balls take more pins than stand (? a ball of more '
+                         'than 9). ' + rest),
+            ('mistakes.txt', 'Marks: X a strike, / a spare, T a ten (three balls that take all ten pins), - a ball '
+                             'that took no pins, ! no frame: its balls take more pins than stand. ' + rest),
+            ('nobody.txt', None)):
+        rc, page, err = run(['--html', name])
+        got = re.findall(rb'<p class="legend">(M[^<]*|U[^<]*)</p>', page)
+        expect('page legend: %s' % name, got == ([legend.encode()] if legend else []), '%r' % got)
+
     rc, out, err = run(['--json', 'missing.txt', 'two.txt'])
     objs = [json.loads(l) for l in out.splitlines()]
     expect('json-lines', rc == 2 and len(objs) == 2 and objs[0]['outcome'] == 'File Init Error:Fatal !!' and

@@ -14,6 +14,8 @@ ends its lines with CR LF; the score file and the sheets file never do.
 import os
 import random
 import re
+import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -130,6 +132,12 @@ CASES = [
      ['match 0, Alpha, frame 1: a strike is written X, not 10, which reads as a 1 and a miss; write X']),
     ('ten-for-strike-tenth', tourn(a0=A0.replace('X72', '1072')), 1, [(5, 34, E)],
      ['match 0, Alpha, frame 10: a strike is written X, not 10, which reads as a 1 and a miss; write X72']),
+    # and in the last box of an unfinished game, where it stops short.
+    ('ten-last-box-tenth', tourn(a0='Alpha: X X X X X X X X X 10X = 290\n'), 1, [(5, 26, E)],
+     ['match 0, Alpha, frame 10: a strike is written X, not 10, which reads as a 1 and a miss; write XX']),
+    ('nine-boxes', tourn(a0='Alpha: X 7/ 53T X X 621 -/ 9-- X\n'), 0, [(5, None, W), (5, None, W)],
+     ['match 0, Alpha: the game is unfinished: it stops before frame 10\'s first ball; skorvel scores the balls '
+      'there are', '1 game has no total; the totals on the sheet catch a ball typed wrong']),
     ('ten-last-box', tourn(a0='Alpha: X 7/ 10 = 32\n'), 0, [(5, None, W)],
      ['match 0, Alpha: the game is unfinished: it stops before frame 3\'s third ball; skorvel scores the balls there are']),
     ('eleven-boxes', tourn(a0=A0.replace('X72', 'X 7 2')), 1, [(5, 36, E)], 'an eleventh box'),
@@ -208,6 +216,24 @@ CASES = [
       'it: take the blank out of the quotes, unless the score file is to keep it',
       'player 4\'s name holds the control character \\x01, which skorvel\'s report writes to the screen as it is: '
       'take it out of the name']),
+    # A name that begins with #, in quotes as the sheets file writes it: a
+    # name all the same, whose line in the score file looks like a separator.
+    ('names-begin-with-hash', '"#a"\n"#b"\n"#c"\n' + ''.join('\nmatch %d\n"#a":\n"#b":\n"#c":\n' % m for m in range(3)),
+     0, [(1, 2, W), (2, 2, W), (3, 2, W)] + [(line, None, W) for m in range(3) for line in (6 + 5 * m, 7 + 5 * m, 8 + 5 * m)],
+     'player 1\'s name begins with #, so its line in the score file looks like a separator line, though skorvel reads '
+     'it as the name: a name that begins with a letter reads as one to a person too'),
+    # The same name twice: said on the second player's line.
+    ('same-name-twice', tourn(head=HEAD.replace('Bravo', 'Alpha'), b0=B0.replace('Bravo', 'Alpha'),
+                              rest=REST.replace('Bravo', 'Alpha')), 0, [(2, None, W)],
+     'player 2 has the same name as player 1, "Alpha": in each match the first game line of that name goes to '
+     'player 1 and the second to player 2'),
+    # The same name twice to the eye, an accent stored one way and the other.
+    ('name-accent-stored-apart', tourn(head=HEAD.replace('Bravo', 'Zoe\u0308').replace('Alpha', 'Zo\u00eb'),
+                                       a0=A0.replace('Alpha', 'Zo\u00eb'), b0=B0.replace('Bravo', 'Zoe\u0308'),
+                                       rest=REST.replace('Alpha', 'Zo\u00eb').replace('Bravo', 'Zoe\u0308')),
+     0, [(2, None, W)], ['player 2\'s name is player 1\'s, "Zo\u00eb", but for how a letter with an accent is stored, '
+                         'which looks the same: skorvel\'s report cannot tell them apart; write the two names so that '
+                         'they differ in a letter, such as an initial']),
     ('no-closing-quote', tourn(head='"Alpha\nBravo\n\nmatch 0\n'), 1, None, 'no closing quote'),
     ('no-players', 'match 0\nmatch 1\nmatch 2\n', 0, [(1, None, W)],
      ['the roster is empty: no name stands before the first match heading, so the score file holds no players and '
@@ -474,6 +500,39 @@ if not EMULATOR:
     rc, o, err = run(['-o', 'score.txt', 'whole.sheets'])
     expect('-o keeps the permissions of the file it replaces', rc == 0 and os.stat(score).st_mode & 0o777 == 0o600)
 expect('-o leaves no file beside it', sorted(f for f in os.listdir(TMP) if f.startswith('score.txt')) == ['score.txt'])
+# -o - is standard output, for a file of sheets and for standard input;
+# with an error it writes nothing there either. No file named - is made.
+with open(os.path.join(TMP, 'whole.sheets'), 'rb') as f:
+    for argv, stdin, status, want in ((['-o', '-', 'whole.sheets'], None, 0, out), (['-o', '-', '-'], f, 0, out),
+                                      (['-o', '-', 'total-wrong.sheets'], None, 1, b'')):
+        rc, o, err = run(argv, stdin=stdin)
+        expect('-o - writes to standard output: %s' % ' '.join(argv), rc == status and o == want and
+               not os.path.exists(os.path.join(TMP, '-')), '%d %r' % (rc, err))
+if not EMULATOR:
+    # -o writes a new file and renames it over the old one: a hard link to
+    # the old file keeps the old bytes, and a write that fails (the file
+    # size limit reached, its signal ignored) leaves the old file as it was
+    # and nothing beside it.
+    with open(os.path.join(TMP, 'whole.txt'), 'rb') as f:
+        whole = f.read()
+    put('linked.txt', b'old bytes\n')
+    os.link(os.path.join(TMP, 'linked.txt'), os.path.join(TMP, 'link.txt'))
+    rc, o, err = run(['-o', 'linked.txt', 'whole.sheets'])
+    with open(os.path.join(TMP, 'linked.txt'), 'rb') as f, open(os.path.join(TMP, 'link.txt'), 'rb') as g:
+        expect('-o replaces the file: a hard link to the old one keeps its bytes',
+               rc == 0 and f.read() == whole and g.read() == b'old bytes\n', repr(err))
+
+    def small():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (16, resource.RLIM_INFINITY))
+    files = sorted(os.listdir(TMP))
+    with open(os.devnull, 'rb') as null:
+        p = subprocess.run([ENTER, '-o', 'linked.txt', 'whole.sheets'], cwd=TMP, stdin=null, capture_output=True,
+                           preexec_fn=small, timeout=60)
+    with open(os.path.join(TMP, 'linked.txt'), 'rb') as f:
+        expect('-o that fails part way: status 2, the old file as it was, nothing beside it',
+               p.returncode == 2 and f.read() == whole and b'linked.txt' in p.stderr and sorted(os.listdir(TMP)) == files,
+               '%d %r %r' % (p.returncode, p.stderr, sorted(set(os.listdir(TMP)) ^ set(files))))
 put('score.txt', b'old bytes\n')
 rc, o, err = run(['-o', 'score.txt', 'total-wrong.sheets'])
 with open(score, 'rb') as f:
@@ -501,6 +560,7 @@ for name, argv, status, says in (
         ('unknown-option', ['--frob', 'whole.sheets'], 2, b'unknown option: --frob'),
         ('o-without-file', ['whole.sheets', '-o'], 2, b'a file name must follow -o'),
         ('from-and-o', ['--from', 'whole.txt', '-o', 'x'], 2, b'--from takes a SCOREFILE alone'),
+        ('type-o-dash', ['--type', '-o', '-', 'whole.sheets'], 2, b'so -o - cannot write the score file there'),
         ('missing', ['missing.sheets'], 2, b'skorvel-enter: missing.sheets: '),
         ('directory', ['.'], 2, b'skorvel-enter: .: '),
         ('from-missing', ['--from', 'missing.txt'], 2, b'skorvel-enter: missing.txt: ')):
@@ -529,6 +589,16 @@ rc, out, err = run(['--from', 'mistakes.txt'])
 got, _ = diags(err)
 expect('--from mistakes.txt: the checker\'s errors, nothing else',
        rc == 1 and out == b'' and got == [(5, 1, E), (13, 5, E), (14, 1, E)], '%d %r' % (rc, err))
+# Names that begin with #: the score file that the sheets give passes the
+# checker, and comes back through --from as those sheets.
+rc, out, err = run(['names-begin-with-hash.sheets'])
+put('hash.txt', out)
+rc2, chk, _ = run(['hash.txt'], prog=CHECKER)
+rc3, back, err3 = run(['--from', 'hash.txt'])
+expect('names that begin with #: the checker passes the score file, and --from gives the sheets back',
+       rc == 0 and rc2 == 0 and b': 0 errors, ' in chk and rc3 == 0 and
+       back == (b'"#a"\n"#b"\n"#c"\n' + b''.join(b'\nmatch %d\n"#a": = 0\n"#b": = 0\n"#c": = 0\n' % m for m in range(3))),
+       '%d %d %d\n%s%r' % (rc, rc2, rc3, chk.decode('utf-8', 'replace'), back))
 
 # Generated tournaments: the sheets text converts to a score file that
 # skorvel scores as the games were bowled, with the same winners; and the

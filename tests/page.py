@@ -6,10 +6,12 @@ never scrolls sideways, the standings hold every column without a scroll
 of their own, and every game total is in view. Each shipped example prints
 on one page, and a page of several files gives each its own; the PDF's
 text holds every name, every game total and the tournament winner, and no
-sheet is cut across pages. The title is the one given, as text; a clean
-file's page says nothing of the checker, and a file with errors has a
-banner that lists them above the standings. A frame that is no frame has
-a mark of its own. The page names no URL, the browser fetches nothing but
+sheet is cut across pages. The title is the one given, as text, and a
+file alone under it has no heading of its own; files given with their
+folders are headed by their names alone; a legend explains only what the
+page shows. A clean file's page says nothing of the checker, and a file
+with errors has a banner that lists them above the standings. A frame
+that is no frame has a mark of its own. The page names no URL, the browser fetches nothing but
 the page itself and reports no error, and a page of hostile names has no
 element or attribute beyond those the program writes.
 
@@ -269,6 +271,31 @@ shown = json.loads(browser.js("JSON.stringify([document.title, document.querySel
                               " document.querySelectorAll('h1 *').length])"))
 expect('--title: the title and the first heading, escaped', shown == [title, title, 0] and
        b'<h1>Club night &lt;20 December&gt; &amp; &quot;friends&quot;</h1>' in data, '%r' % shown)
+
+# One file under a title: the title is its only heading. Files given with
+# their folders: each section headed by the file's name alone, and no
+# folder of this machine on the page.
+HEADINGS = """JSON.stringify([document.title, Array.from(document.querySelectorAll('h1, h2')).map(
+    e => e.tagName + ' ' + e.textContent), document.body.innerText.includes(%s)])""" % json.dumps(os.path.basename(OUT))
+for name, argv, want in (
+        ('titled', None, [title, ['H1 ' + title], False]),
+        ('folders', [os.path.join(OUT, 'two-players.txt'), '../' + os.path.basename(OUT) + '/one-player.txt'],
+         ['Results: two-players.txt and 1 more', ['H1 Results', 'H2 two-players.txt', 'H2 one-player.txt'], False])):
+    path = os.path.join(OUT, name + '.html') if argv is None else page(name, argv)[2]
+    browser.load(path, 1280)
+    shown = json.loads(browser.js(HEADINGS))
+    expect('%s: the headings %r' % (name, shown[1]), shown == want, '%r' % shown)
+
+# The legends name what the page shows, and nothing else: a place shared
+# and strikes alone, or every kind of mark but a frame that is no frame.
+LEGEND = "JSON.stringify(Array.from(document.querySelectorAll('.legend')).map(e => e.textContent))"
+rest = "Under each frame the running total. Points and winners are skorvel's."
+for name, want in (('wide', ['= a place shared: the same total pinfall.', 'Marks: X a strike. ' + rest]),
+                   ('two-players', ['Marks: X a strike, / a spare, T a ten (three balls that take all ten pins), '
+                                    '- a ball that took no pins. ' + rest])):
+    browser.load(os.path.join(OUT, name + '.html'), 1280)
+    shown = json.loads(browser.js(LEGEND))
+    expect('%s: the legend of its marks' % name, shown == want, '%r' % shown)
 
 # A frame that is no frame: a ! of its own, never a strike, spare or ten.
 rc, data, path = page('over', ['over.txt'])

@@ -149,6 +149,10 @@ const mendcase mendcases[] = {
 	{"ThirdBallLeftOut", "10 7 5 10 10 6 0 9 10 10 7 2", "3 3 2 10 0", "2 0", xadd, 2, 0, false},
 	// A strike left out fits before any of frames 1 to 10: no one change.
 	{"StrikeLeftOut", "10 7 5 10 6 0 9 10 10 7 2", "3 3 2 10 0", "2 1 0", xnone, 0, 0, false},
+	// Two swaps of neighbours mend the game (frame 3's 6 with the strike
+	// after it, or with the 3 of its second ball): neither is named, but
+	// the 6 that a 5 makes whole.
+	{"TwoSwapsMend", "10 7 6 10 10 6 0 9 10 10 7 2", "3 3 2 10 0", "2 1 0", xvalue, 0, 2, true},
 	{"NothingMends", "10 7 5 10 10 6 0 9 10 10 7 2", "9 9 9 9 9", "2 1 0", xnone, 0, 0, false},
 };
 INSTANTIATE_TEST_SUITE_P(Table, Mend, testing::ValuesIn(mendcases),

@@ -18,7 +18,9 @@ import os
 import random
 import re
 import resource
+import shutil
 import select
+import shutil
 import signal
 import struct
 import subprocess
@@ -41,7 +43,7 @@ class Run:
     controlling terminal; standard error to a file."""
     runs = 0
 
-    def __init__(self, sheets, *args, limit=None, size=None):
+    def __init__(self, sheets, *args, limit=None, size=None, prefix=()):
         self.master, slave = os.openpty()
         if size:
             fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack('HHHH', size[1], size[0], 0, 0))
@@ -54,7 +56,7 @@ class Run:
             fcntl.ioctl(0, termios.TIOCSCTTY, 0)
             if limit is not None:
                 resource.setrlimit(resource.RLIMIT_FSIZE, (limit, resource.RLIM_INFINITY))
-        self.proc = subprocess.Popen([ENTER, '--type', *args, sheets], cwd=TMP, stdin=slave, stdout=slave,
+        self.proc = subprocess.Popen([*prefix, ENTER, '--type', *args, sheets], cwd=TMP, stdin=slave, stdout=slave,
                                      stderr=err, start_new_session=True, preexec_fn=child)
         # The terminal stays open here too: the last close of its other end
         # may drop what the program wrote just before it ended.
@@ -278,7 +280,7 @@ def whole_tournaments():
 def refused(t, keys, message, what):
     """Types keys of which the last is refused (the last three, for a
     cursor key): the message says why, and the boxes are as before it."""
-    last = 3 if keys.endswith('\x1b[A') else 1
+    last = 3 if keys.endswith('\x1bOP') else 1
     t.send(keys[:-last])
     before = t.screen().split('\n')[3:15]
     t.send(keys[-last:])
@@ -293,11 +295,13 @@ def refusals():
     t = Run('refused.sheets')
     t.raw_mode()
     refused(t, '5', 'The number of players is a digit from 1 to 4, then Enter.', 'a fifth player')
+    refused(t, '0', 'The number of players is a digit from 1 to 4, then Enter.', 'no players')
     t.send('\x7f1\r')
     t.send('Jürgen ')
     t.send('K')
     expect('refused: a ninth byte of a name',
-           t.row(18) == 'A name has at most 8 bytes, as skorvel reads it: that letter would make 9.'
+           t.row(18) + ' ' + t.row(19) == 'A name has 8 places, as skorvel reads it, and a letter with an accent may '
+           'take two: that letter would make 9.'
            and t.row(4) == 'Player 1: Jürgen', t.screen())
     blanks = ("A name cannot begin or end with a blank, which skorvel's report does not show: take it away with "
               "Backspace, then Enter.")
@@ -315,8 +319,8 @@ def refusals():
     refused(t, 'q', 'frame 2: "q" is no mark: a ball is X, /, T, -, or 0 to 9', 'a letter')
     refused(t, 'é', 'frame 2: "é" is no mark: a ball is X, /, T, -, or 0 to 9', 'a letter of two bytes')
     refused(t, '\x1a', 'frame 2: the byte 0x1a is no mark: a ball is X, /, T, -, or 0 to 9', 'a Ctrl-Z')
-    refused(t, '\x1b[A', 'That key types no mark: the balls are X (or x), /, T, - and 0 to 9; Backspace takes '
-            'one back.', 'a cursor key')
+    refused(t, '\x1bOP', 'That key types no mark: the balls are X (or x), /, T, - and 0 to 9; Backspace takes '
+            'one back.', 'a function key')
     refused(t, '/T', 'frame 3: a T needs two balls before it', 'a T that makes no ten')
     refused(t, '1/XXXXXX5/T', 'frame 10: after the spare the pins are set up again, so this ball is X, - or a '
             'digit; T is the third ball that takes the rest of the pins', 'a T after the tenth frame\'s spare')
@@ -353,8 +357,9 @@ def refusals():
     # A ball typed wrong, caught by the sheet's total and mended.
     t.send('XXXXXXXXXXX8\r299\r')
     expect('a wrong total refused, both said',
-           t.row(18) + ' ' + t.row(19) == 'The sheet says 299, the balls make 298: Backspace takes back a '
-           'ball, Enter asks for the total again.' and "Jürgen's game is whole" in t.row(16), t.screen())
+           t.row(18) + ' ' + t.row(19) == 'The sheet says 299, the balls make 298: find the frame whose running '
+           'total differs from the sheet\'s, and mend it; Enter asks for the total again.'
+           and "Jürgen's game is whole" in t.row(16), t.screen())
     t.send('\x7f9\r299\r')
     rc = t.end()
     expect('refused keys: the tournament ends, status %r' % rc, rc == 0, t.screen())
@@ -372,6 +377,8 @@ def names():
     t.raw_mode()
     refused(t, '3\rBo\rCy\rBo\r', "Bo is player 1's name already: two players of one name cannot be told "
             "apart.", 'a name twice')
+    refused(t, '\x7f\x7fCy\r', "Cy is player 2's name already: two players of one name cannot be told "
+            "apart.", "the name of the player just before")
     blanks = ("A name cannot begin or end with a blank, which skorvel's report does not show: take it away with "
               "Backspace, then Enter.")
     refused(t, ' \r', blanks, 'a name twice but for a blank at its end')
@@ -379,12 +386,30 @@ def names():
             'an empty name')
     refused(t, '   \r', blanks, 'a name of blanks')
     refused(t, '\x7f\x7f\x7f Di\r', blanks, 'a name that begins with a blank')
-    t.send('\x7f\x7f\x7fDi\r')
+    t.send('\x7f\x7f\x7f#')
+    expect('names: a name that begins with # is warned of',
+           t.row(18) + ' ' + t.row(19) == 'A name that begins with # looks like a separator line in the score file, '
+           'though skorvel reads it as the name.', t.screen())
+    t.send('\x7fDi\r')
     expect('names: the roster as typed', t.until('The roster is in names.sheets.') and
            content('names.sheets') == 'Bo\nCy\nDi\n', content('names.sheets'))
     t.send('\x03')
     rc = t.end()
     expect('names: Ctrl-C, status 130 (%r)' % rc, rc == 130 and t.restored())
+    # One name, an accent stored as one letter and as a letter and an
+    # accent after it: the two look the same and are refused.
+    t = Run('accent.sheets')
+    t.raw_mode()
+    t.send('2\rZo\u00eb\rZoe\u0308\r')
+    expect('names: an accent stored apart refused',
+           'but for how a letter with an accent is stored' in t.row(18) + ' ' + t.row(19) and
+           content('accent.sheets') == '', t.screen())
+    t.send('\x03')
+    rc = t.end()
+    # The lock made SHEETS empty; a stop before the roster is whole takes
+    # it away again.
+    expect('names: an accent stored apart, Ctrl-C (%r), nothing left' % rc,
+           rc == 130 and t.restored() and not os.path.exists(path('accent.sheets')))
     # A player with no name, where one is wanted, is written into the
     # roster by hand, and the games go on from there.
     put('noname.sheets', '""\n')
@@ -438,8 +463,8 @@ def unfinished_total():
     t.raw_mode()
     t.send('XX7\r\r44\r')
     expect('unfinished, total refused: both totals said',
-           t.row(18) + ' ' + t.row(19) == 'The sheet says 44, the balls make 51: Backspace takes back a ball, '
-           'Enter asks for the total again.', t.screen())
+           t.row(18) + ' ' + t.row(19) == 'The sheet says 44, the balls make 51: find the frame whose running '
+           'total differs from the sheet\'s, and mend it; Enter asks for the total again.', t.screen())
     t.send('\r')
     expect('unfinished, total refused: Enter asks for the total',
            t.row(16) == "Ann's total on the sheet (Enter alone when it has none):" and t.row(18) == '', t.screen())
@@ -477,10 +502,62 @@ def warnings():
     byfile = subprocess.run([ENTER, '-o', os.devnull, 'warn.sheets'], cwd=TMP, stdin=subprocess.DEVNULL,
                             stderr=subprocess.PIPE).stderr.decode()
     expect('the end: status 0 (%r), the standings on the screen' % rc, rc == 0 and
-           t.row(2).startswith('standings') and 'tournament winner: Ann' in t.screen(), t.screen())
+           t.row(2).startswith('place') and 'tournament winner: Ann' in t.screen(), t.screen())
     expect('the end: the warnings of the sheets file follow', t.err() == want and byfile == want,
            t.err() + '/' + byfile)
     expect('the end: the terminal as it was', t.restored())
+
+
+def ties():
+    """A four-player tournament of games without balls: every winner a tie,
+    the players who share it listed as everywhere, "B, C and D"."""
+    t = Run('ties.sheets')
+    t.raw_mode()
+    t.send('4\rAnn\rBob\rCyd\rDot\r' + '\r\r\r' * 12)
+    rc = t.end()
+    expect('ties: status 0 (%r), the winners and the players who share the tie' % rc, rc == 0 and
+           'winner of match 0: Ann (a tie at 0 with Bob, Cyd and Dot; skorvel names' in t.screen() and
+           'tournament winner: Ann (a tie at 0 with Bob, Cyd and Dot; skorvel names' in t.screen() and
+           t.restored(), t.screen())
+
+
+def synced():
+    """Each record appended to the sheets file is on the disk before the
+    next key is read: every write to the file is followed by an fsync of
+    it (seen with strace, where it is installed and may trace)."""
+    strace = shutil.which('strace')
+    if strace is None or subprocess.run([strace, '-o', os.devnull, 'true']).returncode != 0:
+        print('skip: no strace that may trace here: the append\'s sync is not seen')
+        return
+    log = path('sync.trace')
+    # The leak check of a sanitizer build does not work under a tracer.
+    asan = 'ASAN_OPTIONS=' + ':'.join(filter(None, [os.environ.get('ASAN_OPTIONS'), 'detect_leaks=0']))
+    t = Run('sync.sheets', prefix=[strace, '-f', '-qq', '-o', log, '-E', asan, '-e',
+                                   'trace=open,openat,write,fsync,fdatasync,read,close'])
+    t.raw_mode()
+    t.send('1\rAnn\r' + ('X' * 12 + '\r\r') * 3)
+    rc = t.end(60)
+    fds, unsynced, writes, late = set(), set(), 0, []
+    with open(log) as f:
+        for line in f:
+            m = re.match(r'\d+ +(\w+)\((\d+)?(.*)\) += (-?\d+)', line)
+            if not m:
+                continue
+            call, fd, rest, ret = m.group(1), m.group(2), m.group(3), int(m.group(4))
+            if call in ('open', 'openat') and '"sync.sheets"' in rest and ret >= 0:
+                fds.add(ret)
+            elif fd is not None and int(fd) in fds:
+                if call == 'write' and ret > 0:
+                    unsynced.add(int(fd))
+                    writes += 1
+                elif call in ('fsync', 'fdatasync') and ret == 0:
+                    unsynced.discard(int(fd))
+                elif call == 'close':
+                    fds.discard(int(fd))
+            elif call == 'read' and fd == '0' and unsynced:
+                late.append(line.strip())
+    expect('every append is synced before the next key (%r, %d writes)' % (rc, writes),
+           rc == 0 and writes >= 4 and not late and not unsynced and t.restored(), '%r %r' % (late[:3], unsynced))
 
 
 def resizes():
@@ -806,6 +883,374 @@ def refusals_before():
            'Ann:\nBob:\n\nmatch 2\nAnn:\nBob:\n' and os.path.exists(path('hand.txt')) and t.restored(),
            content('hand'))
 
+UP, DOWN, RIGHT, LEFT = '\x1b[A', '\x1b[B', '\x1b[C', '\x1b[D'
+STRIKES = 'X X X X X X X X X XXX'
+
+
+def totals(frames, upto=10):
+    """The running totals row of a game, frames 1 to upto shown."""
+    run, row = 0, ''
+    for f, pts in enumerate(tn.points(frames)):
+        run += pts
+        row += '|%6d' % run if f < upto else '|      '
+    return row + '|'
+
+
+def blind_total():
+    """The game being typed shows the running totals of frames 1 to 9 as
+    the sheet does, but neither the tenth's nor the game's until the
+    sheet's total is typed; a total refused shows them all, the sheet's
+    beside them; a game in the file shows its totals. And 1 then 0 as a
+    frame's first two balls is told that a strike is X, the keys as
+    typed."""
+    put('blind.sheets', 'Ann\nBob\n')
+    t = Run('blind.sheets')
+    t.raw_mode()
+    strikes = [[10]] * 9 + [[10, 10, 10]]
+    t.send('X' * 11)
+    expect('blind: frames 1 to 9 as soon as known, the tenth not yet', t.row(5) == totals(strikes, 9), t.row(5))
+    t.send('X')
+    blind = lambda: t.row(5) == totals(strikes, 9) and '300' not in t.screen() and '270|      |' in t.row(5)
+    expect('blind: the game whole, neither the tenth frame\'s running total nor the game\'s', blind(), t.screen())
+    t.send('\r')
+    expect('blind: nor while the sheet\'s total is typed', blind() and t.row(16).startswith("Ann's total"),
+           t.screen())
+    t.send('290\r')
+    expect('blind: a total refused shows every running total and the game\'s, the sheet\'s beside them',
+           t.row(5) == totals(strikes) + '    300' and t.row(3).startswith('> Ann: the sheet says 290')
+           and t.row(18).startswith('The sheet says 290, the balls make 300'), t.screen())
+    t.send('\r300\r')
+    expect('blind: the game in the file shows its totals, the next one is blind',
+           t.row(3) == "Ann: in the file (the sheet's total 300)" and t.row(5) == totals(strikes) + '    300'
+           and t.row(6) == '> Bob', t.screen())
+    t.send('10')
+    expect('1 then 0: told that a strike is X, the balls as typed',
+           t.row(18) == 'frame 1: 1 then 0 is a 1 and a miss, as typed; a strike is X'
+           and t.row(7).startswith('| 1 -  |      |'), t.screen())
+    t.send('-9-')
+    expect('1 then - is no slip, and frame 1\'s running total waits for no ball',
+           t.row(18) == '' and t.row(8).startswith('|     1|      |'), t.screen())
+    t.send('\x03')
+    t.end()
+    t.restored()
+
+
+def mend_box():
+    """Left and Right move between the boxes of the game being typed, the
+    CSI and SS3 forms alike; a mark at a box that holds marks types that
+    box anew, the others as they are, and once it is whole the cursor goes
+    to the first box after it that is not, or to the end; Backspace takes
+    back the last ball of the box under the cursor; the tenth box is typed
+    anew whole; a box left not whole between others is refused at Enter."""
+    put('mend.sheets', 'Ann\n')
+    t = Run('mend.sheets')
+    t.raw_mode()
+    t.send('X7/53-X' + LEFT + '\x1bOD')
+    t.pump(0.1)
+    expect('mend: Left twice, at frame 3, which the next mark types anew',
+           t.row(16) == 'Ann, frame 3 holds 5 3 -: a ball typed here types the box anew' and (t.r, t.c) == (4, 16),
+           t.screen())
+    t.send('6')
+    expect('mend: frame 3 typed anew from its first ball, the boxes around it as they were',
+           t.row(4).startswith('| X    | 7 /  | 6    | X    |      |') and
+           t.row(16) == 'Ann, frame 3, second ball: 4 pins stand', t.screen())
+    t.send('/')
+    expect('mend: frame 3 whole, the cursor on at the first box after it that is empty',
+           t.row(4).startswith('| X    | 7 /  | 6 /  | X    |      |') and
+           t.row(16) == 'Ann, frame 5, first ball: 10 pins stand', t.screen())
+    t.send('XXXXXXX7' + LEFT)
+    expect('mend: Left at the game\'s end, the tenth box to be typed anew',
+           t.row(16) == 'Ann, frame 10 holds X X 7: a ball typed here types the box anew', t.screen())
+    t.send('9/8')
+    expect('mend: the tenth box typed anew whole, the cursor at the end',
+           t.row(4).endswith('| X    | 9 / 8|') and t.row(16) == "Ann's game is whole: Enter ends it", t.screen())
+    t.send('\x7f' + LEFT + '\x7f')
+    expect('mend: Backspace takes back the last ball of the box under the cursor',
+           t.row(4).endswith('| X    |      | 9 /  |') and t.row(16) == 'Ann, frame 9, first ball: 10 pins stand',
+           t.screen())
+    t.send(RIGHT * 3 + '\r')
+    expect('mend: Right stops at the box where the game goes on; Enter refused with a box not whole between others',
+           t.row(18) + ' ' + t.row(19) == 'frame 9 is not whole, and the frames after it have balls: type the '
+           'rest of it, or take back the balls after it' and t.row(16) == 'Ann, frame 9, first ball: 10 pins stand', t.screen())
+    t.send('X8')
+    frames = [[10], [7, 3], [6, 4]] + [[10]] * 6 + [[9, 1, 8]]
+    expect('mend: frame 9 whole, the cursor on at the tenth, which it finishes',
+           t.row(16) == "Ann's game is whole: Enter ends it" and t.row(5) == totals(frames, 9), t.screen())
+    t.send('\r%d\r' % sum(tn.points(frames)))
+    t.send('\x03')
+    rc = t.end()
+    expect('mend: the game in the file as mended (%r)' % rc, rc == 130 and content('mend.sheets') ==
+           'Ann\n\nmatch 0\nAnn: X 7/ 6/ X X X X X X 9/8 = %d\n' % sum(tn.points(frames)) and t.restored(),
+           content('mend.sheets'))
+
+
+MENDED = ('# club night\r\n\r\n"Ann"\r\nBob\r\n\r\n  match 0\r\n'
+          '  "Ann" :  X X X X X X X X X XXX  = 300\r\n'
+          'Bob: 9-- 9-- 9-- 9-- 9-- 9-- 9-- 9-- 9-- 9-- = 90\r\n'
+          '# the second\r\n\r\nmatch 1\r\nAnn: X X X X X X X X X XXX = 300\r\n')
+
+
+def mend_saved():
+    """Up and Down go to the games in the file, across matches, the match
+    shown as on its paper sheet; a game there mended and saved again, and a
+    roster name, write the sheets file anew with only the lines they
+    change, the rest as typed (comments, blank lines, CR LF, quotes, the
+    blanks of a line); a mend left with Up or Down is dropped; the games
+    typed after go on at the end."""
+    put('saved.sheets', MENDED)
+    t = Run('saved.sheets')
+    t.raw_mode()
+    t.until('game 4 of 6')
+    t.send('9-' + UP)
+    expect('saved: Up, the game before in the file, the game being typed kept below it',
+           t.row(0).endswith('match 1, in the file') and t.row(3) == "> Ann: in the file (the sheet's total 300)"
+           and t.row(6) == 'Bob: being typed, not in the file yet' and t.row(7).startswith('| 9 -  |'), t.screen())
+    t.send(UP)
+    expect('saved: Up across matches, match 0 as its sheet has it',
+           t.row(0).endswith('match 0, in the file') and t.row(3) == "Ann: in the file (the sheet's total 300)"
+           and t.row(6) == "> Bob: in the file (the sheet's total 90)" and t.row(8).endswith('|    90|     90'),
+           t.screen())
+    t.send(UP + UP)
+    expect('saved: no game before the first', t.row(18) == 'This is the first game: there is none before it.'
+           and t.row(3).startswith('> Ann'), t.screen())
+    t.send(LEFT + 'XX9')
+    expect('saved: a game mended is blind as one typed',
+           t.row(3) == '> Ann: mended, not in the file yet' and t.row(5) == totals([[10]] * 9 + [[10, 10, 9]], 9),
+           t.screen())
+    t.send('\r')
+    expect('saved: Enter offers the total in the file', t.row(16) == "Ann's total on the sheet (Enter alone when it "
+           "has none): 300", t.screen())
+    t.send('\r')
+    expect('saved: the total refused, the file untouched', t.row(18).startswith('The sheet says 300, the balls make '
+           '299') and content('saved.sheets') == MENDED, t.screen())
+    t.send('\r299\r')
+    once = MENDED.replace('  "Ann" :  X X X X X X X X X XXX  = 300\r\n', '  "Ann" : X X X X X X X X X XX9 = 299\r\n')
+    expect('saved: the game mended in the file, that line alone, and back to the game being typed',
+           content('saved.sheets') == once and t.row(18) == "Ann's game of match 0 is mended in saved.sheets." and
+           t.row(0).endswith('match 1, game 4 of 6') and t.row(7).startswith('| 9 -  |'),
+           repr(content('saved.sheets')) + t.screen())
+    t.send(LEFT + LEFT)
+    expect('saved: Left from the first box, the name', t.row(16).startswith("Player 2's name, then Enter") and
+           (t.r, t.c) == (6, 2), t.screen())
+    t.send('Rób\r')
+    twice = once.replace('Bob\r\n', 'Rób\r\n').replace('Bob: 9--', 'Rób: 9--')
+    expect('saved: a name mended, the roster line and its game lines', content('saved.sheets') == twice and
+           t.row(18) == 'Player 2 is Rób in saved.sheets now.' and t.row(6).startswith('> Rób'),
+           repr(content('saved.sheets')) + t.screen())
+    t.send(UP + LEFT + '9' + DOWN)
+    expect('saved: a mend left with Down is dropped', t.row(18) == "The mend of Ann's game of match 1 is dropped: "
+           "saved.sheets keeps it as it was." and content('saved.sheets') == twice, t.screen())
+    t.send(UP + LEFT * 11 + 'A\x1b[B')
+    expect('saved: a name left with Down is dropped', t.row(18) == 'The name typed is dropped: saved.sheets keeps '
+           'Ann.' and content('saved.sheets') == twice, t.screen())
+    t.send(LEFT + LEFT + 'Bob\r')
+    t.send(LEFT + LEFT + 'Ann\r')
+    expect('saved: a name taken is refused', t.row(18) == "Ann is player 1's name already: two players of one name "
+           "cannot be told apart.", t.screen())
+    t.send(RIGHT + '-\r\r\r')
+    t.send('\r\r\r' * 2)
+    rc = t.end()
+    last = twice.replace('Rób', 'Bob') + 'Bob: 9--\r\n\r\nmatch 2\r\nAnn:\r\nBob:\r\n'
+    expect('saved: the games after the mends appended, CR LF (%r)' % rc, rc == 0 and content('saved.sheets') == last
+           and t.restored(), repr(content('saved.sheets')))
+
+
+def mend_failed():
+    """A mend that cannot be written leaves the sheets file as it was, is
+    said, and Enter tries again; a file changed by another program since
+    the run read it is not written over; Ctrl-C gives up, and says so."""
+    put('failed.sheets', 'Ann\n\nmatch 0\nAnn: X X X X X X X X X XXX = 300\n')
+    t = Run('failed.sheets')
+    t.raw_mode()
+    t.until('game 2 of 3')
+    resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (20, resource.RLIM_INFINITY))
+    t.send(UP + LEFT + 'XX9\r\x7f\x7f\x7f299\r')
+    shown = (t.row(18) + ' ' + t.row(19)).strip()
+    expect('a mend not written: said, the file as it was, nothing left beside it',
+           shown == 'The mend is not written to failed.sheets: File too large. Nothing typed is lost.' and
+           content('failed.sheets').endswith('XXX = 300\n') and
+           not [f for f in os.listdir(TMP) if f.startswith('.skorvel-')], shown)
+    resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+    t.send('\r')
+    expect('a mend not written: Enter writes it once it can be',
+           content('failed.sheets').endswith('XX9 = 299\n') and t.row(0).endswith('game 2 of 3'), t.screen())
+    put('failed.sheets', '# a line put in by an editor\n' + content('failed.sheets'))
+    t.send(UP + LEFT + 'XXX\r\x7f\x7f\x7f300\r')
+    shown = (t.row(18) + ' ' + t.row(19)).strip()
+    expect('a file changed by another program: not written over', shown == 'The mend is not written to '
+           'failed.sheets: line 4 no longer holds what this run read there: another program changed the file. '
+           'Nothing typed is lost.' and content('failed.sheets').startswith('# a line'), shown)
+    t.send('\x03')
+    rc = t.end()
+    expect('a mend given up: status 2 (%r), said' % rc, rc == 2 and t.err() == 'skorvel-enter: gave up: the mend is '
+           'not written to failed.sheets: line 4 no longer holds what this run read there: another program changed '
+           'the file\nskorvel-enter: failed.sheets holds 1 of the 3 games, as before the mend; skorvel-enter --type '
+           'failed.sheets goes on\n' and t.restored(), t.err())
+
+
+def relock():
+    """The lock on the sheets file holds across a rewrite: the new file is
+    locked and the old one let go; a second run is refused after a mend as
+    before it, and so is one that opened the old file before the rewrite
+    and locked it after, when it was no longer the file at the path."""
+    text = 'Ann\n\nmatch 0\nAnn: X X X X X X X X X XXX = 300\n'
+    put('relock.sheets', text)
+    old = os.open(path('relock.sheets'), os.O_RDONLY)
+    t = Run('relock.sheets')
+    t.raw_mode()
+    t.until('game 2 of 3')
+    late = None
+    if shutil.which('strace'):
+        # A second run held between its open of the file and its lock.
+        # A sanitizer's leak check cannot run under ptrace.
+        asan = 'ASAN_OPTIONS=%s:detect_leaks=0' % os.environ.get('ASAN_OPTIONS', '')
+        late = Run('relock.sheets', prefix=('env', asan, 'strace', '-f', '-qq', '-o', os.devnull, '-e',
+                                          'inject=flock:delay_enter=1500000'))
+        end = time.monotonic() + 10
+        while time.monotonic() < end and not opened(late.proc.pid, path('relock.sheets')):
+            time.sleep(0.02)
+    t.send(UP + LEFT + 'XX9\r\x7f\x7f\x7f299\r')
+    now = text.replace('XXX = 300', 'XX9 = 299')
+    expect('relock: the mend written', content('relock.sheets') == now, content('relock.sheets'))
+    try:
+        fcntl.flock(old, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        freed = True
+    except BlockingIOError:
+        freed = False
+    expect('relock: the old file let go, and no longer at the path',
+           freed and os.fstat(old).st_ino != os.stat(path('relock.sheets')).st_ino)
+    os.close(old)
+    other = Run('relock.sheets')
+    rc = other.end(5)
+    expect('relock: a second run after the rewrite refused (%r)' % rc, rc == 2 and 'another session' in other.err()
+           and other.raw == b'' and other.restored(), other.err())
+    if late:
+        rc = late.end(20)
+        expect('relock: a run that locked the old file after the rewrite refused all the same (%r)' % rc,
+               rc == 2 and 'another session' in late.err() and late.raw == b'' and late.restored(), late.err())
+    else:  # CI must run it
+        expect('relock: strace, to hold a second run between its open and its lock, is found', not os.environ.get('CI'))
+        print('skip relock: a run that locked the old file after the rewrite (no strace)')
+    t.send('\x03')
+    t.end()
+    t.restored()
+    t = Run('relock.sheets')
+    expect('relock: the run ended, the lock gone with it', t.until('game 2 of 3'), t.screen())
+    t.send('\x03')
+    t.end()
+    t.restored()
+
+
+def opened(pid, name):
+    """Whether process pid or one of its children has the file name open."""
+    pids = [pid]
+    try:
+        with open('/proc/%d/task/%d/children' % (pid, pid)) as f:
+            pids += [int(p) for p in f.read().split()]
+    except OSError:
+        return False
+    for p in pids:
+        try:
+            for fd in os.listdir('/proc/%d/fd' % p):
+                if os.readlink('/proc/%d/fd/%s' % (p, fd)) == name:
+                    return True
+        except OSError:
+            pass
+    return False
+
+
+def standings():
+    """A run that goes on with a sheets file says so on its first screen,
+    with the games in it; at the end the standings, each player in a
+    place by pinfall ("1=" a place shared), the game totals, pinfall and
+    average truncated as the page has them, and the winners."""
+    g300, g90, g91 = STRIKES + ' = 300', '9-- ' * 9 + '9-- = 90', '9-- ' * 9 + 'X-- = 91'
+    put('ends.sheets', 'Ann\nBob\nCy\nDee\n\nmatch 0\nAnn: %s\nBob: %s\nCy: %s\nDee: %s\n\nmatch 1\nAnn: = 0\n'
+        'Bob: = 0\nCy: %s\nDee: %s\n\nmatch 2\nAnn: = 0\nBob: = 0\nCy: %s\n' % (g300, g300, g90, g90, g90, g90, g91))
+    t = Run('ends.sheets')
+    t.raw_mode()
+    expect('resumed: said on the first screen, with the games in the file',
+           t.until('game 12 of 12') and t.row(18) == 'resumed: 11 of the 12 games are in ends.sheets', t.screen())
+    t.send('\r\r\r')
+    rc = t.end()
+    want = ['place player        match 0  match 1  match 2  pinfall  average',
+            '1=    Ann               300        0        0      300      100',
+            '1=    Bob               300        0        0      300      100',
+            '3     Cy                 90       90       91      271       90',
+            '4     Dee                90       90        0      180       60',
+            '= a place shared: the same total pinfall', '',
+            'winner of match 0: Ann (a tie at 300 with Bob; skorvel names the first)',
+            'winner of match 1: Cy (a tie at 90 with Dee; skorvel names the first)',
+            'winner of match 2: Cy', '',
+            'tournament winner: Ann (a tie at 300 with Bob; skorvel names the first)']
+    expect('the end: the standings in places, shared ones marked, pinfall and average, the winners (%r)' % rc,
+           rc == 0 and [t.row(r) for r in range(2, 14)] == want and
+           t.row(15) == 'The score file is ends.txt: skorvel ends.txt shows the report.', t.screen())
+    t.restored()
+    put('one.sheets', 'Ann\n\nmatch 0\nAnn: X\n')
+    t = Run('one.sheets')
+    expect('resumed: one game in the file', t.until('resumed: 1 of the 3 games is in one.sheets'), t.screen())
+    t.send('1')
+    expect('resumed: said until the first key', t.row(18) == '', t.screen())
+    t.send('\x03')
+    t.end()
+    t.restored()
+
+
+def killed_mends():
+    """Mends that write the sheets file anew (a game, a name) killed by
+    SIGKILL at random moments, many of them while the new file is written:
+    after each kill the file is the old one or the new one, byte for byte,
+    never a mix, never without a game saved, and the next run takes it."""
+    rng = random.Random(24)
+    os.makedirs(path('rw'), exist_ok=True)
+    # Comments make the file long, and its rewrite take a while.
+    head = ''.join('# %s\n' % (('comment %d ' % k) * 8) for k in range(6000))
+    file = lambda name, tenth, total: '%s%s\nBob\n\nmatch 0\n%s: X X X X X X X X X %s = %d\n' % (
+        head, name, name, tenth, total)
+    states = [('Ann', 'XXX', 300), ('Ann', 'XX9', 299), ('Ana', 'XX9', 299), ('Ana', 'XXX', 300)]
+    keys = [UP + LEFT + 'XX9\r\x7f\x7f\x7f299', UP + LEFT * 11 + 'Ana', UP + LEFT + 'XXX\r\x7f\x7f\x7f300',
+            UP + LEFT * 11 + 'Ann']
+    name = 'rw/kill.sheets'
+    put(name, file(*states[0]))
+    at, kills, torn, wait = 0, 0, 0, None
+    bad = []
+    for round in range(40):
+        before, after = file(*states[at]), file(*states[(at + 1) % 4])
+        t = Run(name)
+        t.raw_mode()
+        if not t.until('game 2 of 6', 20):
+            bad.append('round %d: the run did not take the file: %s' % (round, t.err()))
+            break
+        t.send(keys[at])
+        ino = os.stat(path(name)).st_ino
+        start = time.monotonic()
+        os.write(t.master, b'\r')
+        if wait is None:  # the first mend is timed, not killed
+            while os.stat(path(name)).st_ino == ino and time.monotonic() - start < 10:
+                time.sleep(0.0005)
+            wait = 2 * (time.monotonic() - start)
+            t.settle()
+            t.send('\x03')
+        else:
+            time.sleep(rng.uniform(0, wait))
+            t.proc.send_signal(signal.SIGKILL)
+            kills += 1
+        t.end()
+        t.restored()
+        left = [f for f in os.listdir(path('rw')) if f.startswith('.skorvel-')]
+        torn += bool(left)
+        for f in left:
+            os.remove(os.path.join(path('rw'), f))
+        now = content(name)
+        if now not in (before, after):
+            bad.append('round %d: the file is neither the old one nor the new one' % round)
+            break
+        at = (at + 1) % 4 if now == after else at
+    expect('%d mends killed at random moments, %d of them while the new file stood: the sheets file old or new, '
+           'whole, each time' % (kills, torn), not bad and torn > 0, '\n'.join(bad))
+
+
 whole_tournaments()
 refusals()
 names()
@@ -813,6 +1258,8 @@ lead_bytes()
 unfinished_total()
 crlf()
 warnings()
+ties()
+synced()
 resizes()
 stops()
 locks()
@@ -820,4 +1267,11 @@ killed()
 fulldisk()
 failed_end()
 refusals_before()
+blind_total()
+mend_box()
+mend_saved()
+mend_failed()
+relock()
+standings()
+killed_mends()
 sys.exit(done())

@@ -3,7 +3,9 @@
 pseudo-terminal: a short tournament typed key by key (a name in UTF-8, a
 refused ball, Backspace across a box, a wrong total mended, an unfinished
 game), stopped with Ctrl-C and gone on with in a second run, gives the
-sheets file and the score file that the same keys give on POSIX.
+sheets file and the score file that the same keys give on POSIX; and the
+arrow keys: a box mended, a game in the file and a name mended, each
+written into the sheets file anew, whose lock holds across it.
 
 Wine draws its console on the terminal with escape sequences of its own;
 the screen is read back as console_win.py reads it.
@@ -38,9 +40,9 @@ def screen(raw):
 class Run:
     """The program under wine on a terminal of its own."""
 
-    def __init__(self):
+    def __init__(self, *args):
         self.master, slave = os.openpty()
-        self.proc = subprocess.Popen(EMULATOR + [PROG, '--type', 'club.sheets'], cwd=TMP, stdin=slave,
+        self.proc = subprocess.Popen(EMULATOR + [PROG, '--type', *(args or ['club.sheets'])], cwd=TMP, stdin=slave,
                                      stdout=slave, stderr=slave, env=dict(os.environ, WINEDEBUG='-all'),
                                      start_new_session=True,
                                      preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
@@ -60,12 +62,17 @@ class Run:
         os.write(self.master, keys.encode())
         return self.until(then)
 
-    def end(self):
+    def end(self, secs=30):
         try:
-            rc = self.proc.wait(30)
+            rc = self.proc.wait(secs)
         except subprocess.TimeoutExpired:
             self.proc.kill()
             rc = 'still waiting'
+        while select.select([self.master], [], [], 0.2)[0]:  # what it wrote last
+            try:
+                self.seen += os.read(self.master, 65536)
+            except OSError:
+                break
         os.close(self.master)
         os.close(self.slave)
         return rc
@@ -98,4 +105,86 @@ with open(SHEETS, encoding='utf-8') as f:
 games = [[[[7, 2, 0]] + [[10]] * 8 + [[10, 10, 9]]], [[[9, 0]]], [[[5, 5], [5]]]]
 with open(os.path.join(TMP, 'club.txt'), 'rb') as f:
     expect('the score file', f.read() == tn.scorefile(['Zoë'], games).encode())
+
+def put(name, text):
+    with open(os.path.join(TMP, name), 'wb') as f:
+        f.write(text.encode())
+
+
+# A second run on the sheets file that a first is typing into: refused at
+# once with status 2; the first goes on.
+put('lock.sheets', 'Ann\n')
+t = Run('lock.sheets')
+t.until('Ann, frame 1, first ball', 60)
+other = Run('lock.sheets')
+rc = other.end()
+expect('a second run on one sheets file: status 2 (%s), said' % rc, rc == 2 and 'skorvel-enter: lock.sheets: another '
+       'session of skorvel-enter --type is typing into it' in screen(other.seen).replace('\n', ''),
+       repr(screen(other.seen)))
+expect('a second run refused: the first goes on', t.send('X' * 12 + '\r300\r', 'match 1, game 2 of 3'))
+os.write(t.master, b'\x03')
+rc = t.end()
+with open(os.path.join(TMP, 'lock.sheets'), encoding='utf-8') as f:
+    expect('a second run refused: the first kept its game (%s)' % rc,
+           rc == 130 and f.read() == 'Ann\n\nmatch 0\nAnn: X X X X X X X X X XXX = 300\n')
+
+# A folder and the null device keep no games: refused at once.
+for name in ('NUL', '.'):
+    t = Run(name)
+    rc = t.end()
+    expect('--type %s: status 2 (%s), said' % (name, rc), rc == 2 and 'skorvel-enter: %s: no regular file' % name
+           in screen(t.seen).replace('\n', ''),
+           repr(screen(t.seen)))
+
+# A byte-order mark alone, as an editor saves an empty file: the roster
+# asked for, and written after the mark; then a lead byte of UTF-8 that
+# Ctrl-C follows ends the run at the first Ctrl-C.
+put('bom.sheets', '\ufeff')
+t = Run('bom.sheets')
+expect('a byte-order mark alone: the roster asked for', t.until('How many players (1 to 4)?', 60))
+t.send('1\rAnn\r', 'The roster is in bom.sheets.')
+os.write(t.master, b'\xc3\x03')
+rc = t.end(20)
+with open(os.path.join(TMP, 'bom.sheets'), encoding='utf-8') as f:
+    expect('a byte-order mark alone: the roster after it; a lead byte, then Ctrl-C: status 130 (%s)' % rc,
+           rc == 130 and f.read() == '\ufeffAnn\n')
+
+# A score file that cannot be written once every game is in: the last
+# match on the screen, each game of it in the file; Ctrl-C gives up.
+put('one.sheets', 'Ann\n\nmatch 0\nAnn: X\n\nmatch 1\nAnn: 9-\n\nmatch 2\nAnn: 9- = 9\n')
+t = Run('-o', 'nofolder/x.txt', 'one.sheets')
+expect('the score file not written: said, the last match on the screen',
+       t.until('The score file is not written', 60) and 'Ann: in the file (the sheet\'s total 9)' in screen(t.seen),
+       repr(screen(t.seen)[-600:]))
+os.write(t.master, b'\x03')
+rc = t.end()
+expect('the score file not written: Ctrl-C gives up, status 2 (%s)' % rc, rc == 2)
+
+# The arrows, as the console gives them: a box of the game being typed
+# typed anew, a game in the file and a name mended.
+UP, RIGHT, LEFT = '\x1b[A', '\x1b[C', '\x1b[D'
+MEND = os.path.join(TMP, 'mend.sheets')
+with open(MEND, 'wb') as f:
+    f.write(b'Ann\r\nBob\r\n\r\nmatch 0\r\nAnn: X X X X X X X X X XXX = 300\r\n')
+t = Run('mend.sheets')
+expect('mend: the run goes on with the second game', t.until('match 0, game 2 of 6', 60))
+t.send('X7/53-X' + LEFT + LEFT, 'Bob, frame 3 holds 5 3 -')
+expect('mend: Left and Right, a box typed anew', t.send('6/' + LEFT + RIGHT + 'X', 'Bob, frame 6, first ball: 10 pins'))
+expect('mend: Up, the game in the file', t.send(UP + LEFT + 'XX9\r', "Ann's total on the sheet (Enter alone when it "
+                                                "has none): 300"))
+expect('mend: the game mended, written anew', t.send('\x7f\x7f\x7f299\r', "Ann's game of match 0 is mended in "
+                                                   "mend.sheets."))
+expect('mend: the name mended', t.send(LEFT * 6 + 'Rob\r', 'Player 2 is Rob in mend.sheets now.'))
+other = Run('mend.sheets')
+expect('mend: a second run refused after the rewrite',
+       other.until('another session of skorvel-enter --type is typing', 60) and other.end() == 2)
+t.send('\r\r\r', 'match 1, game 3 of 6')
+os.write(t.master, b'\x03')
+rc = t.end()
+with open(MEND, 'rb') as f:
+    kept = f.read()
+expect('mend: the sheets file as mended, CR LF kept (%s)' % rc, rc == 130 and kept == b'Ann\r\nRob\r\n\r\n'
+       b'match 0\r\nAnn: X X X X X X X X X XX9 = 299\r\nRob: X 7/ 6/ X X\r\n', repr(kept))
+expect('mend: nothing left beside it', not [n for n in os.listdir(TMP) if n.startswith('.skorvel-')],
+       repr(os.listdir(TMP)))
 sys.exit(done())

@@ -22,7 +22,7 @@ static bool fit(int skip = -1)
 
 // The block with line j left out (add false) or an empty line put in before
 // line j (add true): k lines become k - 1 or k + 1.
-static void mended(char (*text)[2 * linlim], int k, int j, bool add)
+static void withline(char (*text)[2 * linlim], int k, int j, bool add)
 {
 	int c = 0;
 	for (int i = 0; i <= k; i++) {
@@ -52,7 +52,7 @@ static int alone(char (*text)[2 * linlim], int k, bool add, int &at)
 	int places = 0, prev = -1, twice = 0, again = -1;
 	at = -1;
 	for (int j = 0; j < (add ? k + 1 : k); j++) {
-		mended(text, k, j, add);
+		withline(text, k, j, add);
 		if (!fit())
 			continue;
 		if (prev < 0 || !same(text, prev, add ? j - 1 : j, add))
@@ -83,7 +83,7 @@ static int cutat(const char *t, int c)
 }
 
 // The block with line i cut in two at byte at.
-static void cut(char (*text)[2 * linlim], int k, int i, int at)
+static void cutline(char (*text)[2 * linlim], int k, int i, int at)
 {
 	std::snprintf(piece[0], sizeof piece[0], "%.*s", at > 0 ? at - 1 : 0, text[i]);
 	std::snprintf(piece[1], sizeof piece[1], "%s", text[i] + at);
@@ -113,13 +113,13 @@ static void join(char (*text)[2 * linlim], int k, int i)
 
 // A line of two joined into one: the line, and the byte where it splits
 // when only one place does; -1 when no line, or lines in two places.
-static int joined(char (*text)[2 * linlim], int k, int &at)
+static int joinedline(char (*text)[2 * linlim], int k, int &at)
 {
 	int line = -1;
 	at = -1;
 	for (int i = 0; i < k; i++)
 		for (int c = 1, b; (b = cutat(text[i], c)) > 0; c++) {
-			cut(text, k, i, b);
+			cutline(text, k, i, b);
 			if (!fit())
 				continue;
 			if (line >= 0 && line != i)
@@ -137,7 +137,7 @@ static int short1(char (*text)[2 * linlim], int k)
 {
 	int who = -1;
 	for (int p = 0; p < num; p++) {
-		mended(text, k, 3 * p, true);
+		withline(text, k, 3 * p, true);
 		if (!fit(p))
 			continue;
 		if (who >= 0)
@@ -168,7 +168,7 @@ static int lacks(const char *a, const char *b)
 }
 
 // How many numbers line t gives.
-static int count(const char *t)
+static int numbersin(const char *t)
 {
 	std::int16_t row[maxcel];
 	return split(t, row);
@@ -184,11 +184,11 @@ int shape(int m, char (*text)[2 * linlim], const int *at, int k)
 			"match %d has a line too few: %s's %s line is missing before this line (with an empty line "
 			"there, as a game without an open frame has, every game of the match is whole)",
 			m, who(j / 3), ballname[j % 3]);
-	} else if (k == want - 1 && (j = joined(text, k, b)) >= 0) {
+	} else if (k == want - 1 && (j = joinedline(text, k, b)) >= 0) {
 		d = say(at[j], b >= 0 ? b + 1 : 0, true,
 			"match %d has a line too few: this line holds %d numbers, two lines joined into one? "
 			"Split %s, every game of the match reads by the rules",
-			m, count(text[j]), b >= 0 ? "before this number" : "in two");
+			m, numbersin(text[j]), b >= 0 ? "before this number" : "in two");
 	} else if (k == want - 1 && (j = short1(text, k)) >= 0) {
 		j = 3 * j + lacks(text[3 * j], text[3 * j + 1]);
 		d = say(at[j], 0, true,
@@ -212,11 +212,11 @@ int shape(int m, char (*text)[2 * linlim], const int *at, int k)
 		}
 	}
 	for (int i = 0; i < k && d < 0 && k < want; i++)
-		if (count(text[i]) > maxcel)
+		if (numbersin(text[i]) > maxcel)
 			d = say(at[i], 0, true,
-				"match %d has a line too few, and this line holds %d numbers, more than the 12 of a "
+				"match %d has a line too few, and this line holds %d numbers, more than the %d of a "
 				"score line: two lines joined into one?",
-				m, count(text[i]));
+				m, numbersin(text[i]), maxcel);
 	if (d >= 0 && k < want)
 		note(d, at[k], 0, "skorvel reads this separator line as %s's %s line", who(k / 3), ballname[k % 3]);
 	return d;

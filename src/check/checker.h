@@ -74,8 +74,7 @@ int say(int line, int col, bool error, const char *fmt, ...)  // returns the dia
 	;
 void about(int d, int w);                    // diagnostic d is a tie for winner w of the standings
 
-// text.cpp: bytes of the file made fit to show (text.h), and the words
-// of the checker's messages.
+// words.cpp: the words of the checker's messages.
 const char *who(int p);                            // the player as messages name them, in shown's buffers
 extern const char *const ballname[3];              // "first-ball", "second-ball", "third-ball"
 // The marks of player p's frame f in match m, e.g. "X" or "7/", into out

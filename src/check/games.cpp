@@ -7,10 +7,11 @@
 #include "mend.h"
 #include "rules.h"
 
-static int gm, gp;          // the game being checked: match and player
+static int gm, gp;          // the game being judged: its match, and its player
 static char whose[160];     // "match 0, Alpha"
 
-// Where number i of line r of player p's game stands; past the last, the line's end.
+// Where number i of line r of player p's game of the match stands; past
+// the last, the line's end.
 static void placeof(int p, int r, int i, int &line, int &col)
 {
 	const item &it = items[rowitem[p][3 * gm + r]];
@@ -18,12 +19,12 @@ static void placeof(int p, int r, int i, int &line, int &col)
 	col = i < ntok[p][3 * gm + r] ? nums[p][3 * gm + r][i].at + 1 : static_cast<int>(std::strlen(it.text)) + 1;
 }
 
-// The same in the game being checked.
+// The same in the game being judged.
 static void place(int r, int i, int &line, int &col) { placeof(gp, r, i, line, col); }
 
 // "frame 5's second ball", in one of 4 buffers used in turn: a message
 // holds at most 4.
-static const char *ball(int f, int b)
+static const char *frameball(int f, int b)
 {
 	static char buf[4][48];
 	static int turn;
@@ -40,7 +41,7 @@ static const char *readas(int r, int i)
 			if (took[gp][gm][f][k] == r * maxcel + i) {
 				int b = r == 0 && k > 0 ? bbonus : r;
 				static char buf[80];
-				std::snprintf(buf, sizeof buf, "skorvel reads it as %s", ball(f, b));
+				std::snprintf(buf, sizeof buf, "skorvel reads it as %s", frameball(f, b));
 				return buf;
 			}
 	return "skorvel does not use it";
@@ -57,7 +58,7 @@ static int of(const game3 &g, const verdict &v, int f, int r, std::int16_t *vals
 }
 
 // "strike" or "spare": what frame f is, a frame without a ball in line 2 or 3.
-static const char *what(const game3 &g, const verdict &v, int f)
+static const char *strikeorspare(const game3 &g, const verdict &v, int f)
 {
 	std::int16_t first[maxnum];
 	return of(g, v, f, 0, first) > 0 && first[0] == 10 ? "strike" : "spare";
@@ -145,7 +146,7 @@ static void retyped(const game3 &g, const mendment &x, int line, int col)
 }
 
 // The change that makes the game whole, said where it belongs.
-static void mended(const game3 &g, const mendment &x)
+static void saymended(const game3 &g, const mendment &x)
 {
 	int line, col;
 	place(x.row, x.idx, line, col);
@@ -172,7 +173,7 @@ static void mended(const game3 &g, const mendment &x)
 		say(line, col, true,
 			"%s: this 0 is for a ball that was not thrown: frame %d is a %s and has no %s; %s, and "
 			"every later ball of the line one frame early. A ball that was not thrown gets no number",
-			whose, x.frame + 1, what(x.g, x.v, x.frame), ballword[x.row], readas(x.row, x.idx));
+			whose, x.frame + 1, strikeorspare(x.g, x.v, x.frame), ballword[x.row], readas(x.row, x.idx));
 	} else if (x.kind == xdrop && x.exact) {
 		say(line, col, true,
 			"%s: this %d is one number too many in the %s line: without it the three lines make a "
@@ -185,7 +186,7 @@ static void mended(const game3 &g, const mendment &x)
 			whose, line3));
 	} else if (x.exact) {
 		say(line, col, true, "%s: a number is missing here: with %s here the three lines make a whole game%s",
-			whose, ball(x.v.frm[x.row][x.idx], x.v.bal[x.row][x.idx]),
+			whose, frameball(x.v.frm[x.row][x.idx], x.v.bal[x.row][x.idx]),
 			x.row == 2 ? " (an open frame's third ball left out?)" : "");
 	} else {
 		char list[64] = "";
@@ -221,7 +222,7 @@ static void over(const game3 &g, const verdict &v)
 					idx[n++] = i;
 				}
 	int line, col, d;
-	placeof(gp, rows[first], idx[first], line, col);
+	place(rows[first], idx[first], line, col);
 	if (v.ball == bbonus2)
 		d = say(line, col, true,
 			"%s, frame 10: the two bonus balls after the strike, %d and %d, make %d pins, more than the 10 "
@@ -236,7 +237,7 @@ static void over(const game3 &g, const verdict &v)
 			"%s, frame %d: the three balls, %d, %d and %d, make %d pins, more than the 10 that stand",
 			whose, v.frame + 1, a[0], b[0], c[0], a[0] + b[0] + c[0]);
 	for (int k = first + 1; k < n; k++) {
-		placeof(gp, rows[k], idx[k], line, col);
+		place(rows[k], idx[k], line, col);
 		note(d, line, col, "or this ball is the one mistyped");
 	}
 }
@@ -258,7 +259,7 @@ static void fault(const game3 &g, const verdict &v)
 			whose, v.frame + 1, ballword[v.row], readas(v.row, v.idx));
 	} else {
 		lacking(g, say(line, col, true, "%s: %s is missing: the %s line ends here, while the first-ball line goes on",
-			whose, ball(v.frame, v.ball), ballname[v.row]), v.row);
+			whose, frameball(v.frame, v.ball), ballname[v.row]), v.row);
 	}
 }
 
@@ -278,8 +279,8 @@ static void unfinish(const game3 &g, const verdict &v)
 	int d = say(line, col, false,
 		"%s: the game is unfinished: it ends with %s (%d), and a whole game goes on with %s, here in "
 		"the %s line%s",
-		whose, ball(v.frm[v.lrow][v.lidx], v.bal[v.lrow][v.lidx]), g.v[v.lrow][v.lidx],
-		ball(v.frame, v.ball), ballname[v.row], likely);
+		whose, frameball(v.frm[v.lrow][v.lidx], v.bal[v.lrow][v.lidx]), g.v[v.lrow][v.lidx],
+		frameball(v.frame, v.ball), ballname[v.row], likely);
 	// A strike's 10 typed 1, or a frame left out, gives a game that stops
 	// short of its end.
 	mendment x;
@@ -304,7 +305,7 @@ static void judge(const game3 &g, const verdict &v, const mendment &x)
 	// one mistyped, and another count in many places would mend it.
 	bool strike = x.kind == xvalue && x.pins == 10 && g.v[x.row][x.idx] == 1;
 	if (x.kind != xnone && !(x.kind == xvalue && v.fault == fpins && !strike))
-		mended(g, x);
+		saymended(g, x);
 	else
 		fault(g, v);
 }
@@ -382,27 +383,30 @@ static void exchanged(const game3 *g, const verdict *v, const mendment *x, const
 
 void games()
 {
-	for (gm = 0; gm < maxmat && instep(gm); gm++) {
+	for (int m = 0; m < maxmat && instep(m); m++) {
 		game3 g[maxply];
 		verdict v[maxply];
 		mendment x[maxply];
 		bool look[maxply] = {}, done[maxply] = {};
-		for (gp = 0; gp < num; gp++) {
+		for (int p = 0; p < num; p++) {
 			// A game is checked once its numbers are.
-			look[gp] = fine(gp, 3 * gm) && fine(gp, 3 * gm + 1) && fine(gp, 3 * gm + 2);
-			for (int r = 0; look[gp] && r < 3; r++) {
-				g[gp].n[r] = ntok[gp][3 * gm + r];
-				std::memcpy(g[gp].v[r], score[gp][3 * gm + r], sizeof g[gp].v[r][0] * static_cast<std::size_t>(g[gp].n[r]));
+			look[p] = fine(p, 3 * m) && fine(p, 3 * m + 1) && fine(p, 3 * m + 2);
+			for (int r = 0; look[p] && r < 3; r++) {
+				g[p].n[r] = ntok[p][3 * m + r];
+				std::memcpy(g[p].v[r], score[p][3 * m + r], sizeof g[p].v[r][0] * static_cast<std::size_t>(g[p].n[r]));
 			}
-			if (look[gp])
-				walk(g[gp], v[gp]);
-			if (look[gp] && v[gp].kind == bad)
-				mend(g[gp], x[gp]);
+			if (look[p])
+				walk(g[p], v[p]);
+			if (look[p] && v[p].kind == bad)
+				mend(g[p], x[p]);
 		}
+		gm = m;
 		exchanged(g, v, x, look, done);
-		for (gp = 0; gp < num; gp++)
-			if (look[gp] && !done[gp] && v[gp].kind != whole)
-				judge(g[gp], v[gp], x[gp]);
+		for (int p = 0; p < num; p++)
+			if (look[p] && !done[p] && v[p].kind != whole) {
+				gp = p;
+				judge(g[p], v[p], x[p]);
+			}
 	}
 }
 
@@ -416,15 +420,15 @@ static void tie(int w, int line, const char *what)
 		about(say(line, 0, false, "%s: every total is below 0, so skorvel names the first player, %s", what, who(0)), w);
 		return;
 	}
-	char others[160] = "";
-	for (int p = first + 1, n = 0; p < num; p++)
-		if (st.tied[w][p]) {
-			std::size_t len = std::strlen(others);
-			std::snprintf(others + len, sizeof others - len, "%s%s", n++ ? " and " : "", who(p));
-		}
-	if (st.share[w] > 0)
-		about(say(line, 0, false, "%s is a tie at %d between %s and %s: skorvel names %s, the first of them",
-			what, picked(st, w)[first], who(first), others, who(first)), w);
+	char all[160] = "";
+	int tied[maxply], nt = tiedfor(st, w, tied);
+	for (int k = 0; k < nt; k++) {
+		std::size_t len = std::strlen(all);
+		std::snprintf(all + len, sizeof all - len, "%s%s", listsep(k, nt), who(tied[k]));
+	}
+	if (nt > 0)
+		about(say(line, 0, false, "%s is a tie at %d between %s: skorvel names %s, the first of them",
+			what, picked(st, w)[first], all, who(first)), w);
 }
 
 void ties()

@@ -6,6 +6,7 @@
 // command line is escaped, so that a name such as <b>x</b> shows as those
 // characters.
 #include <cstring>
+#include <filesystem>
 
 #include "checker.h"
 
@@ -101,6 +102,19 @@ static void player(int p)
 }
 
 static int sections;  // the files written so far, for the page's ids
+static bool alone;    // one file under a title of its own: the title heads its section
+
+// The file's name without its folders, as the page shows it: the path as
+// typed may tell more of the machine than belongs on a page to post. A
+// folder ends at a / and at the system's own separator (\ on Windows).
+static const char *filename(const char *file)
+{
+	const char *base = file;
+	for (const char *s = file; *s != '\0'; s++)
+		if (*s == '/' || *s == static_cast<char>(std::filesystem::path::preferred_separator))
+			base = s + 1;
+	return *base != '\0' ? base : file;
+}
 
 void htmlhead(const char *title, const char *first, int files)
 {
@@ -110,7 +124,7 @@ void htmlhead(const char *title, const char *first, int files)
 		text(title);
 	} else {
 		std::printf("Results: ");
-		text(first);
+		text(filename(first));
 		if (files > 1)
 			std::printf(" and %d more", files - 1);
 	}
@@ -121,6 +135,7 @@ void htmlhead(const char *title, const char *first, int files)
 		std::printf("Results");
 	std::printf("</h1>\n");
 	sections = 0;
+	alone = title != nullptr && files == 1;
 }
 
 void htmltail() { std::printf("</body>\n</html>\n"); }
@@ -157,7 +172,7 @@ static bool ofgame(const diag &d, int p, int m) { return d.m == m && d.p == p; }
 
 // Whether diagnostic d is shown beside its game, on a sheet, or in the
 // winners, which name a tie and how skorvel settles it.
-static bool beside(const diag &d) { return fate == oreport && d.m >= 0; }
+static bool besidegame(const diag &d) { return fate == oreport && d.m >= 0; }
 
 static const char *const marknames[] = {"strike", "spare", "ten", "no pins", "more than 9 pins"};
 
@@ -189,7 +204,7 @@ static void frame(int p, int m, int f)
 }
 
 // One player's game: the marks row, the running totals, and what is at fault.
-static void game(int p, int m)
+static void htmlgame(int p, int m)
 {
 	int errors = 0, warnings = 0;
 	for (int i = 0; i < ndiag; i++)
@@ -205,11 +220,10 @@ static void game(int p, int m)
 	for (int f = 0; f < maxfrm; f++)
 		frame(p, m, f);
 	std::printf("<td class=\"total\" rowspan=\"2\">%d</td></tr>\n<tr class=\"run\">", st.games[m][p]);
-	std::int16_t run = 0;
-	for (int f = 0; f < maxfrm; f++) {
-		run = static_cast<std::int16_t>(run + pts[p][m][f]);
-		std::printf("<td><span class=\"sr\">running total </span>%d</td>", run);
-	}
+	std::int16_t run[maxfrm];
+	running(pts[p][m], run);
+	for (int f = 0; f < maxfrm; f++)
+		std::printf("<td><span class=\"sr\">running total </span>%d</td>", run[f]);
 	std::printf("</tr>\n");
 	if (errors || warnings) {
 		std::printf("<tr class=\"notes\"><td colspan=\"12\"><div><ul>\n");
@@ -223,7 +237,7 @@ static void game(int p, int m)
 
 // "Alpha" or "Alpha, a tie at 107 with Bravo: skorvel names the first",
 // the winner of entry w of the standings.
-static void winner(int w)
+static void htmlwinner(int w)
 {
 	if (num <= 0) {
 		std::printf("nobody (there are no players; skorvel names an empty name)");
@@ -231,21 +245,20 @@ static void winner(int w)
 	}
 	int first = st.win[w];
 	player(first);
-	if (st.share[w] > 0) {
-		std::printf(", a tie at %d with", picked(st, w)[first]);
-		for (int p = first + 1, n = 0; p < num; p++)
-			if (st.tied[w][p]) {
-				n++;
-				std::printf("%s ", n == 1 ? "" : n == st.share[w] ? " and" : ",");
-				player(p);
-			}
+	int tied[maxply], nt = tiedfor(st, w, tied);
+	if (nt > 0) {
+		std::printf(", a tie at %d with ", picked(st, w)[first]);
+		for (int k = 1; k < nt; k++) {
+			std::fputs(listsep(k - 1, nt - 1), stdout);
+			player(tied[k]);
+		}
 		std::printf(": skorvel names the first");
 	}
 }
 
 // The standings in their places by total pinfall, the tournament's winner
 // in bold, then the winners.
-static void standings()
+static void htmlstandings()
 {
 	bool shared = false;
 	std::printf("<div class=\"standing\"><h3 id=\"file%dstandings\">Standings</h3>\n"
@@ -270,20 +283,25 @@ static void standings()
 	std::printf("<ul class=\"winners\">\n");
 	for (int m = 0; m < maxmat; m++) {
 		std::printf("<li>Winner of match %d: ", m);
-		winner(m);
+		htmlwinner(m);
 		std::printf("</li>\n");
 	}
 	std::printf("<li><strong>Tournament winner: ");
-	winner(maxmat);
+	htmlwinner(maxmat);
 	std::printf("</strong></li>\n</ul></div>\n");
 }
 
-// The section of one file, with its heading.
+// The section of one file, headed by the file's name; a file alone under
+// a title has no heading but the title.
 static void section(const char *file)
 {
 	sections++;
+	if (alone) {
+		std::printf("<section>\n");
+		return;
+	}
 	std::printf("<section aria-labelledby=\"file%d\">\n<h2 id=\"file%d\">", sections, sections);
-	text(file);
+	text(filename(file));
 	std::printf("</h2>\n");
 }
 
@@ -331,8 +349,35 @@ static void match(int m)
 		std::printf("<th scope=\"col\">%d</th>", f);
 	std::printf("<th class=\"total\" scope=\"col\">Total</th></tr></thead>\n");
 	for (int p = 0; p < num; p++)
-		game(p, m);
+		htmlgame(p, m);
 	std::printf("</table></div></div>\n");
+}
+
+// What the sheets' marks mean, those that the sheets show.
+static void legend()
+{
+	static const char signs[] = "X/T-!?";
+	static const char *const says[] = {"X a strike", "/ a spare", "T a ten (three balls that take all ten pins)",
+		"- a ball that took no pins", "! no frame: its balls take more pins than stand", " (? a ball of more than 9)"};
+	if (num <= 0)
+		return;  // no sheets
+	bool shows[sizeof signs - 1] = {};
+	char marks[maxbal + 1];
+	for (int p = 0; p < num; p++)
+		for (int m = 0; m < maxmat; m++)
+			for (int f = 0; f < maxfrm; f++) {
+				shows[4] = !box(p, m, f, marks) || shows[4];
+				for (int k = 0; marks[k] != '\0'; k++)
+					if (const char *sign = std::strchr(signs, marks[k]))
+						shows[sign - signs] = true;
+			}
+	std::printf("<p class=\"legend\">");
+	for (int k = 0, n = 0; k < 5; k++)
+		if (shows[k])
+			std::printf("%s%s", n++ == 0 ? "Marks: " : ", ", says[k]);
+	std::printf("%s", shows[5] ? says[5] : "");
+	std::printf("%sUnder each frame the running total. Points and winners are skorvel's.</p>\n",
+		shows[0] || shows[1] || shows[2] || shows[3] || shows[4] ? ". " : "");
 }
 
 void html()
@@ -341,10 +386,10 @@ void html()
 	if (nerror > 0 || fate != oreport)
 		banner();
 	if (fate == oreport)
-		standings();
+		htmlstandings();
 	bool rest = false;  // the warnings that concern no game on a sheet
 	for (int i = 0; i < ndiag; i++) {
-		if (nth(i).error || beside(nth(i)))
+		if (nth(i).error || besidegame(nth(i)))
 			continue;
 		std::printf("%s", rest ? "" : "<div class=\"look\"><h3>To look at</h3>\n<ul class=\"diags\">\n");
 		rest = true;
@@ -354,10 +399,7 @@ void html()
 	if (fate == oreport) {
 		for (int m = 0; m < maxmat; m++)
 			match(m);
-		std::printf("<p class=\"legend\">Marks: X a strike, / a spare, T a ten (three balls that take all "
-			    "ten pins), - a ball that took no pins, ! no frame: its balls take more pins than stand "
-			    "(? a ball of more than 9). Under each frame the running total. Points and winners are "
-			    "skorvel's.</p>\n");
+		legend();
 	}
 	std::printf("</section>\n");
 }

@@ -30,7 +30,7 @@ static void str(const char *s, int len)
 static void str(const char *s) { str(s, static_cast<int>(std::strlen(s))); }
 
 // One game: each frame's balls and points, and the game total.
-static void game(int p, int m)
+static void jsongame(int p, int m)
 {
 	std::printf("{\"frames\":[");
 	for (int f = 0; f < maxfrm; f++) {
@@ -57,7 +57,7 @@ void jsonunread(const char *file, const char *why)
 }
 
 // A diagnostic's or a note's place, severity (none for a note) and message.
-static void where(int line, int col, const char *severity, const char *text)
+static void jsonplace(int line, int col, const char *severity, const char *text)
 {
 	std::printf("\"line\":%d,\"column\":", line);
 	if (col > 0)
@@ -84,7 +84,7 @@ void json()
 			std::printf(",\"games\":[");
 			for (int m = 0; m < maxmat; m++) {
 				std::printf("%s", m ? "," : "");
-				game(p, m);
+				jsongame(p, m);
 			}
 			std::printf("],\"total\":%d", st.tot[p]);
 		}
@@ -104,11 +104,11 @@ void json()
 	for (int i = 0; i < ndiag; i++) {
 		const diag &d = nth(i);
 		std::printf("%s{", i ? "," : "");
-		where(d.line, d.col, d.error ? "error" : "warning", d.text);
+		jsonplace(d.line, d.col, d.error ? "error" : "warning", d.text);
 		std::printf(",\"notes\":[");
 		for (int k = 0; k < d.nnote; k++) {
 			std::printf("%s{", k ? "," : "");
-			where(d.notes[k].line, d.notes[k].col, nullptr, d.notes[k].text);
+			jsonplace(d.notes[k].line, d.notes[k].col, nullptr, d.notes[k].text);
 			std::printf("}");
 		}
 		std::printf("]}");

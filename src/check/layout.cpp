@@ -17,7 +17,7 @@ bool instep(int m) { return good[m]; }
 static const char *itemtext(const item &it) { return shown(it.text, it.len); }
 
 // The count field's own faults. True when it is one digit and the line end.
-static bool count()
+static bool countfield()
 {
 	const item &c = items[0];
 	const char *x = c.text;
@@ -42,27 +42,29 @@ static bool count()
 }
 
 // What of a name the report shows otherwise than the line holds it, or not
-// at all: a blank at either end, a control character, a NUL byte (the
-// report ends the name there).
-static void looks(int p, const item &it)
+// at all, or a person takes for something else: empty, a blank at either
+// end, a control character, a NUL byte (the report ends the name there),
+// a # at its start.
+static void namewarnings(int p, const item &it)
 {
-	if (it.text[0] == ' ')
+	namefaults f;
+	findfaults(it.text, it.len, f);
+	if (f.empty)
+		say(it.line, 0, false, "player %d has no name: the report shows an empty name", p + 1);
+	if (f.lead >= 0)
 		say(it.line, it.col, false, "player %d's name begins with a blank, which skorvel keeps as part of the name", p + 1);
-	if (it.len > 1 && it.text[it.len - 1] == ' ')
-		say(it.line, it.col + it.len - 1, false, "player %d's name ends in a blank, which skorvel keeps as part of the name",
+	if (f.trail >= 0)
+		say(it.line, it.col + f.trail, false, "player %d's name ends in a blank, which skorvel keeps as part of the name",
 			p + 1);
-	for (int k = 0; k < it.len; k++) {
-		unsigned char c = static_cast<unsigned char>(it.text[k]);
-		if (c == '\0') {
-			say(it.line, it.col + k, false, "player %d's name holds a NUL byte: the report shows the name only up to it", p + 1);
-			return;
-		}
-		if (c < 0x20 || c == 0x7f) {
-			say(it.line, it.col + k, false, "player %d's name holds the control character %s, which the report writes to the "
-				"screen as it is", p + 1, shown(it.text + k, 1));
-			return;
-		}
-	}
+	if (f.control >= 0)
+		say(it.line, it.col + f.control, false, "player %d's name holds the control character %s, which the report "
+			"writes to the screen as it is", p + 1, shown(it.text + f.control, 1));
+	else if (f.stop >= 0)
+		say(it.line, it.col + f.stop, false, "player %d's name holds a NUL byte: the report shows the name only up to it",
+			p + 1);
+	if (f.hash)
+		say(it.line, it.col, false, "player %d's name begins with #, so its line looks like a separator line, though "
+			"skorvel reads it as the name: a name that begins with a letter reads as one to a person too", p + 1);
 }
 
 // The names, once each: too long, empty, shown otherwise than typed, or the
@@ -78,28 +80,25 @@ static bool names()
 			for (int k = 0; k < it.len; k++)
 				wide = wide || static_cast<unsigned char>(it.text[k]) >= 0x80;
 			blamed = say(it.line, it.col + namlim - 2, true,
-				"player %d's name is longer than 8 bytes, the most that skorvel's name holds%s: it "
+				"player %d's name is longer than %d bytes, the most that skorvel's name holds%s: it "
 				"takes \"%s\" as the name and reads the rest of the line as the next line, so every "
 				"later line is read one item late",
-				p + 1, wide ? " (a name counts bytes, not letters, and in UTF-8 a letter with an accent takes two)" : "",
+				p + 1, namlim - 2, wide ? " (a name counts bytes, not letters, and in UTF-8 a letter with an accent takes two)" : "",
 				itemtext(it));
 			return false;
 		}
-		if (it.len == 0)
-			say(it.line, 0, false, "player %d has no name: the report shows an empty name", p + 1);
-		looks(p, it);
-		for (int q = 0; q < p && it.len > 0; q++)
-			if (std::strcmp(name[q], name[p]) == 0) {
-				say(it.line, 0, false,
-					"player %d has the same name as player %d, \"%s\": the report cannot tell them apart",
-					p + 1, q + 1, who(p));
-				break;
-			} else if (name[p][0] != '\0' && alike(name[q], name[p])) {
-				say(it.line, 0, false,
-					"player %d's name is player %d's, \"%s\", but for blanks at its ends: the report cannot tell "
-					"them apart", p + 1, q + 1, who(q));
-				break;
-			}
+		namewarnings(p, it);
+		unsigned how;
+		int q = it.len > 0 ? twin(name[p], name[0], namlen, p, how) : -1;
+		if (q >= 0 && how == nsame)
+			say(it.line, 0, false, "player %d has the same name as player %d, \"%s\": the report cannot tell them apart",
+				p + 1, q + 1, who(p));
+		else if (q >= 0 && (how & naccent))
+			say(it.line, 0, false, "player %d's name is player %d's, \"%s\", but for how a letter with an accent is "
+				"stored: the two look the same, and the report cannot tell them apart", p + 1, q + 1, who(q));
+		else if (q >= 0)
+			say(it.line, 0, false, "player %d's name is player %d's, \"%s\", but for blanks at its ends: the report "
+				"cannot tell them apart", p + 1, q + 1, who(q));
 	}
 	return true;
 }
@@ -153,7 +152,7 @@ static int missing()
 }
 
 // Names an item as the layout means it.
-static const char *what(int i)
+static const char *itemname(int i)
 {
 	static char buf[128];
 	const item &it = items[i];
@@ -187,7 +186,7 @@ static void stop(int toomany)
 			"the separator line of match %d belongs",
 			ctrlz ? "a Ctrl-Z here ends the file for skorvel, and it reads nothing after it"
 			      : "the file ends here",
-			what(gone), fatals[oparse], stopm);
+			itemname(gone), fatals[oparse], stopm);
 		return;
 	}
 	char why[msglen / 2];
@@ -206,14 +205,14 @@ static void stop(int toomany)
 }
 
 // Whether the file's lines fit a count of c players: the three separator
-// lines stand where c players put them, and no line before the last of
-// them begins with #.
+// lines stand where c players put them, and no score line begins with #.
+// A name line is a name whatever it begins with.
 static bool fits(int c)
 {
 	const int seps[maxmat] = {4 * c + 2, 7 * c + 3, 10 * c + 4};
 	for (int n = 2, k = 0; k < maxmat; n++) {
 		int b = lead(n);
-		if (b < 0 || (b == '#') != (n == seps[k]))
+		if (b < 0 || (n > c + 1 && (b == '#') != (n == seps[k])))
 			return false;
 		k += n == seps[k];
 	}
@@ -264,7 +263,7 @@ void layout()
 		return;
 	}
 	blamed = -1;
-	bool step = count();
+	bool step = countfield();
 	if (step && miscount())
 		return;
 	if (step && num == 0)
@@ -279,9 +278,9 @@ void layout()
 			const item &it = items[rowitem[i / 3][3 * m + i % 3]];
 			if (it.end == efull) {
 				blamed = say(it.line, it.col + linlim - 2, true,
-					"this score line is longer than 44 characters, the most that skorvel reads as one "
+					"this score line is longer than %d characters, the most that skorvel reads as one "
 					"line: it reads the rest of the line as the next line, so every later line is read "
-					"one item late");
+					"one item late", linlim - 2);
 				fault = broken;
 			} else if (it.end == eeof && it.len == 0) {
 				fault = broken;
@@ -299,10 +298,10 @@ void layout()
 		const item &sep = items[sepitem[m]];
 		if (sep.end == efull && m < maxmat - 1) {
 			blamed = say(sep.line, sep.col + namlim - 2, true,
-				"this separator line is longer than 8 characters, the most that skorvel reads as one: "
+				"this separator line is longer than %d characters, the most that skorvel reads as one: "
 				"it reads the rest as the first line of match %d, so every later line is read one item "
 				"late",
-				m + 1);
+				namlim - 2, m + 1);
 			step = false;
 		}
 	}

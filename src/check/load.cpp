@@ -57,7 +57,7 @@ static void ended()
 }
 
 // Reads one item with the line read of limit n; returns its index.
-static int take(itemkind kind, int n)
+static int readitem(itemkind kind, int n)
 {
 	item &it = items[nitem];
 	it.line = line;
@@ -121,17 +121,17 @@ bool load(const char *file)
 	}
 
 	for (int p = 0; p < num; p++) {
-		item &it = items[take(iname, namlim)];
+		item &it = items[readitem(iname, namlim)];
 		std::memcpy(name[p], it.text, static_cast<std::size_t>(it.len) + 1);
 	}
 	for (int m = 0; m < maxmat && fate == oreport; m++) {
 		for (int p = 0; p < num; p++)
 			for (int b = 0; b < 3; b++) {
 				int r = 3 * m + b;
-				rowitem[p][r] = take(iline, linlim);
+				rowitem[p][r] = readitem(iline, linlim);
 				ntok[p][r] = split(items[rowitem[p][r]].text, score[p][r], nums[p][r]);
 			}
-		sepitem[m] = take(isep, namlim);
+		sepitem[m] = readitem(isep, namlim);
 		if (items[sepitem[m]].text[0] != '#') {
 			fate = oparse;
 			stopm = m;
@@ -144,7 +144,7 @@ bool load(const char *file)
 
 int more(int n)
 {
-	return nitem < maxitem ? take(imore, n) : -1;
+	return nitem < maxitem ? readitem(imore, n) : -1;
 }
 
 int lead(int n)

@@ -14,12 +14,21 @@ static void drop(const game3 &g, int r, int i, game3 &h)
 }
 
 // The game with the number pins put in before number i of line r.
-static void put(const game3 &g, int r, int i, int pins, game3 &h)
+static void putin(const game3 &g, int r, int i, int pins, game3 &h)
 {
 	h = g;
 	std::memmove(&h.v[r][i + 1], &h.v[r][i], sizeof h.v[r][0] * static_cast<std::size_t>(g.n[r] - i));
 	h.v[r][i] = static_cast<std::int16_t>(pins);
 	h.n[r]++;
+}
+
+// No change found yet.
+static void unmended(mendment &x)
+{
+	x.kind = xnone;
+	x.frame = -1;
+	x.nalt = 0;
+	std::memset(x.gone, 0, sizeof x.gone);
 }
 
 static bool tries(const game3 &h, verdict &v)
@@ -145,7 +154,7 @@ static bool single(const game3 &g, mendment &x, bool add)
 			bool fits = false;
 			for (int pins = 0; pins <= (add && r < 2 ? 10 : 0) && !fits; pins++) {
 				if (add)
-					put(g, r, i, pins, h);
+					putin(g, r, i, pins, h);
 				else
 					drop(g, r, i, h);
 				fits = tries(h, v);
@@ -173,62 +182,41 @@ static bool single(const game3 &g, mendment &x, bool add)
 	return true;
 }
 
-// Two numbers side by side in a line swapped: the one swap that mends the game.
-static bool swapped(const game3 &g, mendment &x)
+// The one exchange that mends the game: of two numbers side by side in a
+// line, or (lines) of two of its lines typed in each other's place.
+static bool exchange(const game3 &g, mendment &x, bool lines)
 {
 	game3 h;
 	verdict v;
 	int swaps = 0;
 	for (int r = 0; r < 3; r++)
-		for (int i = 0; i + 1 < g.n[r]; i++) {
-			if (g.v[r][i] == g.v[r][i + 1])
+		for (int i = lines ? r + 1 : 0; i < (lines ? 3 : g.n[r] - 1); i++) {
+			// Lines r and i, or numbers i and i + 1 of line r.
+			if (!lines && g.v[r][i] == g.v[r][i + 1])
 				continue;
 			h = g;
-			h.v[r][i] = g.v[r][i + 1];
-			h.v[r][i + 1] = g.v[r][i];
+			if (lines) {
+				std::memcpy(h.v[r], g.v[i], sizeof h.v[r]);
+				std::memcpy(h.v[i], g.v[r], sizeof h.v[i]);
+				h.n[r] = g.n[i];
+				h.n[i] = g.n[r];
+			} else {
+				h.v[r][i] = g.v[r][i + 1];
+				h.v[r][i + 1] = g.v[r][i];
+			}
 			if (!tries(h, v))
 				continue;
 			if (swaps++ > 0)
 				return false;
-			found(x, r, i, -1, h, v);
+			found(x, r, lines ? 0 : i, -1, h, v);
+			x.altrow[0] = lines ? i : r;
+			x.altidx[0] = lines ? 0 : i + 1;
 		}
 	if (swaps == 0)
 		return false;
-	x.kind = xswap;
+	x.kind = lines ? xlines : xswap;
 	x.exact = true;
 	x.nalt = 1;
-	x.altrow[0] = x.row;
-	x.altidx[0] = x.idx + 1;
-	return true;
-}
-
-// Two of the game's lines typed in each other's place: the one exchange
-// of two lines that mends the game.
-static bool lineswap(const game3 &g, mendment &x)
-{
-	game3 h;
-	verdict v;
-	int swaps = 0;
-	for (int a = 0; a < 3; a++)
-		for (int b = a + 1; b < 3; b++) {
-			h = g;
-			std::memcpy(h.v[a], g.v[b], sizeof h.v[a]);
-			std::memcpy(h.v[b], g.v[a], sizeof h.v[b]);
-			h.n[a] = g.n[b];
-			h.n[b] = g.n[a];
-			if (!tries(h, v))
-				continue;
-			if (swaps++ > 0)
-				return false;
-			found(x, a, 0, -1, h, v);
-			x.altrow[0] = b;
-		}
-	if (swaps == 0)
-		return false;
-	x.kind = xlines;
-	x.exact = true;
-	x.nalt = 1;
-	x.altidx[0] = 0;
 	return true;
 }
 
@@ -257,7 +245,7 @@ int tenapart(const game3 &g, game3 &h, verdict &v)
 }
 
 // A strike's 10 typed "1 0": the one such place that, made 10, mends the game.
-static bool joined(const game3 &g, mendment &x)
+static bool tenjoined(const game3 &g, mendment &x)
 {
 	game3 h;
 	verdict v;
@@ -339,7 +327,7 @@ unsigned leftout(const game3 &g)
 	for (int r = 0; r < 3; r++)
 		for (int i = 0; i <= g.n[r] && g.n[r] < maxcel && !(rows & 1u << r); i++)
 			for (int pins = 0; pins <= 10 && !(rows & 1u << r); pins++) {
-				put(g, r, i, pins, h);
+				putin(g, r, i, pins, h);
 				if (tries(h, v))
 					rows |= 1u << r;
 			}
@@ -348,10 +336,7 @@ unsigned leftout(const game3 &g)
 
 bool mistyped(const game3 &g, mendment &x, bool ten)
 {
-	x.kind = xnone;
-	x.frame = -1;
-	x.nalt = 0;
-	std::memset(x.gone, 0, sizeof x.gone);
+	unmended(x);
 	return ten ? changed(g, x, tten) : changed(g, x, tnear) || changed(g, x, tany);
 }
 
@@ -363,27 +348,24 @@ void mend(const game3 &g, mendment &x)
 	// 1, two balls swapped, a ball left out, any other number too many, a
 	// number mistyped; and last, where no one number tells the place, two
 	// lines swapped (an open frame's second and third balls trade places
-	// unseen, so a slip of one number may also make the swap fit).
-	x.kind = xnone;
-	x.frame = -1;
-	x.nalt = 0;
-	std::memset(x.gone, 0, sizeof x.gone);
+	// unseen, so a slip of one number may also make the swap fit). A search
+	// that finds nothing sets no kind, but may leave its last try in x,
+	// which the next search writes over; only a number left out is kept
+	// apart, for after the likelier changes.
+	unmended(x);
 	if (moved(g, x) || zeros(g, x))
 		return;
-	mendment add = x, other = x;
-	bool dropped = single(g, x, false);
-	if (dropped && x.exact && x.frame >= 0)
+	mendment drop;
+	unmended(drop);
+	bool dropped = single(g, drop, false);
+	if (dropped && drop.exact && drop.frame >= 0)
+		x = drop;
+	else if (tenjoined(g, x) || changed(g, x, tten) || exchange(g, x, false) || single(g, x, true))
 		return;
-	if (joined(g, other) || changed(g, other, tten) || swapped(g, other))
-		x = other;
-	else if (single(g, add, true))
-		x = add;
-	else if (!dropped)
-		x.kind = xnone;
-	if (x.kind == xnone && changed(g, other, tany))
-		x = other;
-	if (x.kind == xnone && lineswap(g, other))
-		x = other;
+	else if (dropped)
+		x = drop;
+	else if (!changed(g, x, tany))
+		exchange(g, x, true);
 }
 
 unsigned fitting(const char *const *lines, int players)

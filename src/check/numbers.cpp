@@ -11,7 +11,7 @@ static bool good[maxply][maxrow];  // every number of the line is a number of pi
 static int tp, tr;                 // the line being checked: player and ball row
 
 // "match 0, Alpha's first-ball line", made only when a diagnostic needs it.
-static const char *where()
+static const char *lineplace()
 {
 	static char buf[160];
 	std::snprintf(buf, sizeof buf, "match %d, %s's %s line", tr / 3, who(tp), ballname[tr % 3]);
@@ -25,18 +25,18 @@ static int blanks(int line, int at, int n, bool end)
 	if (at == 0 && end)
 		return say(line, 1, true,
 			"%s: a line of blanks: skorvel reads %d ball%s of 0 pins here, where an empty line has none",
-			where(), n, n == 1 ? "" : "s");
+			lineplace(), n, n == 1 ? "" : "s");
 	if (at == 0 && n == 1)
 		return say(line, 1, true,
 			"%s: a blank at the start of the line: skorvel reads a 0, a ball that took no pins, before "
 			"the first number",
-			where());
+			lineplace());
 	if (at == 0)
 		return say(line, 1, true,
 			"%s: %d blanks at the start of the line: skorvel reads %d balls of 0 pins before the first "
 			"number",
-			where(), n, n);
-	return say(line, at, true, "%s: %d blanks in a row%s: skorvel reads %s %s", where(), n + 1,
+			lineplace(), n, n);
+	return say(line, at, true, "%s: %d blanks in a row%s: skorvel reads %s %s", lineplace(), n + 1,
 			end ? " at the end of the line" : "",
 			n == 1 ? "a 0, a ball that took no pins," : "a 0 for each blank but one,",
 			end ? "after the last number" : "between the numbers");
@@ -52,9 +52,9 @@ static void cutoff(int line, const char *t, int at, int end, const std::int16_t 
 			vals[i]);
 	}
 	say(line, at + 1, true,
-		"%s: \"%s\" has %d characters: skorvel reads a number of 6 at most and drops the 7th, so it "
+		"%s: \"%s\" has %d characters: skorvel reads a number of %d at most and drops the %dth, so it "
 		"reads %s here",
-		where(), shown(t + at, end - at), end - at, list);
+		lineplace(), shown(t + at, end - at), end - at, toklen, toklen + 1, list);
 }
 
 // One number of 1 to 6 characters, w[0] to w[n - 1], that skorvel reads as v.
@@ -84,30 +84,30 @@ static bool onenumber(int line, int col, const char *w, int n, std::int16_t v)
 		else if (n == 1 && (w[0] == 'O' || w[0] == 'o'))
 			hint = "; that is the letter O, and a ball that took no pins is the digit 0";
 		say(line, col, true, "%s: \"%s\" is no number of pins: skorvel reads it as 0, a ball that took no pins%s",
-			where(), shown(w, n), hint);
+			lineplace(), shown(w, n), hint);
 		return false;
 	}
 	if (rest) {
 		bool tab = i < n && white(w[i]);
-		say(line, col, true, "%s: %sskorvel reads \"%s\" as %d and drops the rest%s", where(),
+		say(line, col, true, "%s: %sskorvel reads \"%s\" as %d and drops the rest%s", lineplace(),
 			tab ? "a tab between two numbers: " : "", shown(w, n), v, tab ? "; separate numbers with single blanks" : "");
 		return false;
 	}
 	if (neg && written > 0) {
-		say(line, col, true, "%s: \"%s\" is a negative number: skorvel takes it as no ball at all", where(), shown(w, n));
+		say(line, col, true, "%s: \"%s\" is a negative number: skorvel takes it as no ball at all", lineplace(), shown(w, n));
 		return false;
 	}
 	if (written > 10) {
 		if (written == v)
 			say(line, col, true, "%s: %s is more pins than stand: a ball takes 0 to 10 pins, and skorvel scores it as %d",
-				where(), shown(w, n), v);
+				lineplace(), shown(w, n), v);
 		else
-			say(line, col, true, "%s: %s is more pins than stand: skorvel reads it as %d%s", where(), shown(w, n), v,
+			say(line, col, true, "%s: %s is more pins than stand: skorvel reads it as %d%s", lineplace(), shown(w, n), v,
 				v < 0 ? ", which it takes as no ball at all" : "");
 		return false;
 	}
 	if (lead || sign || (i - d > 1 && w[d] == '0') || i < n)
-		say(line, col, false, "%s: skorvel reads \"%s\" as %d; write it as plain digits, %d", where(), shown(w, n), v, v);
+		say(line, col, false, "%s: skorvel reads \"%s\" as %d; write it as plain digits, %d", lineplace(), shown(w, n), v, v);
 	return true;
 }
 
@@ -144,15 +144,17 @@ static void thirteenth(int line, int at, int d)
 	int ten = d < 0 ? apart() : 0;
 	if (d >= 0)
 		note(d, line, at + 1,
-			"counting the 0s that blanks make, this number is the 13th, which skorvel drops with every one after it");
+			"counting the 0s that blanks make, this number is the %dth, which skorvel drops with every one after it",
+			maxcel + 1);
 	else if (ten > 0)
 		note(say(line, ten, true,
-			"%s: this \"1 0\" seems to be a strike's 10 with a blank typed in it: as 10, the line holds 12 numbers "
-			"and the three lines make a whole game", where()),
-			line, at + 1, "so this number is the 13th, which skorvel drops with every one after it");
+			"%s: this \"1 0\" seems to be a strike's 10 with a blank typed in it: as 10, the line holds %d numbers "
+			"and the three lines make a whole game", lineplace(), maxcel),
+			line, at + 1, "so this number is the %dth, which skorvel drops with every one after it", maxcel + 1);
 	else
 		say(line, at + 1, true,
-			"%s: a 13th number: a score line holds 12, and skorvel drops this one and every one after it", where());
+			"%s: a %dth number: a score line holds %d, and skorvel drops this one and every one after it", lineplace(),
+			maxcel + 1, maxcel);
 }
 
 // The numbers of one score line, as split took them.
@@ -165,7 +167,7 @@ static bool line(int p, int r)
 	tr = r;
 	bool fine = true;
 	if (len < it.len) {
-		say(it.line, len + 1, true, "%s: a NUL byte: skorvel reads nothing of the line after it", where());
+		say(it.line, len + 1, true, "%s: a NUL byte: skorvel reads nothing of the line after it", lineplace());
 		fine = false;
 	}
 
@@ -224,7 +226,7 @@ static bool line(int p, int r)
 	if (over >= 0)
 		thirteenth(it.line, over, ntok[p][r] - empties <= maxcel ? said : -1);
 	if (len >= 2 && t[len - 1] == ' ' && t[len - 2] != ' ' && last == len - 1)
-		say(it.line, len, false, "%s: a blank at the end of the line: skorvel ignores it", where());
+		say(it.line, len, false, "%s: a blank at the end of the line: skorvel ignores it", lineplace());
 	return fine;
 }
 

@@ -3,6 +3,7 @@
 // the first file, a body for each file that can be read, a word for each
 // that cannot, and an end after the last.
 #include "checker.h"
+#include "kind.h"
 
 bool check(const char *file)
 {
@@ -13,6 +14,7 @@ bool check(const char *file)
 	games();      // every game whose numbers are all numbers of pins, by the rules
 	repeats();    // a match block typed twice
 	ties();       // the winners that skorvel picks from a tie
+	sheetsfile(); // a sheets file given for a score file: one error in place of all of these
 	return true;
 }
 

@@ -13,7 +13,7 @@ static char row[96];
 static int len;
 
 // Adds s, and blanks after it to make w columns.
-static void add(const char *s, int w)
+static void addtext(const char *s, int w)
 {
 	while (*s && len < static_cast<int>(sizeof row) - 1)
 		row[len++] = *s++;
@@ -32,12 +32,12 @@ static void decimal(int v, int w)
 	while ((u /= 10) != 0);
 	if (v < 0)
 		*--s = '-';
-	add("", w - static_cast<int>(buf + sizeof buf - 1 - s));
-	add(s, 0);
+	addtext("", w - static_cast<int>(buf + sizeof buf - 1 - s));
+	addtext(s, 0);
 }
 
 // Writes the line and starts the next.
-static void put()
+static void putrow()
 {
 	row[len] = '\0';
 	std::puts(row);
@@ -45,53 +45,51 @@ static void put()
 }
 
 // The player's name and, below it, the boxes of one game.
-static void game(int p, int m)
+static void sheetgame(int p, int m)
 {
 	char marks[maxbal + 1], boxed[2 * maxbal];
 	std::puts(who(p));
-	add("|", 0);
+	addtext("|", 0);
 	for (int f = 0; f < maxfrm; f++) {
 		bool fits = box(p, m, f, marks);
 		spaced(marks, boxed);
-		add(fits ? " " : "!", 0);
-		add(boxed, 5 - static_cast<int>(std::strlen(boxed)));
-		add("|", 0);
+		addtext(fits ? " " : "!", 0);
+		addtext(boxed, 5 - static_cast<int>(std::strlen(boxed)));
+		addtext("|", 0);
 	}
-	put();
-	add("|", 0);
-	std::int16_t run = 0;
+	putrow();
+	addtext("|", 0);
+	std::int16_t run[maxfrm];
+	running(pts[p][m], run);
 	for (int f = 0; f < maxfrm; f++) {
-		run = static_cast<std::int16_t>(run + pts[p][m][f]);
-		decimal(run, 6);
-		add("|", 0);
+		decimal(run[f], 6);
+		addtext("|", 0);
 	}
 	decimal(st.games[m][p], 7);
-	put();
+	putrow();
 }
 
 // Writes "winner of match 0: Alpha" or "...: Alpha (a tie at 107 with
 // Bravo; skorvel names the first)", for entry w of the standings. Where
 // that is too wide, the tie goes on a line of its own, broken to fit.
-static void winner(const char *what, int w)
+static void sheetwinner(const char *what, int w)
 {
 	char head[128], tie[4 * (4 * namlen + 16)];
 	if (num <= 0) {
 		std::printf("%snobody (there are no players; skorvel names an empty name)\n", what);
 		return;
 	}
-	int first = st.win[w], n = 0;
+	int first = st.win[w], n;
 	std::snprintf(head, sizeof head, "%s%s", what, who(first));
 	if (st.share[w] == 0) {
 		std::printf("%s\n", head);
 		return;
 	}
-	n = std::snprintf(tie, sizeof tie, "    (a tie at %d with", picked(st, w)[first]);
-	for (int p = first + 1, k = 0; p < num; p++)
-		if (st.tied[w][p]) {
-			k++;
-			n += std::snprintf(tie + n, sizeof tie - static_cast<std::size_t>(n), "%s %s",
-				k == 1 ? "" : k == st.share[w] ? " and" : ",", who(p));
-		}
+	int tied[maxply], nt = tiedfor(st, w, tied);
+	n = std::snprintf(tie, sizeof tie, "    (a tie at %d with ", picked(st, w)[first]);
+	for (int k = 1; k < nt; k++)
+		n += std::snprintf(tie + n, sizeof tie - static_cast<std::size_t>(n), "%s%s", listsep(k - 1, nt - 1),
+			who(tied[k]));
 	std::snprintf(tie + n, sizeof tie - static_cast<std::size_t>(n), "; skorvel names the first)");
 	if (width(head) + width(tie) - 3 <= maxcol) {
 		std::printf("%s", head);
@@ -110,7 +108,7 @@ static void padded(const char *s, int w)
 
 // The standings, in their places by total pinfall; a name too wide for its
 // column has a line of its own above its figures.
-static void standings()
+static void sheetstandings()
 {
 	bool shared = false;
 	std::printf("\n%-17s %8s %8s %8s %8s %8s\n", "standings", "match 0", "match 1", "match 2", "pinfall",
@@ -155,17 +153,17 @@ void sheet()
 			std::printf("%7d", f);
 		std::printf("%8s\n", "total");
 		for (int p = 0; p < num; p++)
-			game(p, m);
+			sheetgame(p, m);
 	}
 	std::printf("\nX strike, / spare, T ten (three balls take all ten pins), - no pins\n"
 		    "! no frame: its balls take more pins than stand (? a ball of more than 9)\n");
 
-	standings();
+	sheetstandings();
 	std::printf("\n");
 	for (int m = 0; m < maxmat; m++) {
 		char what[24];
 		std::snprintf(what, sizeof what, "winner of match %d: ", m);
-		winner(what, m);
+		sheetwinner(what, m);
 	}
-	winner("tournament winner: ", maxmat);
+	sheetwinner("tournament winner: ", maxmat);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstdio>
 
 #include "lines.h"
 
@@ -54,3 +55,10 @@ void retell(int d, const char *fmt, ...)
 
 diag &diagat(int d);    // diagnostic d, as tell returned it
 const diag &nth(int i); // the i-th diagnostic in the order of the file
+
+// The diagnostics kept, in the order of the file, each on its line
+// as gnu writes it and each note on a line of its own under it; with
+// carets (on a terminal), a diagnostic at a column is followed by the
+// line as read, shown as the messages show it, with a caret under that
+// column. Piped output so stays one finding a line.
+void writediags(std::FILE *to, const char *file, bool carets);

@@ -1,20 +1,113 @@
-// The players' names as a reader sees them.
+// The players' names as a person reads them.
 #include <cstring>
 
 #include "names.h"
 
-bool alike(const char *a, const char *b)
+void findfaults(const char *nm, int len, namefaults &f)
 {
-	while (*a == ' ')
-		a++;
-	while (*b == ' ')
-		b++;
-	std::size_t na = std::strlen(a), nb = std::strlen(b);
-	while (na > 0 && a[na - 1] == ' ')
-		na--;
-	while (nb > 0 && b[nb - 1] == ' ')
-		nb--;
-	return na == nb && std::memcmp(a, b, na) == 0;
+	f = {len == 0, -1, -1, -1, -1, len > 0 && nm[0] == '#'};
+	if (len > 0 && nm[0] == ' ')
+		f.lead = 0;
+	if (len > 1 && nm[len - 1] == ' ')
+		f.trail = len - 1;
+	for (int k = 0; k < len && f.stop < 0; k++) {
+		unsigned char c = static_cast<unsigned char>(nm[k]);
+		if (c == '\0' || c == 26)
+			f.stop = k;
+		else if ((c < 0x20 || c == 0x7f) && f.control < 0)
+			f.control = k;
+	}
+}
+
+inline constexpr int most = 256;  // the bytes of a name compared; the rest is left out
+
+// Whether the two bytes at c are a combining accent, U+0300 to U+036F.
+static bool combining(const unsigned char *c)
+{
+	return (c[0] == 0xcc && c[1] >= 0x80 && c[1] < 0xc0) || (c[0] == 0xcd && c[1] >= 0x80 && c[1] < 0xb0);
+}
+
+// Name nm written into out (most bytes) so that two names alike but for
+// the given ways are written the same: the blanks at its ends left out;
+// every capital letter made small; every letter but an ASCII one as 0x80,
+// and one that a combining accent follows as one such letter with it (so
+// the two ways that Unicode stores ü, as one letter or as u and its
+// accent, leave the same letters). True when nm holds a combining accent.
+static bool written(const char *nm, unsigned ways, char *out)
+{
+	const unsigned char *c = reinterpret_cast<const unsigned char *>(nm);
+	std::size_t n = std::strlen(nm);
+	if (ways & nblanks) {
+		while (n > 0 && *c == ' ')
+			c++, n--;
+		while (n > 0 && c[n - 1] == ' ')
+			n--;
+	}
+	const unsigned char *end = c + n;
+	int o = 0;
+	bool accent = false;
+	for (; c < end && o < most - 2; c++) {
+		unsigned char b = *c;
+		if ((ways & ncase) && b >= 'A' && b <= 'Z')
+			b = static_cast<unsigned char>(b + 32);
+		if ((ways & naccent) && c + 1 < end && combining(c)) {
+			accent = true;
+			if (o > 0)
+				out[o - 1] = '\x80';
+			c++;
+		} else if ((ways & naccent) && b >= 0x80) {
+			if ((b & 0xc0) != 0x80)  // not the later byte of a UTF-8 letter
+				out[o++] = '\x80';
+		} else if ((ways & ncase) && b == 0xc3 && c + 1 < end && c[1] >= 0x80 && c[1] <= 0x9e && c[1] != 0x97) {
+			out[o++] = static_cast<char>(b);  // À to Þ, but ×, as à to þ
+			out[o++] = static_cast<char>(*++c + 0x20);
+		} else {
+			out[o++] = static_cast<char>(b);
+		}
+	}
+	out[o] = '\0';
+	return accent;
+}
+
+// Whether a and b are alike but for the given ways.
+static bool alikefor(const char *a, const char *b, unsigned ways)
+{
+	char x[most], y[most];
+	bool ax = written(a, ways, x), by = written(b, ways, y);
+	if (std::strcmp(x, y) != 0)
+		return false;
+	// Only a combining accent in one of them, and letters to go with it,
+	// tell that an accent is stored two ways.
+	return !(ways & naccent) || (ax != by && x[0] != '\0');
+}
+
+unsigned namediff(const char *a, const char *b)
+{
+	// Names that differ written every way differ in more than those ways:
+	// most names are told apart so, at once.
+	static const unsigned every = nblanks | ncase | naccent;
+	char x[most], y[most];
+	written(a, every, x);
+	written(b, every, y);
+	if (std::strcmp(x, y) != 0)
+		return napart;
+	// The fewest ways that make the two the same.
+	static const unsigned tries[] = {nsame, nblanks, ncase, naccent, nblanks | ncase, nblanks | naccent,
+		ncase | naccent, every};
+	for (unsigned ways : tries)
+		if (alikefor(a, b, ways))
+			return ways;
+	return napart;
+}
+
+int twin(const char *nm, const char *names, int stride, int n, unsigned &how)
+{
+	for (int q = 0; q < n; q++) {
+		how = namediff(names + q * stride, nm);
+		if (how == nsame || (nm[0] != '\0' && (how == nblanks || how == naccent || how == (nblanks | naccent))))
+			return q;
+	}
+	return -1;
 }
 
 inline constexpr int maxlet = 64;  // the letters of a name that oneletter compares

@@ -10,15 +10,15 @@
 #include "rules.h"
 #include "scoring.h"
 
-static bool ball(std::int16_t cell) { return cell >= 0; }
+static bool isball(std::int16_t cell) { return cell >= 0; }
 
-static std::int16_t add(std::int16_t a, std::int16_t b)
+static std::int16_t add16(std::int16_t a, std::int16_t b)
 {
 	return static_cast<std::int16_t>(a + b);
 }
 
 // Cell c of ball row b, as took names it.
-static std::int8_t at(int b, int c) { return static_cast<std::int8_t>(b * maxcel + c); }
+static std::int8_t cellof(int b, int c) { return static_cast<std::int8_t>(b * maxcel + c); }
 
 void scorerows(const std::int16_t *r1, const std::int16_t *r2, const std::int16_t *r3, std::int16_t pts[maxfrm],
 	std::int8_t own[maxfrm][maxbal])
@@ -30,38 +30,38 @@ void scorerows(const std::int16_t *r1, const std::int16_t *r2, const std::int16_
 	for (int f = 0; f < maxfrm - 1; f++) {
 		std::int16_t sco = 0;
 		if (r1[c1] == 10) {  // strike: the next two balls
-			own[f][0] = at(0, c1);
+			own[f][0] = cellof(0, c1);
 			sco = 10;
 			c1++;
-			if (ball(r1[c1])) {
-				sco = add(sco, r1[c1]);
+			if (isball(r1[c1])) {
+				sco = add16(sco, r1[c1]);
 				// After a second strike the next ball is the first ball
 				// of the frame after; else the next frame's second ball.
 				std::int16_t next = r1[c1] == 10 ? r1[c1 + 1] : r2[c2];
-				if (ball(next))
-					sco = add(sco, next);
+				if (isball(next))
+					sco = add16(sco, next);
 			}
-		} else if (!ball(r1[c1])) {  // no first ball
+		} else if (!isball(r1[c1])) {  // no first ball
 			c1++;
-		} else if (!ball(r2[c2])) {  // a first ball alone
-			own[f][0] = at(0, c1);
+		} else if (!isball(r2[c2])) {  // a first ball alone
+			own[f][0] = cellof(0, c1);
 			sco = r1[c1++];
 			c2++;
-		} else if (add(r1[c1], r2[c2]) == 10) {  // spare: the next ball
-			own[f][0] = at(0, c1);
-			own[f][1] = at(1, c2);
+		} else if (add16(r1[c1], r2[c2]) == 10) {  // spare: the next ball
+			own[f][0] = cellof(0, c1);
+			own[f][1] = cellof(1, c2);
 			sco = 10;
 			c1++;
 			c2++;
-			if (ball(r1[c1]))
-				sco = add(sco, r1[c1]);
+			if (isball(r1[c1]))
+				sco = add16(sco, r1[c1]);
 		} else {  // a ten or an open frame: its own balls, no bonus
-			own[f][0] = at(0, c1);
-			own[f][1] = at(1, c2);
-			sco = add(r1[c1++], r2[c2++]);
-			if (ball(r3[c3])) {
-				own[f][2] = at(2, c3);
-				sco = add(sco, r3[c3]);
+			own[f][0] = cellof(0, c1);
+			own[f][1] = cellof(1, c2);
+			sco = add16(r1[c1++], r2[c2++]);
+			if (isball(r3[c3])) {
+				own[f][2] = cellof(2, c3);
+				sco = add16(sco, r3[c3]);
 			}
 			c3++;
 		}
@@ -73,35 +73,35 @@ void scorerows(const std::int16_t *r1, const std::int16_t *r2, const std::int16_
 	int k = 0;  // its own balls so far
 	std::int16_t sco = 0;
 	if (r1[c1] == 10) {
-		ten[k++] = at(0, c1);
+		ten[k++] = cellof(0, c1);
 		sco = 10;
-		if (ball(r1[c1 + 1])) {
-			ten[k++] = at(0, c1 + 1);
-			sco = add(sco, r1[c1 + 1]);
-			if (ball(r1[c1 + 2])) {
-				ten[k++] = at(0, c1 + 2);
-				sco = add(sco, r1[c1 + 2]);
+		if (isball(r1[c1 + 1])) {
+			ten[k++] = cellof(0, c1 + 1);
+			sco = add16(sco, r1[c1 + 1]);
+			if (isball(r1[c1 + 2])) {
+				ten[k++] = cellof(0, c1 + 2);
+				sco = add16(sco, r1[c1 + 2]);
 			}
 		}
-	} else if (add(r1[c1], r2[c2]) == 10) {
+	} else if (add16(r1[c1], r2[c2]) == 10) {
 		// The raw sum, empty cells with their negative values: a lone
 		// first ball is never made a spare by an empty second cell.
-		if (ball(r1[c1]))
-			ten[k++] = at(0, c1);
-		if (ball(r2[c2]))
-			ten[k++] = at(1, c2);
+		if (isball(r1[c1]))
+			ten[k++] = cellof(0, c1);
+		if (isball(r2[c2]))
+			ten[k++] = cellof(1, c2);
 		sco = 10;
-		if (ball(r1[c1 + 1])) {
-			ten[k++] = at(0, c1 + 1);
-			sco = add(sco, r1[c1 + 1]);
+		if (isball(r1[c1 + 1])) {
+			ten[k++] = cellof(0, c1 + 1);
+			sco = add16(sco, r1[c1 + 1]);
 		}
 	} else {
 		const std::int16_t *rows[] = {r1, r2, r3};
 		const int cur[] = {c1, c2, c3};
 		for (int b = 0; b < 3; b++)
-			if (ball(rows[b][cur[b]])) {
-				ten[k++] = at(b, cur[b]);
-				sco = add(sco, rows[b][cur[b]]);
+			if (isball(rows[b][cur[b]])) {
+				ten[k++] = cellof(b, cur[b]);
+				sco = add16(sco, rows[b][cur[b]]);
 			}
 	}
 	pts[maxfrm - 1] = sco;

@@ -65,3 +65,17 @@ void rank(const std::int16_t pts[maxply][maxmat][maxfrm], std::int16_t players, 
 		s.shared[above] = s.shared[above] || s.shared[p];
 	}
 }
+
+int tiedfor(const standing &s, int w, int who[maxply])
+{
+	if (s.share[w] == 0)
+		return 0;
+	int n = 0;
+	who[n++] = s.win[w];
+	for (int p = s.win[w] + 1; p < maxply; p++)
+		if (s.tied[w][p])
+			who[n++] = p;
+	return n;
+}
+
+const char *listsep(int k, int n) { return k == 0 ? "" : k == n - 1 ? " and " : ", "; }

@@ -42,3 +42,12 @@ void rank(const std::int16_t pts[maxply][maxmat][maxfrm], std::int16_t players, 
 // The values that the winner of entry w is picked from: a match's game
 // totals, or the pinfalls for w == maxmat.
 const std::int16_t *picked(const standing &s, int w);
+
+// The players who share the winning total of entry w, the one named
+// first, in their order, into who; how many (none when there is no tie).
+int tiedfor(const standing &s, int w, int who[maxply]);
+
+// What stands before name k of a list of n, as every program words a tie:
+// nothing before the first, " and " before the last, ", " before any other
+// ("Alpha, Bravo and Charlie").
+const char *listsep(int k, int n);

@@ -141,8 +141,13 @@ static bool stands(const markrun &r, int f, bool last)
 static bool readbox(const char *text, int k, int end, bool last, int f, int line, const char *whose,
 	int balls[maxfrm][maxbal], int n[maxfrm])
 {
-	markrun plain = {{}, n[f], -1, ""}, strike = {{10}, 1, -1, ""};
+	markrun plain, strike;  // their why is written only where a mark is refused
 	std::memcpy(plain.balls, balls[f], sizeof plain.balls);
+	plain.n = n[f];
+	plain.bad = strike.bad = -1;
+	strike.balls[0] = 10;
+	strike.balls[1] = strike.balls[2] = 0;
+	strike.n = 1;
 	bool ten = n[f] == 0 && end - k >= 2 && text[k] == '1' && text[k + 1] == '0';
 	for (int j = k, w = 1; j < end; j += w) {
 		char why[160];

@@ -107,6 +107,11 @@ static command parse(int argc, char *argv[])
 		wrong("no SHEETS given", "");
 	if (c.type && (c.from != nullptr || std::strcmp(c.sheets, "-") == 0))
 		wrong("--type keeps the games in a SHEETS file, which standard input is not", "");
+	if (c.out != nullptr && std::strcmp(c.out, "-") == 0) {
+		if (c.type)
+			wrong("--type shows its screen on standard output, so -o - cannot write the score file there", "");
+		c.out = nullptr;  // -o - is standard output, as without -o
+	}
 	return c;
 }
 

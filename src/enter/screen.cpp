@@ -3,12 +3,13 @@
 // differ are written, all of them in one write. 80 x 24: the title, the
 // match as on the paper sheet (each player's row of ten boxes and the
 // running totals under them), the line of what the next key is for, the
-// messages line, and what the keys do.
+// messages line, and what the keys do; at the end, the standings.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include "console.h"
+#include "frames.h"
 #include "rules.h"
 #include "scoring.h"
 #include "screen.h"
@@ -18,7 +19,23 @@
 #include "winners.h"
 
 inline constexpr int rowlen = 4 * scrcols;  // a row's bytes: UTF-8 takes up to 4 a column
-inline constexpr int rplayers = 3, rprompt = 16, rmsg = 18, rhelp = 20;  // where the parts stand
+
+// The rows where the parts stand: the title; the question, or the head of
+// the match's frames or of the standings; the roster's names, a row each;
+// the players of the match, rowsper rows each (the name, the boxes, the
+// running totals) from rplayers on; the line of what the next key is for;
+// the messages (two rows); what the keys do (two rows).
+inline constexpr int rtitle = 0, rhead = 2, rnames = 4, rplayers = 3, rowsper = 3, rprompt = 16, rmsg = 18,
+	rhelp = 20;
+
+// The columns of a game: each frame a box of boxcols, "| " and its marks
+// two columns apart ("| X 7 /"), the first at boxmark; the running totals
+// right-justified under them; and the title's game count from gamecol.
+inline constexpr int boxcols = 7, boxmark = 2, markstep = 2, gamecol = 56;
+// What stands before the name of the player under the cursor.
+inline constexpr char pointer[] = "> ";
+// The standings' place and name columns.
+inline constexpr int placecols = 6, namecols = 12;
 
 static char want[scrrows][rowlen];   // the rows as the state makes them
 static char onscreen[scrrows][rowlen];  // the rows on the screen
@@ -39,99 +56,129 @@ static void addrow(int r, const char *fmt, ...)
 	va_end(ap);
 }
 
-// Text s as the screen shows it: a control code would move the cursor, so
-// it shows as ?.
-static const char *plain(const char *s)
-{
-	static char buf[4][rowlen];
-	static int turn;
-	char *out = buf[turn++ % 4];
-	int n = 0;
-	for (; *s && n < rowlen - 1; s++)
-		out[n++] = static_cast<unsigned char>(*s) < ' ' || *s == 0x7f ? '?' : *s;
-	out[n] = '\0';
-	return out;
-}
+// Text s as the screen shows it: made safe to show, as every message is.
+static const char *safe(const char *s) { return shown(s, static_cast<int>(std::strlen(s))); }
 
 // Player p's name as the sheets file writes it: in double quotes where
 // blanks at its ends or no name at all would not show.
-static const char *whom(const typing &t, int p)
+static const char *whom(const typing &t, int p) { return called(t.sh.name[p]); }
+
+// What a run that goes on with a sheets file says on its first screen.
+static const char *resumedline(const typing &t)
 {
-	char q[2 * rosnam + 3];
-	quoted(t.sh.name[p], q, sizeof q);
-	return plain(q);
+	static char line[rowlen];
+	std::snprintf(line, sizeof line, "resumed: %d of the %d games %s in %s", t.resumed, t.games,
+		t.resumed == 1 ? "is" : "are", safe(t.file));
+	return line;
 }
 
-// How many frames of game g have points that no later ball changes.
-static int known(const sgame &g)
+// How many frames of game g have their points shown: all, every frame
+// with a ball, as for a game in the file, which gets no more balls;
+// otherwise those whose points no later ball changes: frames 1 to 9 score
+// three balls, their own first, and the tenth its own, so a frame is
+// known once they are thrown.
+static int known(const sgame &g, bool all)
 {
 	int frames = 0, after = 0;  // frames whose points are known; balls after them
 	for (int f = 0; f < maxfrm; f++)
 		after += g.n[f];
-	// A saved game gets no more balls: every frame with a ball has its
-	// points. Otherwise frames 1 to 9 score three balls, their own first,
-	// and the tenth its own: a frame is known once they are thrown.
 	for (int f = 0; f < maxfrm; f++) {
 		nextball b;
 		after -= g.n[f];
-		if (g.line != 0 ? g.n[f] == 0 : next(f, g.balls[f], g.n[f], b) || (f < maxfrm - 1 && after < 3 - g.n[f]))
+		if (all ? g.n[f] == 0 : next(f, g.balls[f], g.n[f], b) || (f < maxfrm - 1 && after < 3 - g.n[f]))
 			break;
 		frames++;
 	}
 	return frames;
 }
 
-// The boxes of a game, and the running totals under the first known frames
-// (the game total too when all ten are known), into rows r and r + 1.
-static void gamerows(const typing &t, int p, int m, int r)
+// The boxes of game g, and the running totals under the frames whose
+// points are known, into rows r and r + 1. Blind, for a game being typed:
+// the frames 1 to 9 only, as the sheet has them, and no game total, so
+// that the sheet's total is typed from the paper and not from the screen;
+// else every frame with a ball and the game's total, as for a game in the
+// file. A box that is not whole between boxes with balls, a mend under
+// way, ends what is scored, so that no frame takes balls out of order.
+static void gamerows(const sgame &g, bool blind, int r)
 {
-	const sgame &g = t.sh.game[m][p];
+	sgame told = g;
+	for (int f = holebox(g); f >= 0 && f < maxfrm; f++)
+		told.n[f] = 0;
 	std::int16_t pts[maxfrm];
-	gamepoints(g.balls, g.n, pts);
-	int sure = known(g);
+	gamepoints(told.balls, told.n, pts);
+	int sure = known(told, !blind);
+	if (blind && sure == maxfrm)
+		sure = maxfrm - 1;
 	for (int f = 0; f < maxfrm; f++) {
 		char mk[maxbal + 1], boxed[2 * maxbal];
 		marks(f, g.balls[f], g.n[f], mk);
 		spaced(mk, boxed);
-		addrow(r, "| %-5s", boxed);
+		addrow(r, "|%*s%-*s", boxmark - 1, "", boxcols - boxmark, boxed);
 	}
 	addrow(r, "|");
-	std::int16_t run = 0;
-	for (int f = 0; f < maxfrm; f++) {
-		run = static_cast<std::int16_t>(run + pts[f]);
+	std::int16_t run[maxfrm];
+	running(pts, run);
+	for (int f = 0; f < maxfrm; f++)
 		if (f < sure)
-			addrow(r + 1, "|%6d", run);
+			addrow(r + 1, "|%*d", boxcols - 1, run[f]);
 		else
-			addrow(r + 1, "|      ");
-	}
+			addrow(r + 1, "|%*s", boxcols - 1, "");
 	addrow(r + 1, "|");
-	if (sure == maxfrm || g.line != 0)
-		addrow(r + 1, "%7d", run);
+	if (!blind)
+		addrow(r + 1, "%*d", boxcols, run[maxfrm - 1]);
 }
 
-// The match being typed, every player's game of it; the cursor where the
-// next mark goes.
+// Whether game g has a ball.
+static bool bowled(const sgame &g)
+{
+	for (int f = 0; f < maxfrm; f++)
+		if (g.n[f] > 0)
+			return true;
+	return false;
+}
+
+// The match under the cursor, every player's game of it as on the paper
+// sheet; the cursor on the box or the name it is at.
 static void matchrows(const typing &t, int &cr, int &cc)
 {
 	for (int f = 1; f <= maxfrm; f++)
-		addrow(rplayers - 1, "%5d  ", f);
-	addrow(rplayers - 1, "%8s", "total");
+		addrow(rhead, "%*d%*s", boxcols - markstep, f, markstep, "");
+	addrow(rhead, "%*s", boxcols + 1, "total");
 	for (int p = 0; p < t.players; p++) {
-		int r = rplayers + 3 * p;
-		bool now = p == t.p && (t.ph == pboxes || t.ph == ptotal);
+		int r = rplayers + rowsper * p;
+		// The game under the cursor; or the one whose write failed, its
+		// total typed, which is blind no more.
+		bool under = p == t.p && (t.ph == pboxes || t.ph == ptotal || t.ph == prename);
+		bool failed = p == t.p && t.ph == pwrite;
 		const sgame &g = t.sh.game[t.m][p];
-		addrow(r, "%s%s", now ? "> " : "", whom(t, p));
-		if (g.line != 0 && g.total >= 0)
+		bool mended = (under || failed) && g.line != 0 && !samegame(g, t.was);
+		bool blind = (g.line == 0 || mended) && !(under && t.refused >= 0) && !failed;
+		addrow(r, "%s%s", under ? pointer : "", under && t.ph == prename ? safe(t.field) : whom(t, p));
+		if (under && t.refused >= 0)
+			addrow(r, ": the sheet says %d; the balls' running totals are under the boxes", t.refused);
+		else if (mended)
+			addrow(r, ": mended, not in the file yet");
+		else if (g.line != 0 && g.total >= 0)
 			addrow(r, ": in the file (the sheet's total %d)", g.total);
 		else if (g.line != 0)
 			addrow(r, ": in the file (no total on the sheet)");
-		if (g.line != 0 || p == t.p)
-			gamerows(t, p, t.m, r + 1);
+		else if (!under && bowled(g))
+			addrow(r, ": being typed, not in the file yet");
+		if (g.line != 0 || under || failed || bowled(g))
+			gamerows(g, blind, r + 1);
+	}
+	const sgame &g = t.sh.game[t.m][t.p];
+	if (t.ph == prename) {
+		cr = rplayers + rowsper * t.p;
+		cc = width(pointer) + (t.retype ? 0 : width(safe(t.field)));
+		return;
 	}
 	int f = t.cur < maxfrm ? t.cur : maxfrm - 1;
-	int n = t.sh.game[t.m][t.p].n[f];
-	cr = rplayers + 3 * t.p + 1;
-	cc = 7 * f + 2 + 2 * n - (t.cur == maxfrm);
+	// On the boxes' row, where the next mark of the frame goes (at the box's
+	// first mark when the box is to be typed anew); on the last mark of a
+	// whole game.
+	cr = rplayers + rowsper * t.p + 1;
+	cc = boxcols * f + boxmark + (t.retype ? 0 : markstep * g.n[f] - (t.cur == maxfrm));
 }
 
 // The line of what the next key is for, and the keys' help.
@@ -139,6 +186,7 @@ static void promptrows(const typing &t, int &cr, int &cc)
 {
 	const char *nm = whom(t, t.p);
 	const sgame &g = t.sh.game[t.m][t.p];
+	static const char stop[] = "Ctrl-C: stop (what is in the file stays there)   Ctrl-L: draw again";
 	nextball b;
 	if (t.ph == ptotal) {
 		addrow(rprompt, "%s's total on the sheet (Enter alone when it has none): %s", nm, t.field);
@@ -148,34 +196,57 @@ static void promptrows(const typing &t, int &cr, int &cc)
 		addrow(rhelp + 1, "Backspace on no total: back into the boxes   Ctrl-C: stop");
 		return;
 	}
-	if (t.cur < maxfrm && next(t.cur, g.balls[t.cur], g.n[t.cur], b))
+	if (t.ph == prename) {
+		addrow(rprompt, "Player %d's name, then Enter (8 places; an accented letter may take two)", t.p + 1);
+		addrow(rhelp, "A letter: the name typed anew   Backspace: takes back the last   Enter: saved");
+		addrow(rhelp + 1, "Right: back to the boxes   Up, Down: the games in the file");
+		addrow(rhelp + 2, "%s", stop);
+		return;
+	}
+	int f = t.cur < maxfrm ? t.cur : maxfrm - 1;
+	if (t.retype) {
+		char mk[maxbal + 1], boxed[2 * maxbal];
+		marks(f, g.balls[f], g.n[f], mk);
+		spaced(mk, boxed);
+		addrow(rprompt, "%s, frame %d holds %s: a ball typed here types the box anew", nm, f + 1, boxed);
+	} else if (t.cur < maxfrm && next(t.cur, g.balls[t.cur], g.n[t.cur], b)) {
 		addrow(rprompt, "%s, frame %d, %s: %d pin%s stand%s", nm, t.cur + 1, ballword[b.kind], b.standing,
 			b.standing == 1 ? "" : "s", b.standing == 1 ? "s" : "");
-	else
+	} else if (g.line != 0 && samegame(g, t.was)) {
+		addrow(rprompt, "%s's game of match %d as the file holds it: Left and Right go to its boxes", nm, t.m);
+	} else {
 		addrow(rprompt, "%s's game is whole: Enter ends it", nm);
+	}
 	addrow(rhelp, "X / T - 0 to 9: a ball   Backspace: takes back the last   Enter: the game ends");
-	addrow(rhelp + 1, "Ctrl-C: stop (the games before this one stay in the file)   Ctrl-L: draw again");
+	addrow(rhelp + 1, "Left, Right: the boxes and the name   Up, Down: the games in the file");
+	addrow(rhelp + 2, "%s", stop);
 }
 
 // The roster as it is typed: the count, then each name.
 static void rosterrows(const typing &t, int &cr, int &cc)
 {
-	addrow(2, "How many players (1 to 4)? %s", t.ph == pcount ? t.field : "");
+	addrow(rhead, "How many players (1 to 4)? %s", t.ph == pcount ? t.field : "");
 	if (t.ph == pname)
-		addrow(2, "%d", t.players);
-	cr = 2;
-	cc = width(want[2]);
+		addrow(rhead, "%d", t.players);
+	cr = rhead;
+	cc = width(want[rhead]);
 	for (int p = 0; t.ph == pname && p <= t.p; p++) {
-		addrow(4 + p, "Player %d: %s", p + 1, plain(p < t.p ? t.sh.name[p] : t.field));
-		cr = 4 + p;
-		cc = width(want[4 + p]);
+		addrow(rnames + p, "Player %d: %s", p + 1, safe(p < t.p ? t.sh.name[p] : t.field));
+		cr = rnames + p;
+		cc = width(want[rnames + p]);
 	}
-	addrow(rhelp, t.ph == pcount ? "1 to 4, then Enter" : "The name as on the sheet, then Enter (at most 8 bytes)");
+	if (t.ph == pcount)
+		addrow(rhelp, "1 to 4, then Enter");
+	else
+		addrow(rhelp, "The name as on the sheet, then Enter (%d places; an accented letter may take two)", namemax);
 	addrow(rhelp + 1, "Backspace: takes back   Ctrl-C: stop (nothing is written)");
 }
 
-// The standings once every game is in, and the winners as skorvel names
-// them: "Alpha (a tie at 107 with Bravo; skorvel names the first)".
+// The standings once every game is in, as the checker's page has them:
+// each player's place by total pinfall ("2=" a place shared), game
+// totals, pinfall and average (truncated, as the page's); then the
+// winners as skorvel names them: "Alpha (a tie at 107 with Bravo;
+// skorvel names the first)".
 static void standrows(const typing &t, int &cr, int &cc)
 {
 	std::int16_t pts[maxply][maxmat][maxfrm] = {};
@@ -184,63 +255,66 @@ static void standrows(const typing &t, int &cr, int &cc)
 			gamepoints(t.sh.game[m][p].balls, t.sh.game[m][p].n, pts[p][m]);
 	standing s;
 	rank(pts, static_cast<std::int16_t>(t.players), s);
-	addrow(2, "%-12s %8s %8s %8s %8s", "standings", "match 0", "match 1", "match 2", "pinfall");
-	for (int p = 0; p < t.players; p++) {
-		addrow(3 + p, "%s%*s", whom(t, p), 12 - width(whom(t, p)), "");
+	// The head, a row each player in the order of their places, a row for
+	// what a shared place means, the match winners, a blank row, the
+	// tournament's.
+	addrow(rhead, "%-*s%-*s %8s %8s %8s %8s %8s", placecols, "place", namecols, "player", "match 0", "match 1",
+		"match 2", "pinfall", "average");
+	bool shared = false;
+	for (int k = 0; k < t.players; k++) {
+		int p = s.order[k], r = rhead + 1 + k, pad = namecols - width(whom(t, p));
+		char place[8];
+		std::snprintf(place, sizeof place, "%d%s", s.place[p], s.shared[p] ? "=" : "");
+		addrow(r, "%-*s%s%*s", placecols, place, whom(t, p), pad > 1 ? pad : 1, "");
 		for (int m = 0; m < maxmat; m++)
-			addrow(3 + p, " %8d", s.games[m][p]);
-		addrow(3 + p, " %8d", s.tot[p]);
+			addrow(r, " %8d", s.games[m][p]);
+		addrow(r, " %8d %8d", s.tot[p], s.tot[p] / maxmat);
+		shared = shared || s.shared[p];
 	}
+	if (shared)
+		addrow(rhead + 1 + t.players, "= a place shared: the same total pinfall");
+	int below = rhead + 1 + t.players + 2;  // the first winner's row
 	for (int w = 0; w <= maxmat; w++) {
-		int r = 4 + t.players + w + (w == maxmat);
+		int r = below + w + (w == maxmat);
 		if (w < maxmat)
 			addrow(r, "winner of match %d: ", w);
 		else
 			addrow(r, "tournament winner: ");
 		int first = s.win[w];
 		addrow(r, "%s", t.players > 0 ? whom(t, first) : "nobody: there are no players");
-		if (s.share[w] > 0) {
-			addrow(r, " (a tie at %d with", picked(s, w)[first]);
-			for (int p = first + 1, n = 0; p < t.players; p++)
-				if (s.tied[w][p])
-					addrow(r, "%s %s", n++ ? " and" : "", whom(t, p));
+		int tied[maxply], nt = tiedfor(s, w, tied);
+		if (nt > 0) {
+			addrow(r, " (a tie at %d with ", picked(s, w)[first]);
+			for (int k = 1; k < nt; k++)
+				addrow(r, "%s%s", listsep(k - 1, nt - 1), whom(t, tied[k]));
 			addrow(r, "; skorvel names the first)");
 		}
 	}
-	int r = 6 + t.players + maxmat;  // below the tournament's winner
-	addrow(r, "%s", t.msg);
-	cr = r + 2;
+	int r = below + maxmat + 3;  // below the tournament's winner, after a blank row
+	addrow(r, "%s", safe(t.msg));
+	if (!t.keyed && t.resumed >= 0)
+		addrow(r + 1, "%s", resumedline(t));
+	cr = r + 3;
 	cc = 0;
 }
 
 // Message s on row r, and on the row below what does not fit, from a blank.
 static void wraprow(int r, const char *s)
 {
-	int n = 0, cut = -1;
-	for (int k = 0; s[k]; k++) {
-		if ((static_cast<unsigned char>(s[k]) & 0xc0) == 0x80)
-			continue;
+	int end = bytesin(s, scrcols), cut = -1;  // the blank last before the columns run out
+	for (int k = 0; k < end; k++)
 		if (s[k] == ' ')
 			cut = k;
-		if (++n == scrcols && cut > 0) {
-			addrow(r, "%.*s", cut, s);
-			addrow(r + 1, "%s", s + cut + 1);
-			return;
-		}
+	if (width(s) >= scrcols && cut > 0) {
+		addrow(r, "%.*s", cut, s);
+		addrow(r + 1, "%s", s + cut + 1);
+	} else {
+		addrow(r, "%s", s);
 	}
-	addrow(r, "%s", s);
 }
 
 // Cuts row r to the columns a row may have.
-static void cliprow(int r)
-{
-	int n = 0;
-	for (char *s = want[r]; *s; s++)
-		if ((static_cast<unsigned char>(*s) & 0xc0) != 0x80 && ++n == scrcols) {
-			*s = '\0';
-			return;
-		}
-}
+static void cliprow(int r) { want[r][bytesin(want[r], scrcols - 1)] = '\0'; }
 
 // In place of the screen, while the terminal is smaller than it: one line
 // that says how large it must be, cut to fit. The whole screen is drawn
@@ -265,20 +339,27 @@ int draw(const typing &t)
 	if (t.small)
 		return toosmall(t);
 	std::memset(want, 0, sizeof want);
-	addrow(0, "skorvel-enter --type %s", plain(t.file));
-	if ((t.ph == pboxes || t.ph == ptotal || t.ph == pwrite) && t.saved < t.games)
-		addrow(0, "%*smatch %d, game %d of %d", 56 - width(want[0]) > 1 ? 56 - width(want[0]) : 1, "", t.m,
-			t.saved + 1, t.games);
+	addrow(rtitle, "skorvel-enter --type %s", safe(t.file));
+	int gap = gamecol - width(want[rtitle]);
+	bool games = t.ph == pboxes || t.ph == ptotal || t.ph == prename || t.ph == pwrite;
+	if (games && t.saved < t.games && t.sh.game[t.m][t.p].line != 0)
+		addrow(rtitle, "%*smatch %d, in the file", gap > 1 ? gap : 1, "", t.m);
+	else if (games && t.saved < t.games)
+		addrow(rtitle, "%*smatch %d, game %d of %d", gap > 1 ? gap : 1, "", t.m, t.saved + 1, t.games);
 	if (t.ph == pcount || t.ph == pname)
 		rosterrows(t, cr, cc);
 	else if (t.ph == pend)
 		standrows(t, cr, cc);
 	else
 		matchrows(t, cr, cc);
-	if (t.ph == pboxes || t.ph == ptotal)
+	if (t.ph == pboxes || t.ph == ptotal || t.ph == prename)
 		promptrows(t, cr, cc);
-	if (t.ph != pend)
-		wraprow(rmsg, t.ph == pwrite ? t.failed : t.msg);
+	if (t.ph == pwrite)
+		wraprow(rmsg, safe(t.failed));
+	else if (t.ph != pend && t.msg[0] == '\0' && !t.keyed && t.resumed >= 0)
+		wraprow(rmsg, resumedline(t));
+	else if (t.ph != pend)
+		wraprow(rmsg, safe(t.msg));
 	if (t.ph == pwrite)
 		addrow(rhelp, "Enter: try again   Ctrl-C: give up");
 	if (fresh)

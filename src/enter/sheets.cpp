@@ -166,48 +166,6 @@ static int unquote(const reading &r, int k, char *out, int size)
 	return k < r.len ? k + 1 : -1;
 }
 
-// The faults of a roster name of the given bytes, at column col, as
-// skorvel would read it; player p's, whose name is stored. The error of a
-// name too long, which its game lines may add notes to; -1 for none.
-static int checkname(const sheets &s, int p, const char *raw, int bytes, int col)
-{
-	int line = s.lines, toolong = -1;
-	if (bytes > namemax) {
-		int letters = 0;
-		for (int k = 0; k < bytes; k++)
-			letters += (static_cast<unsigned char>(raw[k]) & 0xc0) != 0x80;
-		char many[96] = "";
-		if (letters != bytes)
-			std::snprintf(many, sizeof many, " (%d letters: in UTF-8 a letter with an accent takes two bytes)",
-				letters);
-		toolong = tell(line, col, true, "the name \"%s\" is %d bytes long%s, and skorvel reads names of at most "
-			"%d bytes", shown(raw, bytes), bytes, many, namemax);
-	}
-	if (bytes == 0)
-		tell(line, 0, false, "player %d has no name: the report shows an empty name (write the name between "
-			"the quotes, if the player has one)", p + 1);
-	for (int k = 0; k < bytes; k++)
-		if (raw[k] == '\0' || raw[k] == 26) {
-			tell(line, col + k, true, "a name cannot hold %s: skorvel %s", raw[k] ? "a Ctrl-Z" : "a NUL byte",
-				raw[k] ? "takes it for the end of the score file" : "shows the name only up to it");
-			break;
-		}
-	for (int q = 0; q < p && p < maxros; q++)
-		if (std::strcmp(s.name[q], s.name[p]) == 0) {
-			tell(line, 0, false,
-				"player %d has the same name as player %d, \"%s\": in each match the first game line of that "
-				"name goes to player %d and the second to player %d, and skorvel's report cannot tell them apart",
-				p + 1, q + 1, shown(s.name[p], static_cast<int>(std::strlen(s.name[p]))), q + 1, p + 1);
-			break;
-		} else if (s.name[p][0] != '\0' && alike(s.name[q], s.name[p])) {
-			tell(line, 0, false, "player %d's name is player %d's, \"%s\", but for blanks at its ends: "
-				"skorvel's report cannot tell them apart; write the two names so that they differ in a letter, "
-				"such as an initial", p + 1, q + 1, shown(s.name[q], static_cast<int>(std::strlen(s.name[q]))));
-			break;
-		}
-	return toolong;
-}
-
 // The column of byte i of the roster name at r.text[k]: in quotes, after
 // the quote and with a quote inside written twice.
 static int column(const reading &r, int k, int i)
@@ -221,29 +179,63 @@ static int column(const reading &r, int k, int i)
 	return j + 1;
 }
 
-// What of player p's name, of the given bytes at r.text[k], skorvel's
-// report shows otherwise than the sheets file holds it, as the checker
-// warns of it in the score file: a blank at either end (which only quotes
-// keep), a control character.
-static void showsname(const reading &r, const sheets &s, int p, const char *nm, int bytes, int k)
+// The faults of player p's name, of the given bytes at r.text[k] (raw,
+// or in quotes), as skorvel would read it and its report show it, as the
+// checker warns of them in the score file: too long, empty, a NUL or a
+// Ctrl-Z, a blank at either end (which only quotes keep), a control
+// character, a # at its start, the same as another's or alike to the eye.
+// The error of a name too long, which its game lines may add notes to; -1
+// for none.
+static int rosterfaults(const reading &r, const sheets &s, int p, const char *raw, int bytes, int k)
 {
 	static const char keep[] = "take the blank out of the quotes, unless the score file is to keep it";
-	if (bytes > 0 && nm[0] == ' ')
-		tell(s.lines, column(r, k, 0), false, "player %d's name begins with a blank, which skorvel keeps as part of "
-			"the name though its report does not show it: %s", p + 1, keep);
-	if (bytes > 1 && nm[bytes - 1] == ' ')
-		tell(s.lines, column(r, k, bytes - 1), false, "player %d's name ends in a blank, which skorvel keeps as part "
-			"of the name though its report does not show it: %s", p + 1, keep);
-	for (int i = 0; i < bytes; i++) {
-		unsigned char c = static_cast<unsigned char>(nm[i]);
-		if (c == '\0' || c == 26)
-			return;  // an error of its own
-		if (c < 0x20 || c == 0x7f) {
-			tell(s.lines, column(r, k, i), false, "player %d's name holds the control character %s, which skorvel's "
-				"report writes to the screen as it is: take it out of the name", p + 1, shown(nm + i, 1));
-			return;
-		}
+	int line = s.lines, col = k + 1, toolong = -1;
+	namefaults f;
+	findfaults(raw, bytes, f);
+	if (bytes > namemax) {
+		int letters = 0;
+		for (int i = 0; i < bytes; i++)
+			letters += (static_cast<unsigned char>(raw[i]) & 0xc0) != 0x80;
+		char many[96] = "";
+		if (letters != bytes)
+			std::snprintf(many, sizeof many, " (%d letters: in UTF-8 a letter with an accent takes two bytes)",
+				letters);
+		toolong = tell(line, col, true, "the name \"%s\" is %d bytes long%s, and skorvel reads names of at most "
+			"%d bytes", shown(raw, bytes), bytes, many, namemax);
 	}
+	if (f.empty)
+		tell(line, 0, false, "player %d has no name: the report shows an empty name (write the name between "
+			"the quotes, if the player has one)", p + 1);
+	if (f.stop >= 0)
+		tell(line, col + f.stop, true, "a name cannot hold %s: skorvel %s", raw[f.stop] ? "a Ctrl-Z" : "a NUL byte",
+			raw[f.stop] ? "takes it for the end of the score file" : "shows the name only up to it");
+	unsigned how;
+	int q = p < maxros ? twin(s.name[p], s.name[0], rosnam, p, how) : -1;
+	if (q >= 0 && how == nsame)
+		tell(line, 0, false,
+			"player %d has the same name as player %d, \"%s\": in each match the first game line of that "
+			"name goes to player %d and the second to player %d, and skorvel's report cannot tell them apart",
+			p + 1, q + 1, shown(s.name[p], static_cast<int>(std::strlen(s.name[p]))), q + 1, p + 1);
+	else if (q >= 0)
+		tell(line, 0, false, "player %d's name is player %d's, \"%s\", but for %s: skorvel's report cannot tell "
+			"them apart; write the two names so that they differ in a letter, such as an initial", p + 1, q + 1,
+			shown(s.name[q], static_cast<int>(std::strlen(s.name[q]))),
+			how & naccent ? "how a letter with an accent is stored, which looks the same" : "blanks at its ends");
+	if (f.lead >= 0)
+		tell(line, column(r, k, f.lead), false, "player %d's name begins with a blank, which skorvel keeps as part "
+			"of the name though its report does not show it: %s", p + 1, keep);
+	if (f.trail >= 0)
+		tell(line, column(r, k, f.trail), false, "player %d's name ends in a blank, which skorvel keeps as part of "
+			"the name though its report does not show it: %s", p + 1, keep);
+	if (f.control >= 0)
+		tell(line, column(r, k, f.control), false, "player %d's name holds the control character %s, which "
+			"skorvel's report writes to the screen as it is: take it out of the name", p + 1,
+			shown(raw + f.control, 1));
+	if (f.hash)
+		tell(line, column(r, k, 0), false, "player %d's name begins with #, so its line in the score file looks "
+			"like a separator line, though skorvel reads it as the name: a name that begins with a letter reads "
+			"as one to a person too", p + 1);
+	return toolong;
 }
 
 // The name that the game line begins with, from r.text[k], into nm: the
@@ -322,15 +314,14 @@ static void readtotal(const reading &r, int line, int k, sgame &g, const char *w
 	int at = 0, last = maxfrm - 1;
 	while (last > 0 && g.n[last] == 0)
 		last--;
-	std::int16_t run = 0;
-	for (int f = 0; f <= last; f++) {
-		run = static_cast<std::int16_t>(run + g.pts[f]);
-		at += std::snprintf(list + at, sizeof list - static_cast<std::size_t>(at), "%s%d", f ? " " : "", run);
-	}
+	std::int16_t run[maxfrm];
+	running(g.pts, run);
+	for (int f = 0; f <= last; f++)
+		at += std::snprintf(list + at, sizeof list - static_cast<std::size_t>(at), "%s%d", f ? " " : "", run[f]);
 	tell(line, k + 1, true,
 		"%s: the sheet's total is %d, but the balls as typed make %d; their running totals, frame by frame: "
 		"%s (the commonest cause is one ball typed wrong)",
-		whose, v, run, list);
+		whose, v, run[last], list);
 }
 
 // What an unfinished game on the given line lacks: the next ball a whole game needs.
@@ -352,30 +343,6 @@ static void tellunfinished(int line, const sgame &g, const char *whose)
 	tell(line, 0, false,
 		"%s: the game is unfinished: it stops before frame %d's %s; skorvel scores the balls there are",
 		whose, f + 1, ballword[kind]);
-}
-
-// A name's letters into out (rosnam bytes): an ASCII one as itself, any
-// other as 0x80, and one that a combining accent (U+0300 to U+036F)
-// follows as one other letter with it. True when the name holds such an
-// accent. So the two ways that Unicode stores ü, as one letter or as u and
-// its accent, which look the same, leave the same letters, and only one of
-// them holds a combining accent.
-static bool letters(const char *nm, char *out)
-{
-	int o = 0;
-	bool accent = false;
-	for (const unsigned char *c = reinterpret_cast<const unsigned char *>(nm); *c != 0; c++) {
-		if ((c[0] == 0xcc && c[1] >= 0x80 && c[1] < 0xc0) || (c[0] == 0xcd && c[1] >= 0x80 && c[1] < 0xb0)) {
-			accent = true;
-			if (o > 0)
-				out[o - 1] = '\x80';
-			c++;
-		} else if ((*c & 0xc0) != 0x80 && o < rosnam - 1) {  // not the later byte of a UTF-8 letter
-			out[o++] = *c < 0x80 ? static_cast<char>(*c) : '\x80';
-		}
-	}
-	out[o] = '\0';
-	return accent;
 }
 
 // How a stray is likely a player: its name alike to the eye (an accent
@@ -543,10 +510,9 @@ static void readname(reading &r, sheets &s)
 		std::memcpy(s.name[p], nm, sizeof nm);
 		s.nameline[p] = line;
 	}
-	int d = checkname(s, p, raw, bytes, k + 1);
+	int d = rosterfaults(r, s, p, raw, bytes, k);
 	if (p < maxros)
 		r.longd[p] = d;
-	showsname(r, s, p, raw, bytes, k);
 }
 
 // What the line just read, line n, shows of a score file: its count
@@ -692,15 +658,6 @@ static int blockat(const sheets &s, int head)
 	return -1;
 }
 
-// Whether name nm and roster name ros are alike to the eye: the same
-// letters but for how an accent is stored.
-static bool alikename(const char *nm, const char *ros)
-{
-	char b[rosnam], r[rosnam];
-	bool accent = letters(nm, b);
-	return b[0] != '\0' && letters(ros, r) != accent && std::strcmp(b, r) == 0;
-}
-
 // The player that stray x of block b likely is by its name, into x: one
 // whose name is alike to the eye, else one a letter off; of several, the
 // one whose game line the block lacks. None when that does not settle it.
@@ -710,7 +667,7 @@ static void byname(const sheets &s, int b, stray &x)
 	for (unsigned how : ways) {
 		int n = 0, found = -1, lacking = 0, free = -1;
 		for (int q = 0; q < s.nros && q < maxros; q++)
-			if (how == laccent ? alikename(x.nm, s.name[q]) : oneletter(x.nm, s.name[q])) {
+			if (how == laccent ? namediff(x.nm, s.name[q]) == naccent : oneletter(x.nm, s.name[q])) {
 				n++;
 				found = q;
 				if (b >= 0 && s.game[b][q].line == 0 && lacking++ == 0)

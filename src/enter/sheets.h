@@ -17,13 +17,14 @@
 
 #include <cstdint>
 
+#include "lines.h"
 #include "tables.h"
 
 inline constexpr int linemax = 512;        // a line longer than this is no line of a sheets file
 inline constexpr long filemax = 1L << 20;  // nor a file longer than this a sheets file
 inline constexpr int maxros = 8;           // roster lines kept: four players and a few more, to name the mistake
 inline constexpr int rosnam = 64;          // bytes kept of a roster name
-inline constexpr int namemax = 8;          // bytes of a name that skorvel reads
+inline constexpr int namemax = namlim - 2;  // bytes of a name that skorvel reads whole
 
 // One game line: the game's balls frame by frame and the total on the sheet.
 struct sgame {

@@ -1,11 +1,16 @@
 // skorvel-enter --type: the games typed key by key from the paper sheets.
 // The state is the tournament so far; each key changes it or is refused
 // with the reason, and the screen is drawn from it again. The marks of a
-// game are judged as the sheets file judges them (readmark), ball by ball
-// under the three-ball rules (next). Each game goes to the end of SHEETS
-// in its own append, on the disk before the next game begins: a stop
-// loses at most the game being typed, and a run on the same SHEETS goes
-// on with the first game it lacks.
+// game are judged as the sheets file judges them (readmark), box by box
+// under the three-ball rules (next). A frame's pins are set up anew in
+// each box, so the arrows take the cursor to any box of the game, to type
+// it again without its neighbours, and to the games in SHEETS and their
+// names. Each game goes to the end of SHEETS in its own append, on the
+// disk before the next game begins: a stop loses at most the game being
+// typed, and a run on the same SHEETS goes on with the first game it
+// lacks. A game or a name mended is written into SHEETS at once, the file
+// written anew beside it and renamed over it (rewrite), so that a stop
+// leaves it as it was or with the mend, never less.
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -17,6 +22,9 @@
 #include "diags.h"
 #include "files.h"
 #include "found.h"
+#include "frames.h"
+#include "names.h"
+#include "rewrite.h"
 #include "rules.h"
 #include "screen.h"
 #include "scoring.h"
@@ -44,6 +52,9 @@ static void message(const char *fmt, ...)
 // Starts the append of a record.
 static void newrecord() { t.nrec = t.done = 0; }
 
+// The game under the cursor.
+static sgame &here() { return t.sh.game[t.m][t.p]; }
+
 // The total of player p's game of match m, as skorvel adds it up.
 static int sum(int p, int m)
 {
@@ -64,20 +75,37 @@ static bool first(int &m, int &p)
 	return false;
 }
 
+// Whether the game under the cursor is one in SHEETS with its balls
+// changed, a mend not written yet.
+static bool mended() { return here().line != 0 && !samegame(here(), t.was); }
+
+// Puts the cursor on game (m, p), in its boxes, at the box where it goes
+// on: a game being typed keeps the balls typed so far.
+static void opengame(int m, int p)
+{
+	t.m = m;
+	t.p = p;
+	t.ph = pboxes;
+	t.was = t.sh.game[m][p];
+	t.cur = endbox(t.was);
+	t.retype = false;
+	t.refused = -1;
+	t.again = false;
+	t.field[0] = '\0';
+}
+
 // Goes on to the first game that SHEETS lacks, or, when it has them all,
 // writes the score file and shows the standings.
 static void advance()
 {
-	t.ph = pboxes;
-	t.cur = 0;
-	t.again = false;
-	t.field[0] = '\0';
-	if (first(t.m, t.p))
+	int m, p;
+	if (first(m, p)) {
+		opengame(m, p);
 		return;
-	// first leaves them past the tables; the screen of a failed write
-	// shows the last match, every game of it in the file.
-	t.m = maxmat - 1;
-	t.p = t.players > 0 ? t.players - 1 : 0;
+	}
+	// The screen of a failed write shows the last match, every game of it
+	// in the file.
+	opengame(maxmat - 1, t.players > 0 ? t.players - 1 : 0);
 	char why[msgsize - 40];  // the score file's name and the reason
 	if (!savescores(t.out, t.sh, why, sizeof why)) {
 		t.doing = tscore;
@@ -89,16 +117,43 @@ static void advance()
 	t.ph = pend;
 }
 
+// What follows a mend written into SHEETS: on to the game being typed,
+// but after a name mended on the row of a game whose mend is under way,
+// back to its boxes.
+static void mendwritten()
+{
+	if (t.ed[0].how == eroster) {
+		std::snprintf(t.sh.name[t.p], sizeof t.sh.name[t.p], "%s", t.field);
+		message("Player %d is %s in %s now.", t.p + 1, called(t.sh.name[t.p]), t.file);
+	} else {
+		message("%s's game of match %d is mended in %s.", called(t.sh.name[t.p]), t.m, t.file);
+		t.was = here();
+	}
+	if (!mended()) {
+		advance();
+		return;
+	}
+	t.ph = pboxes;
+	t.field[0] = '\0';
+	t.cur = endbox(here());
+	t.retype = false;
+}
+
 // What follows a write that reached the disk.
 static void wrote(task what)
 {
 	if (what == troster) {
+		for (int p = 0; p < t.players; p++)  // the roster's lines are the last of the file
+			t.sh.nameline[p] = t.sh.lines - t.players + 1 + p;
 		message("The roster is in %s.", t.file);
 	} else if (what == tgame) {
-		t.sh.game[t.m][t.p].line = t.sh.lines;
+		here().line = t.sh.lines;
 		t.saved++;
 		t.sh.heads = t.sh.heads > t.m ? t.sh.heads : t.m + 1;
 		message("%s's game of match %d is in %s.", called(t.sh.name[t.p]), t.m, t.file);
+	} else if (what == tmend) {
+		mendwritten();
+		return;
 	}
 	advance();
 }
@@ -119,13 +174,22 @@ static void writefailed()
 }
 
 // Appends what t.rec holds to SHEETS, after the part of it that is there
-// already, and goes on; on a failure, says so and waits for Enter to try
-// again.
+// already, or writes SHEETS anew with the mend that t.ed holds, and goes
+// on; on a failure, says so and waits for Enter to try again.
 static void store(task what)
 {
 	t.doing = what;
 	if (what == tscore) {
 		advance();
+		return;
+	}
+	if (what == tmend) {
+		if (!rewrite(t.file, t.ed, t.ned, t.why, sizeof t.why)) {
+			std::snprintf(t.failed, sizeof t.failed, "The mend is not written to %s. Nothing typed is lost.", t.why);
+			t.ph = pwrite;
+			return;
+		}
+		wrote(what);
 		return;
 	}
 	t.lost = append(t.file, t.rec, t.nrec, t.done);
@@ -177,6 +241,50 @@ static void savegame()
 	t.nrec += writegame(t.sh.name[t.p], g.balls, g.n, g.total, t.rec + t.nrec, linesize);
 	lineends();
 	store(tgame);
+}
+
+// A game in SHEETS mended, with the total typed for it: its line written
+// anew in SHEETS (what follows the name's colon), then on to the game
+// being typed. A game as SHEETS holds it is not written again.
+static void savemend(int sheet)
+{
+	sgame &g = here();
+	if (samegame(g, t.was) && sheet == t.was.total) {
+		message("%s's game of match %d is as %s holds it: nothing to write.", called(t.sh.name[t.p]), t.m, t.file);
+		t.ph = pboxes;
+		return;
+	}
+	g.total = sheet;
+	edit &e = t.ed[0];
+	e.line = g.line;
+	e.how = eboxes;
+	e.old = t.sh.name[t.p];
+	writetail(g.balls, g.n, sheet, e.text, sizeof e.text);
+	t.ned = 1;
+	store(tmend);
+}
+
+// Player t.p's name mended to the one typed: its roster line and the game
+// lines that begin with it written anew in SHEETS.
+static void savename()
+{
+	char q[2 * rosnam + 3];
+	quoted(t.field, q, sizeof q);
+	t.ned = 0;
+	edit &r = t.ed[t.ned++];
+	r.line = t.sh.nameline[t.p];
+	r.how = eroster;
+	r.old = t.sh.name[t.p];
+	std::snprintf(r.text, sizeof r.text, "%s", q);
+	for (int m = 0; m < maxmat; m++)
+		if (t.sh.game[m][t.p].line != 0) {
+			edit &e = t.ed[t.ned++];
+			e.line = t.sh.game[m][t.p].line;
+			e.how = ename;
+			e.old = t.sh.name[t.p];
+			std::snprintf(e.text, sizeof e.text, "%s", q);
+		}
+	store(tmend);
 }
 
 // The count of players: a digit from 1 to 4, then Enter.
@@ -234,61 +342,168 @@ static int letter(int c, char *out)
 	return n;
 }
 
-// The player before player p whose name is s, or -1 when there is none.
-static int taken(const char *s, int p)
+// The player other than p, of the first upto, whose name nm is to the
+// eye (how they differ into how); -1 when there is none.
+static int taken(const char *nm, int p, int upto, unsigned &how)
 {
-	for (int q = 0; q < p; q++)
-		if (std::strcmp(t.sh.name[q], s) == 0)
-			return q;
-	return -1;
+	int q = twin(nm, t.sh.name[0], rosnam, p, how);
+	if (q < 0 && p + 1 < upto && (q = twin(nm, t.sh.name[p + 1], rosnam, upto - p - 1, how)) >= 0)
+		q += p + 1;
+	return q;
 }
 
-// Player p's name, key by key; Enter ends it, Backspace on no name goes
-// back to the name before. Every paper sheet has a name, so Enter on none
-// is taken for a slip.
-static void inname(int k)
+// Whether the name typed may be player t.p's, the first upto players
+// being the others; when not, the messages line says why. Every paper
+// sheet has a name, so an empty one is taken for a slip.
+static bool goodname(int upto)
+{
+	namefaults f;
+	findfaults(t.field, static_cast<int>(std::strlen(t.field)), f);
+	unsigned how;
+	int had = taken(t.field, t.p, upto, how);
+	if (f.empty)
+		message("A name cannot be empty: type the name as on the sheet, then Enter.");
+	else if (f.lead >= 0 || f.trail >= 0)
+		message("A name cannot begin or end with a blank, which skorvel's report does not show: take it away with "
+			"Backspace, then Enter.");
+	else if (had >= 0 && how == nsame)
+		message("%s is player %d's name already: two players of one name cannot be told apart.", t.field, had + 1);
+	else if (had >= 0)
+		message("%s is player %d's name but for how a letter with an accent is stored: the two look the same and "
+			"cannot be told apart.", t.field, had + 1);
+	else
+		return true;
+	return false;
+}
+
+// A key that types a name: a letter after the others, as long as the name
+// has room for it, or Backspace, which takes back the last. False, with
+// the reason, for a key refused.
+static bool namekey(int k)
 {
 	int len = static_cast<int>(std::strlen(t.field));
 	char c[4];
 	int n = k < kenter ? letter(k, c) : 0;
-	int had = k == kenter ? taken(t.field, t.p) : -1;
-	if (k == kenter && len == 0) {
-		message("A name cannot be empty: type the name as on the sheet, then Enter.");
-	} else if (k == kenter && (blank(t.field[0]) || blank(t.field[len - 1]))) {
-		message("A name cannot begin or end with a blank, which skorvel's report does not show: take it away with "
-			"Backspace, then Enter.");
-	} else if (had >= 0) {
-		message("%s is player %d's name already: two players of one name cannot be told apart.", t.field, had + 1);
-	} else if (k == kenter) {
+	if (k == kback && len > 0) {
+		while (len > 0 && (static_cast<unsigned char>(t.field[--len]) & 0xc0) == 0x80)
+			;
+		t.field[len] = '\0';
+		return true;
+	}
+	if (k == kback)
+		message("The name has no letter to take back: type it as on the sheet, then Enter.");
+	else if (n == 0 || (n == 1 && (k < ' ' || k == 0x7f)))
+		message("A name is letters, digits and blanks, as on the sheet; that key types none.");
+	else if (len + n > namemax)
+		message("A name has %d places, as skorvel reads it, and a letter with an accent may take two: that "
+			"letter would make %d.", namemax, len + n);
+	else {
+		std::memcpy(t.field + len, c, static_cast<std::size_t>(n));
+		t.field[len + n] = '\0';
+		return true;
+	}
+	return false;
+}
+
+// The name typed so far warned of when it begins with #: skorvel reads it
+// as the name, but to a person its line looks like a separator line.
+static void hashed()
+{
+	namefaults f;
+	findfaults(t.field, static_cast<int>(std::strlen(t.field)), f);
+	if (f.hash)
+		message("A name that begins with # looks like a separator line in the score file, though skorvel reads "
+			"it as the name.");
+}
+
+// Player t.p's name, key by key; Enter ends it, Backspace on no name goes
+// back to the name before.
+static void inname(int k)
+{
+	if (k == kenter) {
+		if (!goodname(t.p))
+			return;
 		std::strcpy(t.sh.name[t.p++], t.field);
 		t.field[0] = '\0';
 		if (t.p == t.players)
 			saveroster();
-	} else if (k == kback && len > 0) {
-		while (len > 0 && (static_cast<unsigned char>(t.field[--len]) & 0xc0) == 0x80)
-			;
-		t.field[len] = '\0';
-	} else if (k == kback) {
+	} else if (k == kback && t.field[0] == '\0') {
 		if (t.p == 0) {
 			t.ph = pcount;
 			std::snprintf(t.field, sizeof t.field, "%d", t.players);
 		} else {
 			std::strcpy(t.field, t.sh.name[--t.p]);
 		}
-	} else if (n == 0 || (n == 1 && (k < ' ' || k == 0x7f))) {
-		message("A name is letters, digits and blanks, as on the sheet; that key types none.");
-	} else if (len + n > namemax) {
-		message("A name has at most %d bytes, as skorvel reads it: that letter would make %d.", namemax, len + n);
-	} else {
-		std::memcpy(t.field + len, c, static_cast<std::size_t>(n));
-		t.field[len + n] = '\0';
+	} else if (namekey(k)) {
+		hashed();
 	}
 }
 
-// Takes back the last ball of the game, from the box before if need be.
+// What the cursor leaves behind when it goes to another game: a mend of a
+// game in SHEETS, or of a name, not written is dropped, and said so; the
+// game being typed keeps its balls.
+static void leave()
+{
+	if (mended()) {
+		here() = t.was;
+		message("The mend of %s's game of match %d is dropped: %s keeps it as it was.", called(t.sh.name[t.p]), t.m,
+			t.file);
+	} else if (t.ph == prename && std::strcmp(t.field, t.sh.name[t.p]) != 0) {
+		message("The name typed is dropped: %s keeps %s.", t.file, called(t.sh.name[t.p]));
+	}
+}
+
+// Up and Down: the cursor to the game before or after (step -1 or 1) the
+// one under it, of the games in SHEETS and the one being typed, match by
+// match in the roster's order, the match shown as on its paper sheet.
+static void stepgame(int step)
+{
+	int fm, fp;
+	bool lacks = first(fm, fp);
+	for (int i = t.m * t.players + t.p + step; i >= 0 && i < maxmat * t.players; i += step) {
+		int m = i / t.players, p = i % t.players;
+		if (t.sh.game[m][p].line != 0 || (lacks && m == fm && p == fp)) {
+			leave();
+			opengame(m, p);
+			return;
+		}
+	}
+	if (step < 0)
+		message("This is the first game: there is none before it.");
+	else
+		message("There is no game after this one in %s yet.", t.file);
+}
+
+// Left and Right: the cursor to the box before or after, up to the box
+// where the game goes on; Left from the first box goes to the player's
+// name. A box that holds marks, reached so, is typed anew by the next
+// mark, and so is the name.
+static void arrow(int k)
+{
+	const sgame &g = here();
+	int end = endbox(g);
+	if (k == kleft && t.cur == 0) {
+		t.ph = prename;
+		std::size_t n = std::strlen(t.sh.name[t.p]);  // at most namemax bytes: a longer one is an error of SHEETS
+		n = n < sizeof t.field ? n : sizeof t.field - 1;
+		std::memcpy(t.field, t.sh.name[t.p], n);
+		t.field[n] = '\0';
+		t.retype = true;
+		return;
+	}
+	if (k == kleft)
+		t.cur--;
+	else if (t.cur < end)
+		t.cur++;
+	t.retype = t.cur < end && g.n[t.cur] > 0;
+}
+
+// Backspace: takes back the last ball of the box under the cursor, or,
+// when it has none, of the box before it that has one; past the game's
+// end, of the tenth.
 static void takeback()
 {
-	int *nb = t.sh.game[t.m][t.p].n;
+	int *nb = here().n;
 	int f = t.cur < maxfrm ? t.cur : maxfrm - 1;
 	while (f > 0 && nb[f] == 0)
 		f--;
@@ -298,15 +513,19 @@ static void takeback()
 	}
 	nb[f]--;
 	t.cur = f;
+	t.retype = false;
 }
 
-// A key typed into the boxes: a mark makes the next ball, or is refused
-// with the reason that the sheets file would give for it. A letter of
-// more than one byte is read whole, and named whole.
+// A key typed into the box under the cursor: a mark makes its next ball,
+// or its first when the box is typed anew, or is refused with the reason
+// that the sheets file would give for it, the box as it was. A letter of
+// more than one byte is read whole, and named whole. Once the box is
+// whole, the cursor goes on to the first box after it that is not, or to
+// the game's end.
 static void markkey(int k)
 {
 	int f = t.cur < maxfrm ? t.cur : maxfrm - 1;
-	sgame &g = t.sh.game[t.m][t.p];
+	sgame &g = here();
 	int *balls = g.balls[f], &n = g.n[f], pins;
 	char why[msgsize], c[4];
 	int len = letter(k, c);
@@ -314,27 +533,61 @@ static void markkey(int k)
 		c[0] = static_cast<char>(k);
 		len = 1;
 	}
-	nextball b;
+	int had = n;
+	if (t.retype)
+		n = 0;
 	if (!readmark(f, balls, n, c, len, pins, why, static_cast<int>(sizeof why))) {
+		n = had;
 		message("%s", why);
 		return;
 	}
+	t.retype = false;
 	balls[n++] = pins;  // mark takes no ball after a whole frame
-	if (!next(f, balls, n, b))
-		t.cur = f + 1;
+	if (n == 2 && balls[0] == 1 && balls[1] == 0 && c[0] == '0')
+		message("frame %d: 1 then 0 is a 1 and a miss, as typed; a strike is X", f + 1);
+	if (!wholebox(g, f))
+		return;
+	int to = f + 1;
+	while (to < maxfrm && wholebox(g, to))
+		to++;
+	t.cur = to;
 }
 
-// The game's boxes: marks, Backspace, Enter.
+// Enter in the boxes: on to the total, for a whole game, a game in SHEETS
+// (its total there offered again) or at the second Enter, which keeps a
+// game unfinished; a box that is not whole between boxes with balls
+// keeps the game in its boxes, the cursor taken to it.
+static void endgame(bool again)
+{
+	const sgame &g = here();
+	int hole = holebox(g);
+	if (hole >= 0) {
+		message("frame %d is not whole, and the frames after it have balls: type the rest of it, or take back the "
+			"balls after it", hole + 1);
+		t.cur = hole;
+		t.retype = false;
+	} else if (again || g.line != 0 || endbox(g) == maxfrm) {
+		t.ph = ptotal;
+		t.field[0] = '\0';
+		if (g.line != 0 && t.was.total >= 0 && t.refused < 0)
+			std::snprintf(t.field, sizeof t.field, "%d", t.was.total);
+	} else {
+		t.again = true;
+		message("unfinished: Enter again to keep it as it is");
+	}
+}
+
+// The game's boxes: marks, Backspace, Enter, and the arrows.
 static void inboxes(int k)
 {
 	bool again = t.again;
 	t.again = false;
-	if (k == kenter && (again || t.cur == maxfrm)) {
-		t.ph = ptotal;
-		t.field[0] = '\0';
+	if (k == kleft || k == kright) {
+		arrow(k);
+	} else if (k == kup || k == kdown) {
+		stepgame(k == kup ? -1 : 1);
 	} else if (k == kenter) {
-		t.again = true;
-		message("unfinished: Enter again to keep it as it is");
+		endgame(again);
 	} else if (k == kback) {
 		takeback();
 	} else if (k == kother) {
@@ -344,10 +597,50 @@ static void inboxes(int k)
 	}
 }
 
+// The name of the game's player, mended on its row: a letter takes the
+// place of the name as it was and begins it anew, Backspace takes back
+// its last letter, Enter writes it into SHEETS; Right goes back into the
+// boxes, and Up and Down to another game, the name as it was.
+static void inrename(int k)
+{
+	if (k == kup || k == kdown) {
+		stepgame(k == kup ? -1 : 1);
+	} else if (k == kright) {
+		leave();
+		t.ph = pboxes;
+		t.field[0] = '\0';
+		t.cur = 0;
+		t.retype = endbox(here()) > 0 && here().n[0] > 0;
+	} else if (k == kleft) {
+		// the name is the first thing on its row
+	} else if (k == kenter && std::strcmp(t.field, t.sh.name[t.p]) == 0) {
+		message("%s is player %d's name in %s already.", called(t.field), t.p + 1, t.file);
+		t.ph = pboxes;
+		t.field[0] = '\0';
+		t.cur = endbox(here());
+		t.retype = false;
+	} else if (k == kenter) {
+		if (goodname(t.players))
+			savename();
+	} else {
+		char before[sizeof t.field];
+		std::memcpy(before, t.field, sizeof before);
+		if (t.retype && k != kback)
+			t.field[0] = '\0';
+		if (namekey(k)) {
+			t.retype = false;
+			hashed();
+		} else
+			std::memcpy(t.field, before, sizeof before);
+	}
+}
+
 // The total written on the sheet: digits, then Enter. A total that the
-// balls do not make is refused, and the game goes back to its boxes; an
-// unfinished one was kept as it is already, so Enter there asks for the
-// total again at once, as for a whole game.
+// balls do not make is refused, and the game goes back to its boxes with
+// its totals shown beside the sheet's; an unfinished one was kept as it
+// is already, so Enter there asks for the total again at once, as for a
+// whole game. A game in SHEETS goes back into it mended; the game being
+// typed goes to its end.
 static void intotal(int k)
 {
 	int len = static_cast<int>(std::strlen(t.field));
@@ -361,14 +654,20 @@ static void intotal(int k)
 	} else if (k == kback) {
 		t.ph = pboxes;
 	} else if (k == kenter && len > 0 && std::atoi(t.field) != sum(t.p, t.m)) {
-		message("The sheet says %s, the balls make %d: Backspace takes back a ball, Enter asks for the total again.",
-			t.field, sum(t.p, t.m));
+		message("The sheet says %s, the balls make %d: find the frame whose running total differs from the "
+			"sheet's, and mend it; Enter asks for the total again.", t.field, sum(t.p, t.m));
+		t.refused = std::atoi(t.field);
 		t.ph = pboxes;
 		t.again = true;
 		t.field[0] = '\0';
 	} else if (k == kenter) {
-		t.sh.game[t.m][t.p].total = len > 0 ? std::atoi(t.field) : -1;
-		savegame();
+		int sheet = len > 0 ? std::atoi(t.field) : -1;
+		if (here().line != 0) {
+			savemend(sheet);
+		} else {
+			here().total = sheet;
+			savegame();
+		}
 	} else {
 		message("The total is a number: 0 to 9, then Enter (Enter alone when the sheet has none).");
 	}
@@ -387,6 +686,12 @@ static void infail(int k)
 // record is lost with the screen, and a part of it must be taken away.
 static void gaveup()
 {
+	if (t.doing == tmend) {
+		std::fprintf(stderr, "skorvel-enter: gave up: the mend is not written to %s\n", t.why);
+		std::fprintf(stderr, "skorvel-enter: %s holds %d of the %d games, as before the mend; skorvel-enter --type "
+			"%s goes on\n", t.file, t.saved, t.games, t.file);
+		return;
+	}
 	const char *what = t.doing == troster ? "roster" : "game";
 	if (t.done > 0) {
 		std::fprintf(stderr, "skorvel-enter: gave up: %s took only %d of the %s's %d bytes: %s\n", t.file, t.done,
@@ -416,6 +721,8 @@ static void stopped(bool gone)
 	} else if (t.ph == pwrite) {
 		gaveup();
 	} else if (t.ph == pcount || t.ph == pname) {
+		if (t.made)
+			std::remove(t.file);  // the empty file that the lock made
 		std::fprintf(stderr, "skorvel-enter: %s before the roster was whole: nothing is written to %s\n", why,
 			t.file);
 	} else {
@@ -458,6 +765,7 @@ static int keys()
 		if (k == kresize || t.small)
 			continue;  // a key typed blind would do what cannot be seen: it waits for the screen
 		t.msg[0] = '\0';
+		t.keyed = true;
 		if (k == kredraw)
 			redraw();
 		else if (t.ph == pcount)
@@ -468,6 +776,8 @@ static int keys()
 			inboxes(k);
 		else if (t.ph == ptotal)
 			intotal(k);
+		else if (t.ph == prename)
+			inrename(k);
 		else
 			infail(k);
 	}
@@ -519,10 +829,12 @@ static int loadsheets()
 			t.saved += t.sh.game[m][p].line != 0;
 	if (!appendable())
 		return 1;
-	if (t.sh.nros == 0 && t.sh.heads == 0)
+	if (t.sh.nros == 0 && t.sh.heads == 0) {
 		t.ph = pcount;  // no roster yet
-	else
+	} else {
+		t.resumed = t.saved;
 		advance();
+	}
 	return 0;
 }
 
@@ -540,6 +852,7 @@ static const char *scorename(const char *file)
 int typein(const char *file, const char *out)
 {
 	t.file = file;
+	t.resumed = t.refused = -1;
 	t.out = out != nullptr ? out : scorename(file);
 	if (std::strcmp(t.out, file) == 0 || samefile(t.out, file))
 		return trouble(t.out, "-o names SHEETS itself: the score file would take the sheets' place");
@@ -553,8 +866,10 @@ int typein(const char *file, const char *out)
 			"make it larger\n", scrcols, scrrows, t.cols, t.rows);
 		return 2;
 	}
-	// Held until the end: a second run on the same SHEETS would append
-	// the same games after this one's.
+	// Held until the end, and across every time a mend writes SHEETS anew:
+	// a second run on the same SHEETS would append the same games after
+	// this one's, or write it anew without them.
+	t.made = kindof(file) == pnone;
 	lockhow lock = lockfile(file);
 	if (lock == lbusy)
 		return trouble(file, "another session of skorvel-enter --type is typing into it: go on there, or end it "

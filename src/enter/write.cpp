@@ -23,14 +23,21 @@ int writematch(int m, char *out, int size)
 	return kept(std::snprintf(out, static_cast<std::size_t>(size), "\nmatch %d\n", m), size);
 }
 
-int writegame(const char *nm, const int balls[maxfrm][maxbal], const int n[maxfrm], int total, char *out, int size)
+int writetail(const int balls[maxfrm][maxbal], const int n[maxfrm], int total, char *out, int size)
 {
-	char q[2 * rosnam + 3], b[boxlen], t[16] = "";
-	quoted(nm, q, sizeof q);
+	char b[boxlen], t[16] = "";
 	writeboxes(balls, n, b, sizeof b);
 	if (total >= 0)
 		std::snprintf(t, sizeof t, " = %d", total);
-	return kept(std::snprintf(out, static_cast<std::size_t>(size), "%s:%s%s%s\n", q, b[0] ? " " : "", b, t), size);
+	return kept(std::snprintf(out, static_cast<std::size_t>(size), "%s%s%s", b[0] ? " " : "", b, t), size);
+}
+
+int writegame(const char *nm, const int balls[maxfrm][maxbal], const int n[maxfrm], int total, char *out, int size)
+{
+	char q[2 * rosnam + 3], tail[linesize];
+	quoted(nm, q, sizeof q);
+	writetail(balls, n, total, tail, sizeof tail);
+	return kept(std::snprintf(out, static_cast<std::size_t>(size), "%s:%s\n", q, tail), size);
 }
 
 bool putname(std::FILE *to, const char *nm)

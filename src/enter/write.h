@@ -16,6 +16,10 @@ int writename(const char *nm, char *out, int size);
 int writematch(int m, char *out, int size);
 int writegame(const char *nm, const int balls[maxfrm][maxbal], const int n[maxfrm], int total, char *out, int size);
 
+// What a game line holds after its name's colon, without the line end:
+// " BOXES = TOTAL", with no boxes (and no blank) for a game of no balls.
+int writetail(const int balls[maxfrm][maxbal], const int n[maxfrm], int total, char *out, int size);
+
 // The same lines to a stream, each false when the write fails.
 bool putname(std::FILE *to, const char *nm);
 bool putmatch(std::FILE *to, int m);

@@ -55,8 +55,12 @@ enum keycode {
 	kback,         // Backspace
 	kintr,         // Ctrl-C, a key like any other
 	kredraw,       // Ctrl-L: draw the whole screen again
-	kother,        // a key that types nothing: a cursor key, Escape, a function key
-	kresize        // no key: the console's size changed, and the screen is to be drawn again
+	kother,        // a key that types nothing: Escape, a function key, Home, an arrow with Shift, Ctrl or Alt
+	kresize,       // no key: the console's size changed, and the screen is to be drawn again
+	kup,           // the four arrows, alone
+	kdown,
+	kleft,
+	kright
 };
 
 // The size of the console that standard output is, in columns and rows.

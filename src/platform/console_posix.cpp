@@ -264,14 +264,21 @@ int key()
 	}
 	// Escape alone, or the start of a key's sequence (ESC [ A, ESC O P,
 	// ESC [ 1 5 ~): its bytes come at once, and all of them are taken.
+	// An arrow is ESC [ or ESC O and a letter from A to D, with nothing
+	// between; with a number there (ESC [ 1 ; 2 A, Shift and the arrow) it
+	// is another key.
 	pollfd p = {STDIN_FILENO, POLLIN, 0};
 	if (poll(&p, 1, 30) != 1 || !byte(c))
 		return kother;
 	if (c != '[' && c != 'O')
 		return kother;
+	int between = 0;
 	while (poll(&p, 1, 30) == 1 && byte(c) && !(c >= 0x40 && c <= 0x7e))
-		;
-	return kother;
+		between++;
+	if (between > 0 || c < 'A' || c > 'D')
+		return kother;
+	static const int arrow[] = {kup, kdown, kright, kleft};  // A, B, C, D
+	return arrow[c - 'A'];
 }
 
 void scrput(int r, const char *s)

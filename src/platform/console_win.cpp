@@ -221,6 +221,15 @@ int key()
 		if (rec.EventType != KEY_EVENT || !k.bKeyDown || modifier(k.wVirtualKeyCode))
 			continue;
 		unsigned ch = k.uChar.UnicodeChar;
+		WORD vk = k.wVirtualKeyCode;
+		if (vk == VK_UP || vk == VK_DOWN || vk == VK_LEFT || vk == VK_RIGHT) {
+			// With Shift, Ctrl or Alt another key, as on a terminal.
+			const DWORD mods = SHIFT_PRESSED | LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED | LEFT_ALT_PRESSED |
+				RIGHT_ALT_PRESSED;
+			if (k.dwControlKeyState & mods)
+				return kother;
+			return vk == VK_UP ? kup : vk == VK_DOWN ? kdown : vk == VK_LEFT ? kleft : kright;
+		}
 		if (k.wVirtualKeyCode == VK_RETURN || ch == '\r' || ch == '\n')
 			return kenter;
 		if (k.wVirtualKeyCode == VK_BACK || ch == '\b')

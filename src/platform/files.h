@@ -25,8 +25,9 @@ bool samefile(const char *a, const char *b);
 std::FILE *replacing(const char *path);
 
 // Ends what replacing began. With ok: what f holds put on the disk, the
-// new file renamed over the old one, and the folder put on the disk, so
-// that path names the old file whole or the new one whole. Without ok, or
+// new file renamed over the old one (with the lock, after movelock), and
+// the folder put on the disk, so that path names the old file whole or the
+// new one whole. Without ok, or
 // when any of that fails: the new file removed. Closes f. True when the
 // new file took the old one's place; else errno says why (with ok false,
 // the errno that the call found).
@@ -42,6 +43,9 @@ int append(const char *path, const char *s, int n, int &done);
 // Takes the lock on the file at path, made empty if it is not there, that
 // keeps a second run that locks it out until this one ends: an advisory
 // lock, or the system's own. A run that is killed leaves no lock behind.
+// The lock is on the file that the path names when it is taken: one taken
+// on a file that another run has just replaced (and let go of) is let go
+// and taken again on the file at the path.
 enum lockhow {
 	lheld,     // the lock is held until the program ends
 	lbusy,     // another run holds it
@@ -49,3 +53,10 @@ enum lockhow {
 	lfailed    // the file cannot be opened or made; errno says why
 };
 lockhow lockfile(const char *path);
+
+// Moves the lock that lockfile holds onto f, the new file that replacing
+// made to take the locked file's place: f is locked at once, before the
+// rename, and the old file is let go once replaced has renamed f over it
+// (or f let go when it does not), so that the lock holds across the
+// replacement without a moment free. Nothing when no lock is held.
+void movelock(std::FILE *f);

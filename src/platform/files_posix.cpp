@@ -37,42 +37,44 @@ static volatile std::sig_atomic_t pending;
 // The signals that end a program, caught while a new file stands: each
 // removes it, then ends the program as it would have (through the handler
 // it had, the console's, which gives back the terminal).
-static const int ends[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGXFSZ};
-static struct sigaction before[std::size(ends)];
-static bool caught[std::size(ends)];
+static const int killers[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGXFSZ};
+static struct sigaction had[std::size(killers)];
+static bool caught[std::size(killers)];
 
+// Removes the new file, then lets the signal end the program as before.
 static void drop(int sig)
 {
 	if (pending)
 		unlinkat(folder, tmp, 0);
 	pending = 0;
-	for (std::size_t s = 0; s < std::size(ends); s++)
-		if (ends[s] == sig)
-			sigaction(sig, &before[s], nullptr);
+	for (std::size_t s = 0; s < std::size(killers); s++)
+		if (killers[s] == sig)
+			sigaction(sig, &had[s], nullptr);
 	raise(sig);  // held off until this returns, then as before
 }
 
-// Catches the signals that end the program, but those it ignores.
-static void catchends()
+// Catches the signals that end the program while the new file stands,
+// but those it ignores; unguard gives them back their handlers.
+static void guard()
 {
 	struct sigaction act = {};
 	act.sa_handler = drop;
 	sigemptyset(&act.sa_mask);
-	for (int sig : ends)
+	for (int sig : killers)
 		sigaddset(&act.sa_mask, sig);
-	for (std::size_t s = 0; s < std::size(ends); s++) {
-		sigaction(ends[s], nullptr, &before[s]);
-		caught[s] = before[s].sa_handler != SIG_IGN;
+	for (std::size_t s = 0; s < std::size(killers); s++) {
+		sigaction(killers[s], nullptr, &had[s]);
+		caught[s] = had[s].sa_handler != SIG_IGN;
 		if (caught[s])
-			sigaction(ends[s], &act, nullptr);
+			sigaction(killers[s], &act, nullptr);
 	}
 }
 
-static void letgo()
+static void unguard()
 {
-	for (std::size_t s = 0; s < std::size(ends); s++)
+	for (std::size_t s = 0; s < std::size(killers); s++)
 		if (caught[s])
-			sigaction(ends[s], &before[s], nullptr);
+			sigaction(killers[s], &had[s], nullptr);
 }
 
 // The file that path names through symbolic links, into target; false
@@ -133,7 +135,7 @@ std::FILE *replacing(const char *path)
 {
 	if (!follow(path) || !openfolder())
 		return nullptr;
-	catchends();
+	guard();
 	// The process id and a count make a name that no other run uses, and
 	// one that fits wherever the old name does.
 	for (int k = 0; k < 100; k++) {
@@ -145,7 +147,9 @@ std::FILE *replacing(const char *path)
 			std::FILE *f = fdopen(fd, "wb");
 			if (f != nullptr)
 				return f;
+			int e = errno;
 			close(fd);
+			errno = e;
 			break;
 		}
 		pending = 0;
@@ -156,10 +160,44 @@ std::FILE *replacing(const char *path)
 	if (pending)
 		unlinkat(folder, tmp, 0);
 	pending = 0;
-	letgo();
+	unguard();
 	close(folder);
+	folder = -1;
 	errno = e;
 	return nullptr;
+}
+
+// The descriptor that holds the lock of lockfile, and the one that holds
+// it on the new file between movelock and replaced.
+static int lockfd = -1, newlock = -1;
+
+void movelock(std::FILE *f)
+{
+	if (lockfd < 0)
+		return;
+	// flock's lock is the open file's, and stays while a descriptor of it
+	// is open: replaced closes f, its copy keeps the lock.
+	newlock = dup(fileno(f));
+	if (newlock < 0)
+		return;
+	int r;
+	while ((r = flock(newlock, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR)
+		;
+	if (r != 0) {
+		close(newlock);
+		newlock = -1;
+	}
+}
+
+// After a replacement: the lock stays on the file at the path.
+static void lockmoved(bool renamed)
+{
+	if (newlock < 0)
+		return;
+	close(renamed ? lockfd : newlock);
+	if (renamed)
+		lockfd = newlock;
+	newlock = -1;
 }
 
 bool replaced(std::FILE *f, bool ok)
@@ -186,7 +224,8 @@ bool replaced(std::FILE *f, bool ok)
 		unlinkat(folder, tmp, 0);
 		pending = 0;
 	}
-	letgo();
+	lockmoved(ok);
+	unguard();
 	close(folder);
 	folder = -1;
 	errno = e;
@@ -240,42 +279,63 @@ int append(const char *path, const char *s, int n, int &done)
 	return err;
 }
 
+// Whether the open file fd is the file that path names now.
+static bool atpath(int fd, const char *path)
+{
+	struct stat a, b;
+	return fstat(fd, &a) == 0 && stat(path, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 lockhow lockfile(const char *path)
 {
-	// Without waiting: a pipe put there is refused, not waited on.
-	bool made = false;
-	int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-	if (fd < 0 && errno == ENOENT) {
-		fd = open(path, O_RDONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
-		made = fd >= 0;
+	// A run that writes the file anew locks the new file before it renames
+	// it over the old one, and lets the old one go after: a lock got on the
+	// old file then is on a file that the path no longer names, and the
+	// path is tried again, a few times, as it may be replaced again.
+	for (int tries = 0;; tries++) {
+		// Without waiting: a pipe put there is refused, not waited on.
+		bool made = false;
+		int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+		if (fd < 0 && errno == ENOENT) {
+			fd = open(path, O_RDONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+			made = fd >= 0;
+		}
+		if (fd < 0)
+			return errno == EISDIR ? lnotfile : lfailed;
+		struct stat st;
+		if (fstat(fd, &st) != 0) {
+			int e = errno;
+			close(fd);
+			errno = e;
+			return lfailed;
+		}
+		if (!S_ISREG(st.st_mode)) {
+			close(fd);
+			return lnotfile;
+		}
+		// flock, not fcntl: a lock of fcntl goes with the first close of any
+		// descriptor of the file, and each append opens and closes one. The
+		// descriptor stays open, and the lock held, until the program ends.
+		int r;
+		while ((r = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR)
+			;
+		if (r != 0 && errno == EWOULDBLOCK) {
+			close(fd);
+			return lbusy;
+		}
+		if (!atpath(fd, path)) {
+			close(fd);
+			if (tries < 20)
+				continue;
+			return lbusy;  // replaced again and again: another run is at it
+		}
+		// Any other failure is a file system without locks (ENOLCK on a
+		// network file system without its lock service): the games are
+		// kept all the same, without the lock.
+		if (made)
+			syncdir(path);
+		if (r == 0)
+			lockfd = fd;
+		return lheld;
 	}
-	if (fd < 0)
-		return errno == EISDIR ? lnotfile : lfailed;
-	struct stat st;
-	if (fstat(fd, &st) != 0) {
-		int e = errno;
-		close(fd);
-		errno = e;
-		return lfailed;
-	}
-	if (!S_ISREG(st.st_mode)) {
-		close(fd);
-		return lnotfile;
-	}
-	// flock, not fcntl: a lock of fcntl goes with the first close of any
-	// descriptor of the file, and each append opens and closes one. The
-	// descriptor stays open, and the lock held, until the program ends.
-	int r;
-	while ((r = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR)
-		;
-	if (r != 0 && errno == EWOULDBLOCK) {
-		close(fd);
-		return lbusy;
-	}
-	// Any other failure is a file system without locks (ENOLCK on a
-	// network file system without its lock service): the games are kept
-	// all the same, without the lock.
-	if (made)
-		syncdir(path);
-	return lheld;
 }

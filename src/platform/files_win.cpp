@@ -130,6 +130,43 @@ std::FILE *replacing(const char *path)
 	return nullptr;
 }
 
+// The handle that holds the lock of lockfile, and the one that holds it
+// on the new file from replaced's rename on, once movelock has asked for
+// it. The lock is the system's own, on a byte far past any data, so that
+// no append of this run or a reader meets it.
+static HANDLE lockh = INVALID_HANDLE_VALUE, newlock = INVALID_HANDLE_VALUE;
+static bool moving;
+
+static bool lockbyte(HANDLE h)
+{
+	OVERLAPPED at = {};
+	at.Offset = 0xfffffffe;
+	at.OffsetHigh = 0x7fffffff;
+	return LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
+}
+
+void movelock(std::FILE *) { moving = lockh != INVALID_HANDLE_VALUE && made != INVALID_HANDLE_VALUE; }
+
+// A handle of the file at path, for reading and shared every way, with
+// the lock taken; INVALID_HANDLE_VALUE when it cannot be had.
+static HANDLE lockopen(const char *path)
+{
+	HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+		OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+	if (h != INVALID_HANDLE_VALUE && !lockbyte(h)) {
+		CloseHandle(h);
+		h = INVALID_HANDLE_VALUE;
+	}
+	return h;
+}
+
+// The new file locked through a handle of its own, as lockfile's: for
+// reading and shared every way, so that the appends and the next
+// replacement open it as they opened the old one. The new file's own
+// handle shares no writing, and the system opens no file that is to be
+// removed when it is closed: so this comes once it is to be kept.
+static void locknew() { newlock = lockopen(tmp); }
+
 bool replaced(std::FILE *f, bool ok)
 {
 	int e = errno;
@@ -145,6 +182,9 @@ bool replaced(std::FILE *f, bool ok)
 		ok = false;
 		e = errnoof(GetLastError());
 	}
+	if (ok && moving)
+		locknew();
+	moving = false;
 	if (std::fclose(f) != 0 && ok) {
 		ok = false;
 		e = errno;
@@ -152,12 +192,36 @@ bool replaced(std::FILE *f, bool ok)
 	made = INVALID_HANDLE_VALUE;
 	// rename() refuses a target that exists; this takes its place, and with
 	// write-through the folder is on the disk when it returns.
-	if (ok && !MoveFileExA(tmp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-		ok = false;
-		e = errnoof(GetLastError());
+	const DWORD how = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+	if (ok && !MoveFileExA(tmp, target, how)) {
+		// A system that renames over no open file refuses while the old
+		// file's lock is held: it is let go first there, the new file
+		// locked already.
+		DWORD why = GetLastError();
+		if (why == ERROR_ACCESS_DENIED && newlock != INVALID_HANDLE_VALUE) {
+			CloseHandle(lockh);
+			lockh = INVALID_HANDLE_VALUE;
+			if (MoveFileExA(tmp, target, how))
+				why = 0;
+			else  // the old file stays, and its lock is taken again
+				lockh = lockopen(target);
+		}
+		if (why != 0) {
+			ok = false;
+			e = errnoof(why);
+		}
 	}
 	if (!ok)
 		DeleteFileA(tmp);
+	if (newlock != INVALID_HANDLE_VALUE) {
+		if (ok && lockh != INVALID_HANDLE_VALUE)
+			CloseHandle(lockh);
+		if (ok)
+			lockh = newlock;
+		else
+			CloseHandle(newlock);
+		newlock = INVALID_HANDLE_VALUE;
+	}
 	errno = e;
 	return ok;
 }
@@ -176,7 +240,8 @@ int append(const char *path, const char *s, int n, int &done)
 			err = w == 0 ? EIO : errno;
 	}
 	// FlushFileBuffers: on the disk; a device such as NUL has none to wait for.
-	if (err == 0 && _commit(fd) != 0 && errno != EBADF)
+	bool disk = GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(fd))) == FILE_TYPE_DISK;
+	if (err == 0 && disk && _commit(fd) != 0)
 		err = errno;
 	if (_close(fd) != 0 && err == 0)
 		err = errno;
@@ -188,26 +253,40 @@ lockhow lockfile(const char *path)
 	DWORD a = GetFileAttributesA(path);
 	if (a != INVALID_FILE_ATTRIBUTES && (a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
 		return lnotfile;
-	HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-		OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-	if (h == INVALID_HANDLE_VALUE) {
-		errno = errnoof(GetLastError());
-		return lfailed;
+	// A run that writes the file anew locks the new file before it renames
+	// it over the old one, and lets the old one go after: a lock got on the
+	// old file then is on a file that the path no longer names, and the
+	// path is tried again, a few times, as it may be replaced again.
+	for (int tries = 0;; tries++) {
+		HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+			OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+		if (h == INVALID_HANDLE_VALUE) {
+			errno = errnoof(GetLastError());
+			return lfailed;
+		}
+		if (GetFileType(h) != FILE_TYPE_DISK) {  // NUL, a console, a pipe
+			CloseHandle(h);
+			return lnotfile;
+		}
+		// The handle stays open, and the lock held, until the program
+		// ends; the system lets it go then.
+		bool got = lockbyte(h);
+		if (!got && GetLastError() == ERROR_LOCK_VIOLATION) {
+			CloseHandle(h);
+			return lbusy;
+		}
+		BY_HANDLE_FILE_INFORMATION mine, there;
+		bool same = GetFileInformationByHandle(h, &mine) && identity(path, there) &&
+			mine.dwVolumeSerialNumber == there.dwVolumeSerialNumber && mine.nFileIndexHigh == there.nFileIndexHigh &&
+			mine.nFileIndexLow == there.nFileIndexLow;
+		if (!same) {
+			CloseHandle(h);
+			if (tries < 20)
+				continue;
+			return lbusy;  // replaced again and again: another run is at it
+		}
+		if (got)
+			lockh = h;
+		return lheld;
 	}
-	if (GetFileType(h) != FILE_TYPE_DISK) {  // NUL, a console, a pipe
-		CloseHandle(h);
-		return lnotfile;
-	}
-	// The system's own lock, on a byte far past any data, so that no
-	// append of this run or a reader meets it. The handle stays open, and
-	// the lock held, until the program ends; the system lets it go then.
-	OVERLAPPED at = {};
-	at.Offset = 0xfffffffe;
-	at.OffsetHigh = 0x7fffffff;
-	if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) &&
-		GetLastError() == ERROR_LOCK_VIOLATION) {
-		CloseHandle(h);
-		return lbusy;
-	}
-	return lheld;
 }

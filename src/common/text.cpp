@@ -1,14 +1,11 @@
-// The bytes of a score file made fit to show: a name or a number as typed
-// may hold any byte, and none of them may reach a terminal as a control
-// code or break a line of output in two.
+// Text of a file made fit to show: a name or a number as typed may hold
+// any byte, and none of them may reach a terminal as a control code or
+// break a line of output in two.
 #include <cstring>
 #include <iterator>
 
-#include "checker.h"
-#include "diags.h"
-#include "rules.h"
-
-const char *const ballname[3] = {"first-ball", "second-ball", "third-ball"};
+#include "lines.h"
+#include "text.h"
 
 // Whether s[k] exists and lies in lo to hi.
 static bool in(const unsigned char *s, int n, int k, unsigned lo, unsigned hi)
@@ -66,7 +63,7 @@ static int esc(const unsigned char *u, int len, int k, char *out, int *n)
 	return 1;
 }
 
-// The texts of shown and who, in 8 buffers used in turn.
+// The texts of shown, in 8 buffers used in turn.
 static char pool[8][4 * linlim + 16];
 static int turn;
 
@@ -153,6 +150,20 @@ int width(const char *s)
 	return cols;
 }
 
+int bytesin(const char *s, int cols)
+{
+	const unsigned char *u = reinterpret_cast<const unsigned char *>(s);
+	int len = static_cast<int>(std::strlen(s)), used = 0, k = 0;
+	while (k < len) {
+		int w = utf8(u + k, len - k), step = w > 0 ? w : 1;
+		used += columns(u + k, w);
+		if (used > cols)
+			break;
+		k += step;
+	}
+	return k;
+}
+
 // Escapes the character at u[k] into out, as esc does, and sets *w to the
 // columns that it takes on a terminal. Returns the bytes of u it took.
 static int glyph(const unsigned char *u, int len, int k, char *out, int *n, int *w)
@@ -204,15 +215,6 @@ void putwrapped(std::FILE *to, const char *s, int ind)
 	std::fputc('\n', to);
 }
 
-const char *who(int p)
-{
-	if (name[p][0] != '\0')
-		return shown(name[p], static_cast<int>(std::strlen(name[p])));
-	char *buf = pool[turn++ % 8];
-	std::snprintf(buf, sizeof pool[0], "player %d", p + 1);
-	return buf;
-}
-
 int recode(const char *s, int len, int k, char *out, int *n)
 {
 	const unsigned char *u = reinterpret_cast<const unsigned char *>(s);
@@ -226,11 +228,6 @@ int recode(const char *s, int len, int k, char *out, int *n)
 	out[1] = static_cast<char>(0x80 | (u[k] & 0x3f));
 	*n = 2;
 	return 1;
-}
-
-bool box(int p, int m, int f, char *out)
-{
-	return marks(f, balls[p][m][f], nballs[p][m][f], out);
 }
 
 const char *argname(const char *file)
@@ -256,23 +253,4 @@ void gnu(std::FILE *to, const char *file, int n, int col, const char *kind, cons
 		std::fprintf(to, ":%d:%d: %s: %s\n", n, col, kind, text);
 	else
 		std::fprintf(to, ":%d: %s: %s\n", n, kind, text);
-}
-
-// The line n as read, shown, and a caret under the character at column col.
-static void caret(std::FILE *to, int n, const char *src, int col)
-{
-	int len = static_cast<int>(std::strlen(src));
-	std::fprintf(to, "%5d | %s\n      | %*s^\n", n, shown(src, len), upto(src, len, col - 1), "");
-}
-
-void writediags(std::FILE *to, const char *file, bool carets)
-{
-	for (int i = 0; i < ndiag; i++) {
-		const diag &d = nth(i);
-		gnu(to, file, d.line, d.col, d.error ? "error" : "warning", d.text);
-		if (carets && d.col > 0)
-			caret(to, d.line, d.src, d.col);
-		for (int k = 0; k < d.nnote; k++)
-			gnu(to, file, d.notes[k].line, d.notes[k].col, "note", d.notes[k].text);
-	}
 }

@@ -7,16 +7,17 @@
 #include <cstdio>
 
 int utf8(const unsigned char *s, int n);           // the length of the UTF-8 character at s, 0 if none
-// shown (and the checker's who) return one of 8 buffers used in turn: a
-// message may hold at most 8 of their texts at once.
+// shown returns one of 8 buffers used in turn (and so do the routines
+// that return its text): a message may hold at most 8 of them at once.
 const char *shown(const char *s, int len);         // printable and escaped
 void putesc(std::FILE *to, const char *s);         // the same as shown, straight to a stream, of any length
 int width(const char *s);                          // the columns that shown text takes on a terminal
 int upto(const char *s, int len, int at);          // the columns of s shown, up to the character at byte at
+int bytesin(const char *s, int cols);              // the bytes of the longest start of shown text s that fits in cols columns
 inline constexpr int maxcol = 79;                  // the widest line of the sheets, for an 80-column terminal
 // Writes s shown, and a line end, on lines of at most maxcol columns broken
 // at blanks, each line after the first indented by ind columns. Shown text
-// stays as it is, so s may hold texts of shown and who.
+// stays as it is, so s may hold texts of shown.
 void putwrapped(std::FILE *to, const char *s, int ind);
 // The UTF-8 bytes of the character at s[k] into out (*n of them, at most 4):
 // a byte that starts no UTF-8 character becomes U+0080 to U+00FF of the
@@ -32,9 +33,3 @@ const char *argname(const char *file);
 // the whole line is meant (col 0): the line of every diagnostic written.
 void gnu(std::FILE *to, const char *file, int line, int col, const char *kind, const char *text);
 
-// The diagnostics of diags.h in the order of the file, each on its line
-// as gnu writes it and each note on a line of its own under it; with
-// carets (on a terminal), a diagnostic at a column is followed by the
-// line as read, shown as the messages show it, with a caret under that
-// column. Piped output so stays one finding a line.
-void writediags(std::FILE *to, const char *file, bool carets);
