@@ -10,6 +10,7 @@
 
 #include "boxes.h"
 #include "diags.h"
+#include "heading.h"
 #include "names.h"
 #include "rules.h"
 #include "sheets.h"

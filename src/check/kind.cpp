@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "checker.h"
+#include "heading.h"
 #include "kind.h"
 #include "text.h"
 
@@ -21,30 +22,6 @@ static int roslen[maxros], nros;
 static int heads, firsthead, plays, others;  // the headings, the first one's line, the game lines, the rest
 
 static bool gap(char c) { return c == ' ' || c == '\t'; }
-
-// Whether s reads as a match heading: "match", blanks, a number, nothing
-// more but blanks; the word in any case.
-static bool matchhead(const char *s, int n)
-{
-	static const char word[] = "match";
-	int k = 0;
-	while (k < n && gap(s[k]))
-		k++;
-	for (int i = 0; word[i] != '\0'; i++, k++)
-		if (k == n || (s[k] | 0x20) != word[i])
-			return false;
-	int after = k;
-	while (k < n && gap(s[k]))
-		k++;
-	int digits = k;
-	while (k < n && s[k] >= '0' && s[k] <= '9')
-		k++;
-	if (digits == after || k == digits)
-		return false;
-	while (k < n && gap(s[k]))
-		k++;
-	return k == n;
-}
 
 // Whether s is frame boxes and a total as a game line has them after its
 // colon: marks, digits, = and blanks, one mark at least.
@@ -73,7 +50,7 @@ static bool inroster(const char *s, int n)
 static void endln()
 {
 	const char *s = ln;
-	int n = lnlen, k = 0;
+	int n = lnlen, k = 0, m;
 	if (lnno == 1 && n >= 3 && std::memcmp(s, "\xef\xbb\xbf", 3) == 0) {  // a sheets file may begin with one
 		s += 3;
 		n -= 3;
@@ -86,7 +63,7 @@ static void endln()
 	const char *colon = static_cast<const char *>(std::memchr(s + k, ':', static_cast<std::size_t>(e - k)));
 	if (k == e || s[k] == '#') {
 		// a comment or an empty line
-	} else if (matchhead(s, n)) {
+	} else if (heading(s, n, m, false)) {
 		firsthead = heads++ == 0 ? lnno : firsthead;
 	} else if (heads == 0) {
 		if (nros < maxros) {

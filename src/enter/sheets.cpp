@@ -9,6 +9,7 @@
 #include "boxes.h"
 #include "console.h"
 #include "diags.h"
+#include "heading.h"
 #include "names.h"
 #include "rules.h"
 #include "scoring.h"
@@ -43,35 +44,6 @@ struct reading {
 	bool numbers;            // a later line is numbers alone, as a score file's score lines are
 	bool headed;             // a line is a match heading, which no score file has
 };
-
-// Whether s reads as a match heading, "match 2", of match m; or, loose,
-// as one but for its blank or a mark after it ("match2", "match 2:"): a
-// roster line of that shape is a heading that a typist slipped on far more
-// often than a name, but it stands as a name, so it is only warned of.
-bool heading(const char *s, int len, int &m, bool loose)
-{
-	static const char word[] = "match";
-	int k = 0, d = 0;
-	while (k < len && blank(s[k]))
-		k++;
-	for (int i = 0; word[i] != '\0'; i++, k++)
-		if (k == len || (s[k] | 0x20) != word[i])
-			return false;
-	int after = k;
-	while (k < len && blank(s[k]))
-		k++;
-	bool spaced = k > after;
-	for (m = 0; k < len && s[k] >= '0' && s[k] <= '9'; k++, d++)
-		m = m < 1000 ? 10 * m + (s[k] - '0') : m;
-	bool mark = k < len && (s[k] == ':' || s[k] == '.');
-	if (mark)
-		k++;
-	while (k < len && blank(s[k]))
-		k++;
-	if (d == 0 || k != len)
-		return false;
-	return (spaced && !mark) != loose;  // a heading has its blank and nothing after the number
-}
 
 void quoted(const char *nm, char *out, int size)
 {

@@ -68,10 +68,6 @@ bool readsheets(const char *file, sheets &s);
 // its reading found no mistake in, is one error.
 void complete(const sheets &s);
 
-// Whether s reads as a match heading, of match m; loose: as one but for its
-// blank or a mark after it, "match0", "match 0:", and not as one.
-bool heading(const char *s, int len, int &m, bool loose);
-
 // A name as the lines of a sheets file write it: as it is, or in double
 // quotes (with "" for a quote inside) when it would not stand as itself,
 // "" for the empty name. Into out, size bytes (2 * rosnam + 3 hold any).
