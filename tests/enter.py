@@ -278,10 +278,11 @@ MEND = 'type the name as in the roster, or copy it from there'
 LIST = ('Alpha', 'Bravo')
 
 
-def off(got, ros, why, head=None):
-    """Bravo (or ros, in the roster and the other blocks) typed as got in match 0."""
+def off(got, ros, why, says=None):
+    """Bravo (or ros, in the roster and the other blocks) typed as got in match 0; says, got as the message
+    names it."""
     return (tourn(head=HEAD.replace('Bravo', ros), b0=B0.replace('Bravo', got), rest=REST.replace('Bravo', ros)),
-            [(6, 1, E, '"%s" is not in the roster%s; %s' % (got, why, MEND)),
+            [(6, 1, E, '"%s" is not in the roster%s; %s' % (says or got, why, MEND)),
              (4, None, NOTE, 'match 0 has no game line for %s: this is likely it' % ros)])
 
 
@@ -298,6 +299,14 @@ SLIPS = [
     # The roster's ü stored as one letter, the game line's as u and a combining diaeresis.
     ('accent-stored-apart', *off('Ju\u0308rgen', 'J\u00fcrgen', ': it differs from the roster\'s J\u00fcrgen only in a '
                                  'letter with an accent, which may look the same but be stored another way')),
+    # Alike but for letter case or blanks at its ends, as namediff tells them.
+    ('case', *off('BRAVO', 'Bravo', ': it differs from the roster\'s Bravo only in letter case')),
+    ('case-of-one', *off('bravo', 'Bravo', ': it differs from the roster\'s Bravo only in letter case')),
+    ('blank-at-end', *off('"Bravo "', 'Bravo', ': it differs from the roster\'s Bravo only in blanks at its ends',
+                          'Bravo ')),
+    ('case-and-accent', *off('JU\u0308RGEN', 'J\u00fcrgen', ': it differs from the roster\'s J\u00fcrgen only in '
+                             'letter case and a letter with an accent, which may look the same but be stored another '
+                             'way')),
     # A name far from every roster name: the one player whose game line the block lacks.
     ('the-one-missing', *off('Xavier', 'Bravo', ' (Alpha, Bravo): it is likely Bravo, whose game line match 0 lacks')),
     ('cyrillic', *off('\u041e\u043b\u044f1', '\u0418\u0432\u04301', ' (Alpha, \u0418\u0432\u04301): it is likely '

@@ -317,10 +317,30 @@ static void tellunfinished(int line, const sgame &g, const char *whose)
 		whose, f + 1, ballword[kind]);
 }
 
-// How a stray is likely a player: its name alike to the eye (an accent
-// stored another way), one letter off, or the one player whose game line
-// its block lacks.
-enum likeness : unsigned { laccent = 1, lletter = 2, lmissing = 4 };
+// How a stray is likely a player: its name alike (the ways of namediff,
+// case, blanks at its ends, how an accent is stored), one letter off, or
+// the one player whose game line its block lacks.
+enum likeness : unsigned { lletter = 2 * napart, lmissing = 4 * napart };
+
+// The ways in which two names alike differ, in words, into out: "letter
+// case and blanks at its ends".
+static void ways(unsigned how, char *out, int size)
+{
+	static const struct {
+		unsigned way;
+		const char *words;
+	} say[] = {
+		{ncase, "letter case"},
+		{nblanks, "blanks at its ends"},
+		{naccent, "a letter with an accent, which may look the same but be stored another way"},
+	};
+	out[0] = '\0';
+	for (const auto &w : say)
+		if (how & w.way) {
+			std::size_t at = std::strlen(out);
+			std::snprintf(out + at, static_cast<std::size_t>(size) - at, "%s%s", at ? " and " : "", w.words);
+		}
+}
 
 // The roster as messages list it: "Alpha, Bravo", into out.
 static void rosterlist(const sheets &s, char *out, int size)
@@ -631,23 +651,29 @@ static int blockat(const sheets &s, int head)
 }
 
 // The player that stray x of block b likely is by its name, into x: one
-// whose name is alike to the eye, else one a letter off; of several, the
-// one whose game line the block lacks. None when that does not settle it.
+// whose name is alike (but for case, blanks at its ends or how an accent
+// is stored), else one a letter off; of several, the one whose game line
+// the block lacks. None when that does not settle it.
 static void byname(const sheets &s, int b, stray &x)
 {
-	static const unsigned ways[] = {laccent, lletter};
-	for (unsigned how : ways) {
+	for (int pass = 0; pass < 2; pass++) {
 		int n = 0, found = -1, lacking = 0, free = -1;
-		for (int q = 0; q < s.nros && q < maxros; q++)
-			if (how == laccent ? namediff(x.nm, s.name[q]) == naccent : oneletter(x.nm, s.name[q])) {
-				n++;
-				found = q;
-				if (b >= 0 && s.game[b][q].line == 0 && lacking++ == 0)
-					free = q;
-			}
+		unsigned how[maxros];
+		for (int q = 0; q < s.nros && q < maxros; q++) {
+			if (pass == 0)
+				how[q] = namediff(x.nm, s.name[q]);
+			else
+				how[q] = oneletter(x.nm, s.name[q]) ? static_cast<unsigned>(lletter) : static_cast<unsigned>(napart);
+			if (how[q] == nsame || how[q] == napart)
+				continue;
+			n++;
+			found = q;
+			if (b >= 0 && s.game[b][q].line == 0 && lacking++ == 0)
+				free = q;
+		}
 		if (n == 1 || lacking == 1) {
 			x.q = n == 1 ? found : free;
-			x.how = how;
+			x.how = how[x.q];
 			return;
 		}
 		if (n > 1)
@@ -695,10 +721,11 @@ static void placestrays(reading &r, sheets &s)
 		int b = blockat(s, x.head);
 		char who[4 * rosnam];  // kept apart from shown's buffers, which named and the list use
 		std::snprintf(who, sizeof who, "%s", shown(x.nm, static_cast<int>(std::strlen(x.nm))));
-		if (x.how == laccent) {
-			retell(x.d, "\"%s\" is not in the roster: it differs from the roster's %s "
-				"only in a letter with an accent, which may look the same but be stored another way; %s", who,
-				named(s, x.q), mend);
+		if (x.how < napart) {
+			char words[160];
+			ways(x.how, words, sizeof words);
+			retell(x.d, "\"%s\" is not in the roster: it differs from the roster's %s only in %s; %s", who,
+				named(s, x.q), words, mend);
 		} else if (x.how == lletter) {
 			retell(x.d, "\"%s\" is not in the roster: it differs from the roster's %s in "
 				"one letter; %s", who, named(s, x.q), mend);
