@@ -32,7 +32,7 @@ EMULATOR = args[3:]
 TMP = tempfile.mkdtemp()
 HERE = os.path.dirname(os.path.abspath(__file__))
 E, W = 'error', 'warning'
-DIAG = re.compile(rb'^(.*?):(\d+):(?:(\d+):)? (error|warning): (.*)$')
+DIAG = re.compile(rb'^(.*?):(\d+):(?:(\d+):)? (error|warning|note): (.*)$')
 
 
 def run(argv, prog=ENTER, stdin=None, stdout=subprocess.PIPE):
@@ -148,25 +148,6 @@ CASES = [
     ('eleven-boxes-no-total', tourn(a0=A0.replace('X72 = 172', 'X 7 2')), 1, [(5, 36, E)],
      ['match 0, Alpha: an eleventh box: a game has ten frames, and the tenth box holds its bonus balls too, with '
       'nothing between its marks (X72)']),
-    ('not-in-roster', tourn(b0=B0.replace('Bravo', 'Brav0')), 1, [(4, None, E), (6, 1, E)], '"Brav0" is not in the roster (Alpha, Bravo)'),
-    # The roster's ü stored as one letter, the game line's as u and a combining diaeresis.
-    ('accent-stored-apart', tourn(head=HEAD.replace('Bravo', 'J\u00fcrgen'), b0=B0.replace('Bravo', 'Ju\u0308rgen'),
-                                  rest=REST.replace('Bravo', 'J\u00fcrgen')), 1, [(4, None, E), (6, 1, E)],
-     ['match 0 has no game line for J\u00fcrgen: add it to its block; a game that was not bowled is a game line with '
-      'no boxes, J\u00fcrgen:',
-      '"Ju\u0308rgen" is not in the roster: it differs from the roster\'s J\u00fcrgen only in a letter with an accent, '
-      'which may look the same but be stored another way; type the name as in the roster, or copy it from there']),
-    # Names that really differ, with letters beyond ASCII, are only not in
-    # the roster: the accent is told of only where one name of the two holds
-    # a combining one and their letters agree but for it.
-    *[('stranger-' + tag, tourn(head=HEAD.replace('Bravo', ros), b0=B0.replace('Bravo', got),
-                                rest=REST.replace('Bravo', ros)), 1, [(4, None, E), (6, 1, E)],
-       ['match 0 has no game line for %s: add it to its block; a game that was not bowled is a game line with no '
-        'boxes, %s:' % (ros, ros), '"%s" is not in the roster (Alpha, %s)' % (got, ros)])
-      for tag, ros, got in (('other-vowel', 'J\u00f6rgen', 'J\u00fcrgen'),
-                            ('cyrillic', '\u0418\u0432\u04301', '\u041e\u043b\u044f1'),
-                            ('both-combining', 'Jo\u0308rgen', 'Ju\u0308rgen'),
-                            ('a-letter-more', 'J\u00f6', 'Jo\u0308\u00e9'))],
     ('second-game-line', tourn(b0=A0), 1, [(4, None, E), (6, 1, E)], 'a second game line for Alpha; the first is on line 5'),
     ('no-game-line', tourn(b0=''), 1, [(4, None, E)],
      ['match 0 has no game line for Bravo: add it to its block; a game that was not bowled is a game line with no '
@@ -187,8 +168,6 @@ CASES = [
      1, [(4, None, E)], 'match 1 before match 0'),
     ('game-before-match', 'Alpha\nBravo\n' + A0 + '\nmatch 0\n' + A0 + B0 + REST, 1, [(3, 1, E)],
      'a game line before the first match heading'),
-    ('name-too-long', tourn(head=HEAD.replace('Alpha', 'Alphabets')), 1,
-     [(1, 1, E), (4, None, E), (5, 1, E), (8, None, E), (9, 1, E), (12, None, E), (13, 1, E)], 'is 9 bytes long'),
     ('name-utf8', tourn(head=HEAD.replace('Bravo', 'Jürgen K'), b0=B0.replace('Bravo', 'Jürgen K'),
                         rest=REST.replace('Bravo', 'Jürgen K')), 1, [(2, 1, E)],
      '"Jürgen K" is 9 bytes long (8 letters: in UTF-8 a letter with an accent takes two bytes)'),
@@ -262,7 +241,12 @@ CASES = [
     ('empty-name', tourn(b0=B0.replace('Bravo', '""'), head=HEAD.replace('Bravo', '""'), rest=REST.replace('Bravo', '""')),
      0, [(2, None, W)], ['player 2 has no name: the report shows an empty name (write the name between the quotes, '
                          'if the player has one)']),
-    ('empty-file', '', 1, [(1, None, E)] * 3, 'match 0 is missing'),
+    # A file with nothing in it is one error, not three blocks missing.
+    *[('empty-file-' + tag, text, 1, [(1, None, E)],
+       ['%s: a sheets file holds the roster, the players\' names one a line, then the blocks match 0, match 1 and '
+        'match 2, each with a game line for every player' % says])
+      for tag, text, says in (('no-bytes', '', 'the file is empty'), ('mark-alone', '\ufeff', 'the file is empty'),
+                              ('comments', '# club night\n\n  \n', 'the file holds only comments and empty lines'))],
     ('long-line', tourn(rest='\nmatch 1\n' + 'x' * 600 + '\n'), 1, None, 'far longer than any line'),
     ('ctrl-z-in-name', tourn(head=HEAD.replace('Bravo', 'Br\x1aavo'), b0=B0.replace('Bravo', 'Br\x1aavo'),
                              rest=REST.replace('Bravo', 'Br\x1aavo')), 1, [(2, 3, E)], 'a Ctrl-Z'),
@@ -283,6 +267,142 @@ for name, text, status, want, says in CASES:
     if status == 0 and name != 'no-players':
         rc, rep = report(out)
         expect('%s: skorvel reads its score file' % name, rc == 0 and rep.endswith(b'\n'), repr(rep[-60:]))
+
+# One slip, one error: a game line whose name is not in the roster names
+# the player it likely is, and that player's missing game line in the
+# block is its note; a roster name too long is one error, and the game
+# lines that shorten it are read as that player, each with a note. Each
+# row: the diagnostics with their notes, in the order written.
+NOTE = 'note'
+MEND = 'type the name as in the roster, or copy it from there'
+LIST = ('Alpha', 'Bravo')
+
+
+def off(got, ros, why, says=None):
+    """Bravo (or ros, in the roster and the other blocks) typed as got in match 0; says, got as the message
+    names it."""
+    return (tourn(head=HEAD.replace('Bravo', ros), b0=B0.replace('Bravo', got), rest=REST.replace('Bravo', ros)),
+            [(6, 1, E, '"%s" is not in the roster%s; %s' % (says or got, why, MEND)),
+             (4, None, NOTE, 'match 0 has no game line for %s: this is likely it' % ros)])
+
+
+GAME = A0[len('Alpha:'):]
+LONG = 'the name "Alphabets" is 9 bytes long, and skorvel reads names of at most 8 bytes'
+SHORT = '"%s" here is read as Alphabets, whose name it shortens: shorten the roster\'s name the same way'
+SLIPS = [
+    ('one-letter-in-place', *off('Brav0', 'Bravo', ': it differs from the roster\'s Bravo in one letter')),
+    ('one-letter-left-out', *off('Brvo', 'Bravo', ': it differs from the roster\'s Bravo in one letter')),
+    ('one-letter-put-in', *off('Bravvo', 'Bravo', ': it differs from the roster\'s Bravo in one letter')),
+    ('accent-left-out', *off('Rene', 'Ren\u00e9e', ': it differs from the roster\'s Ren\u00e9e in one letter')),
+    ('other-vowel', *off('J\u00fcrgen', 'J\u00f6rgen', ': it differs from the roster\'s J\u00f6rgen in one letter')),
+    ('both-combining', *off('Ju\u0308rgen', 'Jo\u0308rgen', ': it differs from the roster\'s Jo\u0308rgen in one letter')),
+    # The roster's ü stored as one letter, the game line's as u and a combining diaeresis.
+    ('accent-stored-apart', *off('Ju\u0308rgen', 'J\u00fcrgen', ': it differs from the roster\'s J\u00fcrgen only in a '
+                                 'letter with an accent, which may look the same but be stored another way')),
+    # Alike but for letter case or blanks at its ends, as namediff tells them.
+    ('case', *off('BRAVO', 'Bravo', ': it differs from the roster\'s Bravo only in letter case')),
+    ('case-of-one', *off('bravo', 'Bravo', ': it differs from the roster\'s Bravo only in letter case')),
+    ('blank-at-end', *off('"Bravo "', 'Bravo', ': it differs from the roster\'s Bravo only in blanks at its ends',
+                          'Bravo ')),
+    ('case-and-accent', *off('JU\u0308RGEN', 'J\u00fcrgen', ': it differs from the roster\'s J\u00fcrgen only in '
+                             'letter case and a letter with an accent, which may look the same but be stored another '
+                             'way')),
+    # A name far from every roster name: the one player whose game line the block lacks.
+    ('the-one-missing', *off('Xavier', 'Bravo', ' (Alpha, Bravo): it is likely Bravo, whose game line match 0 lacks')),
+    ('cyrillic', *off('\u041e\u043b\u044f1', '\u0418\u0432\u04301', ' (Alpha, \u0418\u0432\u04301): it is likely '
+                      '\u0418\u0432\u04301, whose game line match 0 lacks')),
+    ('a-letter-more-and-combining', *off('Jo\u0308\u00e9', 'J\u00f6', ' (Alpha, J\u00f6): it is likely J\u00f6, whose '
+                                         'game line match 0 lacks')),
+    # Of two roster names a letter off, the one whose game line the block lacks.
+    ('nearest-of-two', 'Ann\nAnna\n\nmatch 0\nAnn:%sAnne:%s' % (GAME, GAME) +
+     ''.join('\nmatch %d\nAnn:%sAnna:%s' % (m, GAME, GAME) for m in (1, 2)),
+     [(6, 1, E, '"Anne" is not in the roster: it differs from the roster\'s Anna in one letter; ' + MEND),
+      (4, None, NOTE, 'match 0 has no game line for Anna: this is likely it')]),
+    # Two names far off and two game lines missing: nothing tells which is
+    # whose, so each is said as it stands.
+    ('two-far-off', 'Alpha\nBravo\nCharlie\n\nmatch 0\n' + A0 + 'Xavier:%sYvonne:%s' % (GAME, GAME) +
+     ''.join('\nmatch %d\n' % m + A0 + 'Bravo:%sCharlie:%s' % (GAME, GAME) for m in (1, 2)),
+     [(5, None, E, 'match 0 has no game line for Bravo: add it to its block; a game that was not bowled is a game '
+       'line with no boxes, Bravo:'),
+      (5, None, E, 'match 0 has no game line for Charlie: add it to its block; a game that was not bowled is a game '
+       'line with no boxes, Charlie:'),
+      (7, 1, E, '"Xavier" is not in the roster (Alpha, Bravo, Charlie)'),
+      (8, 1, E, '"Yvonne" is not in the roster (Alpha, Bravo, Charlie)')]),
+    # A name a letter off a player whose game line is there: said so, and
+    # the player that lacks one keeps its own error.
+    ('off-a-player-there', tourn(b0=A0.replace('Alpha', 'Alpho')),
+     [(4, None, E, 'match 0 has no game line for Bravo: add it to its block; a game that was not bowled is a game '
+       'line with no boxes, Bravo:'),
+      (6, 1, E, '"Alpho" is not in the roster: it differs from the roster\'s Alpha in one letter; ' + MEND)]),
+    # Blocks numbered from 1: the note names the match as its heading does.
+    ('from-one', tourn(head=HEAD.replace('match 0', 'match 1'), b0=B0.replace('Bravo', 'Brav0'),
+                       rest=REST.replace('match 2', 'match 3').replace('match 1', 'match 2')),
+     [(4, None, E, 'the matches are numbered 0 to 2, as skorvel\'s report numbers them ("Winner for match 0"): head '
+       'these blocks match 0, match 1 and match 2, not match 1, match 2 and match 3'),
+      (6, 1, E, '"Brav0" is not in the roster: it differs from the roster\'s Bravo in one letter; ' + MEND),
+      (4, None, NOTE, 'match 1 has no game line for Bravo: this is likely it')]),
+    ('name-too-long', tourn(head=HEAD.replace('Alpha', 'Alphabets')),
+     [(1, 1, E, LONG), (5, 1, NOTE, SHORT % 'Alpha'), (9, 1, NOTE, SHORT % 'Alpha'), (13, 1, NOTE, SHORT % 'Alpha')]),
+    ('name-too-long-cut', tourn(head=HEAD.replace('Alpha', 'Alphabets'), a0=A0.replace('Alpha', 'Alphabet')),
+     [(1, 1, E, LONG), (5, 1, NOTE, SHORT % 'Alphabet'), (9, 1, NOTE, SHORT % 'Alpha'),
+      (13, 1, NOTE, SHORT % 'Alpha')]),
+    ('name-too-long-throughout', tourn(head=HEAD.replace('Alpha', 'Alphabets'), a0=A0.replace('Alpha', 'Alphabets'),
+                                       rest=REST.replace('Alpha', 'Alphabets')), [(1, 1, E, LONG)]),
+]
+
+for name, text, want in SLIPS:
+    put(name + '.sheets', text)
+    rc, out, err = run([name + '.sheets'])
+    found, texts = diags(err)
+    got = [f + (t,) for f, t in zip(found, texts)]
+    errors = sum(1 for w in want if w[2] == E)
+    ok = rc == 1 and out == b'' and got == want and err.endswith(
+        ('%s.sheets: %d error%s, 0 warnings: no score file is written\n' % (name, errors, 's' * (errors != 1))).encode())
+    expect('one slip: %s' % name, ok, '\n  want %r\n  got  %r\n%s' % (want, got, err.decode('utf-8', 'replace')))
+
+# The kind of file: a score file given for a sheets file is one error that
+# says so and how to check it, with a slip in it too; a sheets file with
+# slips, even one whose first name is a number, keeps its diagnostics.
+def scorefile(check):
+    return ('this is a score file, not a sheets file: a count like this one, then the players\' names and the lines '
+            'of numbers that skorvel reads as they are; check it with skorvel-check, which names every mistake in '
+            'it: skorvel-check ' + check)
+
+
+EXAMPLE = read('..', 'examples', 'two-players.txt').decode()
+KINDS = [
+    ('score-file.txt', EXAMPLE, None, 1, [(1, None, E, scorefile('score-file.txt'))]),
+    ('score file.txt', EXAMPLE, None, 1, [(1, None, E, scorefile('"score file.txt"'))]),
+    ('slipped-score.txt', read('..', 'examples', 'mistakes.txt').decode(), None, 1,
+     [(1, None, E, scorefile('slipped-score.txt'))]),
+    ('counted-score.txt', EXAMPLE.replace('2\n', '2 players\n', 1).replace('\n', '\r\n'), None, 1,
+     [(1, None, E, scorefile('counted-score.txt'))]),
+    ('piped-score.txt', EXAMPLE, 'stdin', 1, [(1, None, E, scorefile('FILE, FILE holding it'))]),
+    ('sheets.sheets', tourn(), None, 0, []),
+    ('slipped.sheets', tourn(a0=A0.replace('172', '162')), None, 1,
+     [(5, 40, E, 'match 0, Alpha: the sheet\'s total is 162, but the balls as typed make 172; their running totals, '
+       'frame by frame: 20 35 45 71 89 98 117 126 153 172 (the commonest cause is one ball typed wrong)')]),
+    # A roster whose first name is a number, and games of digits only.
+    ('numbers.sheets', '7\n\n' + ''.join('match %d\n7: 9-- 9-- 9-- 9-- 9-- 9-- 9-- 9-- 9-- 9-- = 90\n' % m
+                                         for m in range(3)), None, 0, []),
+    ('empty.sheets', '', None, 1, [(1, None, E, 'the file is empty: a sheets file holds the roster, the players\' '
+                                   'names one a line, then the blocks match 0, match 1 and match 2, each with a game '
+                                   'line for every player')]),
+    ('mark-alone.sheets', '\ufeff', None, 1, [(1, None, E, 'the file is empty: a sheets file holds the roster, the '
+                                             'players\' names one a line, then the blocks match 0, match 1 and match 2, '
+                                             'each with a game line for every player')]),
+]
+for name, text, how, status, want in KINDS:
+    path = put(name, text)
+    if how == 'stdin':
+        with open(path, 'rb') as f:
+            rc, out, err = run(['-'], stdin=f)
+    else:
+        rc, out, err = run([name])
+    found, texts = diags(err)
+    got = [f + (t,) for f, t in zip(found, texts)]
+    expect('file kind: %s' % name, rc == status and got == want and (out == b'') == (status != 0),
+           'status %d\n  want %r\n  got  %r' % (rc, want, got))
 
 rc, out, err = run(['no-players.sheets'])
 expect('no players: the score file of an empty roster', rc == 0 and out == b'0\n#\n#\n#\n', repr(out))
@@ -306,6 +426,63 @@ readme = [l[4:] for l in read('..', 'README.md').decode().split('\n') if l.start
 expect('the guide\'s diagnostics of club.sheets with its slips', rc == 1 and out == b'' and err == shown,
        err.decode('utf-8', 'replace'))
 expect('the README\'s diagnostic of club.sheets', readme == [err.decode().split('\n')[0]], repr(readme))
+# The guide's slip of a name, with Bravo named Renée: its one error and its note.
+lines = club.replace('Bravo', 'Ren\u00e9e').split('\n')
+lines[6] = lines[6].replace('Ren\u00e9e', 'Rene')
+put('club.sheets', '\n'.join(lines))
+rc, out, err = run(['club.sheets'])
+shown = ''.join(l[6:] + '\n' for l in guide.split('\n') if l.startswith('      club.sheets:')).encode()
+expect('the guide\'s diagnostics of Rene for Ren\u00e9e', rc == 1 and err == shown + b'club.sheets: 1 error, 0 warnings: '
+       b'no score file is written\n', err.decode('utf-8', 'replace'))
+
+# On a terminal each diagnostic at a column is followed by its line, shown
+# as the messages show it, and a caret under that column; a note and a
+# diagnostic of the whole line have none. Piped, the same file gives the
+# diagnostics alone, one a line.
+if hasattr(os, 'openpty') and not EMULATOR:
+    def terminal(argv):
+        """Status and what standard error wrote on a terminal, line ends as written."""
+        master, slave = os.openpty()
+        with open(os.devnull, 'rb') as null:
+            p = subprocess.run([ENTER] + argv, cwd=TMP, stdin=null, stdout=subprocess.DEVNULL, stderr=slave,
+                               timeout=60)
+        os.close(slave)
+        shown = b''
+        while True:
+            try:
+                chunk = os.read(master, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            shown += chunk
+        os.close(master)
+        return p.returncode, shown.replace(b'\r\n', b'\n')
+
+    put('caret.sheets', tourn(head=HEAD.replace('Bravo', 'J\u00fcrgen'), a0='\t' + A0.replace('172', '162'),
+                              b0=B0.replace('Bravo', 'J\u00fcrg\u00e9n').replace('62-', '6?-'),
+                              rest=REST.replace('Bravo', 'J\u00fcrgen')))
+    rc, shown = terminal(['caret.sheets'])
+    want = ('caret.sheets:5:41: error: match 0, Alpha: the sheet\'s total is 162, but the balls as typed make 172; '
+            'their running totals, frame by frame: 20 35 45 71 89 98 117 126 153 172 (the commonest cause is one '
+            'ball typed wrong)\n'
+            '    5 | \\tAlpha: X 7/ 53T X X 621 -/ 9-- X X72 = 162\n'
+            '      | ' + ' ' * 41 + '^\n'
+            'caret.sheets:6:1: error: "J\u00fcrg\u00e9n" is not in the roster: it differs from the roster\'s '
+            'J\u00fcrgen in one letter; type the name as in the roster, or copy it from there\n'
+            '    6 | J\u00fcrg\u00e9n: 8/ 333 X -54 711 9/ 6?- X 54- 6/8 = 125\n'
+            '      | ^\n'
+            'caret.sheets:4: note: match 0 has no game line for J\u00fcrgen: this is likely it\n'
+            'caret.sheets:6:32: error: match 0, J\u00fcrg\u00e9n, frame 7: "?" is no mark: a ball is X, /, T, -, '
+            'or 0 to 9\n'
+            '    6 | J\u00fcrg\u00e9n: 8/ 333 X -54 711 9/ 6?- X 54- 6/8 = 125\n'
+            '      | ' + ' ' * 29 + '^\n'
+            'caret.sheets: 3 errors, 0 warnings: no score file is written\n').encode()
+    expect('carets on a terminal, under the column as a terminal counts it', rc == 1 and shown == want,
+           shown.decode('utf-8', 'replace'))
+    rc, out, err = run(['caret.sheets'])
+    expect('no carets when piped', rc == 1 and err == b''.join(l + b'\n' for l in want.split(b'\n') if b' | ' not in l
+                                                                 and l), err.decode('utf-8', 'replace'))
 
 # A whole file's games, and the score file checked by skorvel-check.
 rc, out, err = run(['whole.sheets'])

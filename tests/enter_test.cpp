@@ -1,6 +1,7 @@
 // The box reader, mark by mark: every mark and its liberal forms in every
 // kind of frame, and each mark refused with its reason; the boxes and the
-// quoted names that the writers make, read back by the reader.
+// quoted names that the writers make, read back by the reader; names one
+// letter apart.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "boxes.h"
 #include "diags.h"
+#include "heading.h"
+#include "names.h"
 #include "rules.h"
 #include "sheets.h"
 #include "write.h"
@@ -161,4 +164,28 @@ TEST(Heading, StrictAndLoose)
 		EXPECT_EQ(heading(c.s, len, m, false) ? m : -1, c.strict);
 		EXPECT_EQ(heading(c.s, len, m, true) ? m : -1, c.loose);
 	}
+}
+
+// Two names one letter apart, as a slip of the keys leaves them: a letter
+// in place of another, left out or put in, a UTF-8 letter counted as one;
+// not the same name, nor two letters apart, nor two swapped.
+TEST(Names, OneLetterApart)
+{
+	struct {
+		const char *a, *b;
+		bool one;
+	} cases[] = {
+		{"Bravo", "Brav0", true}, {"Bravo", "Brvo", true}, {"Bravo", "Bravvo", true}, {"Bravo", "bravo", true},
+		{"Ren\u00e9e", "Rene", true}, {"Ren\u00e9e", "Renee", true}, {"J\u00f6rgen", "J\u00fcrgen", true},
+		{"A", "", true}, {"Ann", "Anna", true}, {"Bravo", "Bravo", false}, {"", "", false},
+		{"Bravo", "Brvao", false}, {"Bravo", "Brv", false}, {"Bravo", "BRAVO", false}, {"Ren\u00e9e", "Ren", false},
+		{"Ju\u0308rgen", "J\u00fcrgen", false},
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+		EXPECT_EQ(oneletter(c.a, c.b), c.one);
+		EXPECT_EQ(oneletter(c.b, c.a), c.one);
+	}
+	std::string longer(80, 'a'), other = longer + "b";  // past the letters compared: never one apart
+	EXPECT_FALSE(oneletter(longer.c_str(), other.c_str()));
 }

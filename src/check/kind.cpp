@@ -8,7 +8,9 @@
 #include <cstring>
 
 #include "checker.h"
+#include "heading.h"
 #include "kind.h"
+#include "text.h"
 
 inline constexpr int looklen = 128;  // the bytes of a line looked at: a game line's name and first boxes
 inline constexpr int maxros = 8;     // the roster lines kept: four players, and a few more
@@ -20,30 +22,6 @@ static int roslen[maxros], nros;
 static int heads, firsthead, plays, others;  // the headings, the first one's line, the game lines, the rest
 
 static bool gap(char c) { return c == ' ' || c == '\t'; }
-
-// Whether s reads as a match heading: "match", blanks, a number, nothing
-// more but blanks; the word in any case.
-static bool matchhead(const char *s, int n)
-{
-	static const char word[] = "match";
-	int k = 0;
-	while (k < n && gap(s[k]))
-		k++;
-	for (int i = 0; word[i] != '\0'; i++, k++)
-		if (k == n || (s[k] | 0x20) != word[i])
-			return false;
-	int after = k;
-	while (k < n && gap(s[k]))
-		k++;
-	int digits = k;
-	while (k < n && s[k] >= '0' && s[k] <= '9')
-		k++;
-	if (digits == after || k == digits)
-		return false;
-	while (k < n && gap(s[k]))
-		k++;
-	return k == n;
-}
 
 // Whether s is frame boxes and a total as a game line has them after its
 // colon: marks, digits, = and blanks, one mark at least.
@@ -72,7 +50,7 @@ static bool inroster(const char *s, int n)
 static void endln()
 {
 	const char *s = ln;
-	int n = lnlen, k = 0;
+	int n = lnlen, k = 0, m;
 	if (lnno == 1 && n >= 3 && std::memcmp(s, "\xef\xbb\xbf", 3) == 0) {  // a sheets file may begin with one
 		s += 3;
 		n -= 3;
@@ -85,7 +63,7 @@ static void endln()
 	const char *colon = static_cast<const char *>(std::memchr(s + k, ':', static_cast<std::size_t>(e - k)));
 	if (k == e || s[k] == '#') {
 		// a comment or an empty line
-	} else if (matchhead(s, n)) {
+	} else if (heading(s, n, m, false)) {
 		firsthead = heads++ == 0 ? lnno : firsthead;
 	} else if (heads == 0) {
 		if (nros < maxros) {
@@ -122,24 +100,6 @@ static void scorename(const char *file, char *out, int size)
 	std::snprintf(out, static_cast<std::size_t>(size), "%.*s%s", stem, file, txt ? "-scores.txt" : ".txt");
 }
 
-// A file name as a command line takes it: in double quotes where it holds
-// a blank or a character that a shell gives a meaning.
-static const char *arg(const char *file)
-{
-	bool plain = *file != '\0';
-	for (const char *s = file; *s != '\0'; s++) {
-		unsigned char c = static_cast<unsigned char>(*s);
-		plain = plain && (c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-			(c >= '0' && c <= '9') || std::strchr("._-/\\:+,=@", c) != nullptr);
-	}
-	static char buf[2][4 * linlim + 16];
-	static int turn;
-	char *out = buf[turn++ % 2];
-	const char *s = shown(file, static_cast<int>(std::strlen(file)));
-	std::snprintf(out, sizeof buf[0], plain ? "%s" : "\"%s\"", s);
-	return out;
-}
-
 bool sheetsfile()
 {
 	// A file that skorvel reads to its report is a score file, whatever it
@@ -174,6 +134,6 @@ bool sheetsfile()
 		"this is a sheets file, not a score file: a roster, then match headings like this one and game "
 		"lines, which skorvel does not read; convert it with skorvel-enter, then check the score file that "
 		"it writes: skorvel-enter %s -o %s",
-		arg(path), arg(txt));
+		argname(path), argname(txt));
 	return true;
 }

@@ -1,7 +1,9 @@
 // The diagnostics, kept in the order found and in the order of the file.
 #include <cstdio>
+#include <cstring>
 
 #include "diags.h"
+#include "text.h"
 
 static diag diags[maxdiag];
 static int order[maxdiag];  // the diagnostics by line and column
@@ -61,6 +63,35 @@ void note(int d, int line, int col, const char *fmt, ...)
 	va_end(ap);
 }
 
+void retell(int d, const char *fmt, ...)
+{
+	if (d < 0)
+		return;
+	std::va_list ap;
+	va_start(ap, fmt);
+	std::vsnprintf(diags[d].text, sizeof diags[d].text, fmt, ap);
+	va_end(ap);
+}
+
 diag &diagat(int d) { return diags[d]; }
 
 const diag &nth(int i) { return diags[order[i]]; }
+
+// The line n as read, shown, and a caret under the character at column col.
+static void caret(std::FILE *to, int n, const char *src, int col)
+{
+	int len = static_cast<int>(std::strlen(src));
+	std::fprintf(to, "%5d | %s\n      | %*s^\n", n, shown(src, len), upto(src, len, col - 1), "");
+}
+
+void writediags(std::FILE *to, const char *file, bool carets)
+{
+	for (int i = 0; i < ndiag; i++) {
+		const diag &d = nth(i);
+		gnu(to, file, d.line, d.col, d.error ? "error" : "warning", d.text);
+		if (carets && d.col > 0)
+			caret(to, d.line, d.src, d.col);
+		for (int k = 0; k < d.nnote; k++)
+			gnu(to, file, d.notes[k].line, d.notes[k].col, "note", d.notes[k].text);
+	}
+}

@@ -6,12 +6,14 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstdio>
 
 #include "lines.h"
 
 inline constexpr int maxdiag = 256;
 inline constexpr int maxnote = 3;
 inline constexpr int msglen = 640;
+inline constexpr int srclen = 516;  // the bytes kept of a diagnostic's line: a sheets file's line is at most 512
 struct remark {
 	int line, col;  // col 0: the whole line
 	char text[msglen / 2];
@@ -20,7 +22,7 @@ struct diag {
 	int line, col;  // col 0: the whole line
 	bool error;
 	int m, p;              // the game whose lines it stands on, -1 for none; p -1 with m a tie for winner m of the standings
-	char src[2 * linlim];  // the line as read, for the caret; empty where none is kept
+	char src[srclen];      // the line as read, for the caret; empty where none is kept
 	char text[msglen];
 	int nnote;
 	remark notes[maxnote];
@@ -44,5 +46,19 @@ void note(int d, int line, int col, const char *fmt, ...)
 #endif
 	;
 
+// Diagnostic d's text said anew, once more is known than where it was found.
+void retell(int d, const char *fmt, ...)
+#if defined(__GNUC__)
+	__attribute__((format(printf, 2, 3)))
+#endif
+	;
+
 diag &diagat(int d);    // diagnostic d, as tell returned it
 const diag &nth(int i); // the i-th diagnostic in the order of the file
+
+// The diagnostics kept, in the order of the file, each on its line
+// as gnu writes it and each note on a line of its own under it; with
+// carets (on a terminal), a diagnostic at a column is followed by the
+// line as read, shown as the messages show it, with a caret under that
+// column. Piped output so stays one finding a line.
+void writediags(std::FILE *to, const char *file, bool carets);

@@ -38,3 +38,7 @@ inline bool lookalike(const char *a, const char *b)
 // accent is stored; how they differ into how (nsame, nblanks, naccent or
 // both). -1 when there is none. Name q stands at names + q * stride.
 int twin(const char *nm, const char *names, int stride, int n, unsigned &how);
+
+// Whether a and b differ in one letter (a UTF-8 character): one put in,
+// one left out, or one in place of another, as a slip of the keys makes.
+bool oneletter(const char *a, const char *b);

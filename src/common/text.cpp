@@ -191,6 +191,22 @@ void putwrapped(std::FILE *to, const char *s, int ind)
 	std::fputc('\n', to);
 }
 
+const char *argname(const char *file)
+{
+	bool plain = *file != '\0';
+	for (const char *s = file; *s != '\0'; s++) {
+		unsigned char c = static_cast<unsigned char>(*s);
+		plain = plain && (c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+			(c >= '0' && c <= '9') || std::strchr("._-/\\:+,=@", c) != nullptr);
+	}
+	static char buf[2][sizeof pool[0] + 2];
+	static int half;
+	char *out = buf[half++ % 2];
+	const char *s = shown(file, static_cast<int>(std::strlen(file)));
+	std::snprintf(out, sizeof buf[0], plain ? "%s" : "\"%s\"", s);
+	return out;
+}
+
 void gnu(std::FILE *to, const char *file, int n, int col, const char *kind, const char *text)
 {
 	putesc(to, file);

@@ -19,6 +19,12 @@ inline constexpr int maxcol = 79;                  // the widest line of the she
 // stays as it is, so s may hold texts of shown.
 void putwrapped(std::FILE *to, const char *s, int ind);
 
+// A file name as a command line takes it, to show in a command that a
+// message suggests: shown, and in double quotes where it holds a blank or
+// a character that a shell gives a meaning. One of two buffers used in turn.
+const char *argname(const char *file);
+
 // FILE:LINE:COLUMN: KIND: TEXT, the file's name escaped, no column where
 // the whole line is meant (col 0): the line of every diagnostic written.
 void gnu(std::FILE *to, const char *file, int line, int col, const char *kind, const char *text);
+

@@ -1,14 +1,12 @@
 // What skorvel-enter says on standard error.
+#include "console.h"
 #include "diags.h"
 #include "found.h"
 #include "text.h"
 
 void putdiags(std::FILE *to, const char *file)
 {
-	for (int i = 0; i < ndiag; i++) {
-		const diag &d = nth(i);
-		gnu(to, file, d.line, d.col, d.error ? "error" : "warning", d.text);
-	}
+	writediags(to, file, istty(to));
 	if (nlost > 0) {
 		putesc(to, file);
 		std::fprintf(to, ": %d more not shown\n", nlost);

@@ -6,8 +6,9 @@
 
 // The diagnostics of diags.h, in the order of the file, one a line in the
 // GNU form: "SHEETS:LINE:COLUMN: error: TEXT" (no column where the whole
-// line is meant), SHEETS as given, "-" for standard input; then how many
-// more there were, if any.
+// line is meant), SHEETS as given, "-" for standard input, each with its
+// notes, and on a terminal with its line and a caret under its column;
+// then how many more there were, if any.
 void putdiags(std::FILE *to, const char *file);
 
 // Says that file cannot be read or written, and why. The exit status, 2.

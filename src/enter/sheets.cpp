@@ -9,6 +9,7 @@
 #include "boxes.h"
 #include "console.h"
 #include "diags.h"
+#include "heading.h"
 #include "names.h"
 #include "rules.h"
 #include "scoring.h"
@@ -17,42 +18,33 @@
 #include "utf8.h"
 #include "winners.h"
 
-// The reading in progress: the file, and the line read last.
+inline constexpr int maxstray = 32;  // game lines kept whose name is not in the roster
+
+// A game line whose name is not in the roster: its error says whose it
+// likely is once the whole file is read.
+struct stray {
+	int line;
+	int head;          // the line of its block's heading, 0 for a block that is no match
+	int d;             // its error
+	char nm[rosnam];   // the name
+	int q;             // the player it is likely, -1 for none
+	unsigned how;      // and why: alike, one letter off, or the one without a game line
+};
+
+// The reading in progress: the file, the line read last, and what the
+// messages of later lines need.
 struct reading {
 	std::FILE *in;
 	long taken;              // bytes of the file read
 	int len;                 // the line's bytes,
 	char text[linemax + 1];  // without its line end and its carriage returns
+	int longd[maxros];       // the error of a roster name too long, -1 for none
+	stray strays[maxstray];
+	int nstray;              // strays read; past maxstray only their errors are kept
+	bool count;              // the first line begins with a number, as a score file's count does
+	bool numbers;            // a later line is numbers alone, as a score file's score lines are
+	bool headed;             // a line is a match heading, which no score file has
 };
-
-// Whether s reads as a match heading, "match 2", of match m; or, loose,
-// as one but for its blank or a mark after it ("match2", "match 2:"): a
-// roster line of that shape is a heading that a typist slipped on far more
-// often than a name, but it stands as a name, so it is only warned of.
-bool heading(const char *s, int len, int &m, bool loose)
-{
-	static const char word[] = "match";
-	int k = 0, d = 0;
-	while (k < len && blank(s[k]))
-		k++;
-	for (int i = 0; word[i] != '\0'; i++, k++)
-		if (k == len || (s[k] | 0x20) != word[i])
-			return false;
-	int after = k;
-	while (k < len && blank(s[k]))
-		k++;
-	bool spaced = k > after;
-	for (m = 0; k < len && s[k] >= '0' && s[k] <= '9'; k++, d++)
-		m = m < 1000 ? 10 * m + (s[k] - '0') : m;
-	bool mark = k < len && (s[k] == ':' || s[k] == '.');
-	if (mark)
-		k++;
-	while (k < len && blank(s[k]))
-		k++;
-	if (d == 0 || k != len)
-		return false;
-	return (spaced && !mark) != loose;  // a heading has its blank and nothing after the number
-}
 
 void quoted(const char *nm, char *out, int size)
 {
@@ -165,10 +157,12 @@ static int column(const reading &r, int k, int i)
 // checker warns of them in the score file: too long, empty, a NUL or a
 // Ctrl-Z, a blank at either end (which only quotes keep), a control
 // character, a # at its start, the same as another's or alike to the eye.
-static void rosterfaults(const reading &r, const sheets &s, int p, const char *raw, int bytes, int k)
+// The error of a name too long, which its game lines may add notes to; -1
+// for none.
+static int rosterfaults(const reading &r, const sheets &s, int p, const char *raw, int bytes, int k)
 {
 	static const char keep[] = "take the blank out of the quotes, unless the score file is to keep it";
-	int line = s.lines, col = k + 1;
+	int line = s.lines, col = k + 1, toolong = -1;
 	namefaults f;
 	findfaults(raw, bytes, f);
 	if (bytes > namemax) {
@@ -179,8 +173,8 @@ static void rosterfaults(const reading &r, const sheets &s, int p, const char *r
 		if (letters != bytes)
 			std::snprintf(many, sizeof many, " (%d letters: in UTF-8 a letter with an accent takes two bytes)",
 				letters);
-		tell(line, col, true, "the name \"%s\" is %d bytes long%s, and skorvel reads names of at most %d bytes",
-			shown(raw, bytes), bytes, many, namemax);
+		toolong = tell(line, col, true, "the name \"%s\" is %d bytes long%s, and skorvel reads names of at most "
+			"%d bytes", shown(raw, bytes), bytes, many, namemax);
 	}
 	if (f.empty)
 		tell(line, 0, false, "player %d has no name: the report shows an empty name (write the name between "
@@ -214,6 +208,7 @@ static void rosterfaults(const reading &r, const sheets &s, int p, const char *r
 		tell(line, column(r, k, 0), false, "player %d's name begins with #, so its line in the score file looks "
 			"like a separator line, though skorvel reads it as the name: a name that begins with a letter reads "
 			"as one to a person too", p + 1);
+	return toolong;
 }
 
 // The name that the game line begins with, from r.text[k], into nm: the
@@ -323,30 +318,81 @@ static void tellunfinished(int line, const sgame &g, const char *whose)
 		whose, f + 1, ballword[kind]);
 }
 
-// A game line's name nm that is not in the roster, at col.
-static void stranger(const sheets &s, int col, const char *nm)
+// How a stray is likely a player: its name alike (the ways of namediff,
+// case, blanks at its ends, how an accent is stored), one letter off, or
+// the one player whose game line its block lacks.
+enum likeness : unsigned { lletter = 2 * napart, lmissing = 4 * napart };
+
+// The ways in which two names alike differ, in words, into out: "letter
+// case and blanks at its ends".
+static void ways(unsigned how, char *out, int size)
 {
-	char who[4 * rosnam];  // in quotes of its own; kept apart from shown's buffers, which the list uses
-	std::snprintf(who, sizeof who, "%s", shown(nm, static_cast<int>(std::strlen(nm))));
-	for (int q = 0; q < s.nros && q < maxros; q++) {
-		if (namediff(nm, s.name[q]) == naccent) {
-			tell(s.lines, col, true, "\"%s\" is not in the roster: it differs from the roster's %s only in a letter "
-				"with an accent, which may look the same but be stored another way; type the name as in the "
-				"roster, or copy it from there", who, named(s, q));
-			return;
+	static const struct {
+		unsigned way;
+		const char *words;
+	} say[] = {
+		{ncase, "letter case"},
+		{nblanks, "blanks at its ends"},
+		{naccent, "a letter with an accent, which may look the same but be stored another way"},
+	};
+	out[0] = '\0';
+	for (const auto &w : say)
+		if (how & w.way) {
+			std::size_t at = std::strlen(out);
+			std::snprintf(out + at, static_cast<std::size_t>(size) - at, "%s%s", at ? " and " : "", w.words);
 		}
-	}
-	char list[maxros * (rosnam + 4)] = "";
+}
+
+// The roster as messages list it: "Alpha, Bravo", into out.
+static void rosterlist(const sheets &s, char *out, int size)
+{
+	out[0] = '\0';
 	for (int q = 0; q < s.nros && q < maxros; q++) {
-		std::size_t at = std::strlen(list);
-		std::snprintf(list + at, sizeof list - at, "%s%s", q ? ", " : "", named(s, q));
+		std::size_t at = std::strlen(out);
+		std::snprintf(out + at, static_cast<std::size_t>(size) - at, "%s%s", q ? ", " : "", named(s, q));
 	}
-	tell(s.lines, col, true, "\"%s\" is not in the roster%s%s%s", who, s.nros ? " (" : "", list,
-		s.nros ? ")" : ", which is empty");
+}
+
+// A game line's name nm that is not in the roster, at col of a line of
+// match block m: its error, kept to say whose game line it likely is once
+// the file is read.
+static void stranger(reading &r, const sheets &s, int m, int col, const char *nm)
+{
+	char list[maxros * (rosnam + 4)];
+	rosterlist(s, list, sizeof list);
+	int d = tell(s.lines, col, true, "\"%s\" is not in the roster%s%s%s", shown(nm, static_cast<int>(std::strlen(nm))),
+		s.nros ? " (" : "", list, s.nros ? ")" : ", which is empty");
+	if (r.nstray == maxstray || d < 0 || s.nros == 0)
+		return;
+	stray &x = r.strays[r.nstray++];
+	x.line = s.lines;
+	x.head = m >= 0 ? s.headline[m] : 0;
+	x.d = d;
+	std::memcpy(x.nm, nm, sizeof x.nm);
+	x.q = -1;
+}
+
+// The player whose roster name is too long and that name nm of a game
+// line of block m shortens: the name's start, which is all a name of at
+// most namemax bytes can hold of it. A note to that name's error says so.
+// -1 for none.
+static int shortened(const reading &r, const sheets &s, int m, int col, const char *nm)
+{
+	int n = static_cast<int>(std::strlen(nm)), p = -1;
+	for (int q = 0; q < s.nros && q < maxros; q++) {
+		bool starts = r.longd[q] >= 0 && n > 0 && n < static_cast<int>(std::strlen(s.name[q])) &&
+			std::strncmp(nm, s.name[q], static_cast<std::size_t>(n)) == 0;
+		if (starts && (p < 0 || (m >= 0 && s.game[m][p].line != 0)))
+			p = q;  // the first such player whose game line the block lacks
+	}
+	if (p >= 0)
+		note(r.longd[p], s.lines, col, "\"%s\" here is read as %s, whose name it shortens: shorten the roster's "
+			"name the same way", shown(nm, n), named(s, p));
+	return p;
 }
 
 // A game line of match block m (-1 for a block that is no match).
-static void readgame(const reading &r, sheets &s, int m)
+static void readgame(reading &r, sheets &s, int m)
 {
 	const char *text = r.text;
 	int k = 0, line = s.lines;
@@ -373,6 +419,10 @@ static void readgame(const reading &r, sheets &s, int m)
 			else
 				had = q;
 		}
+	if (p < 0 && had < 0 && (had = shortened(r, s, m, k + 1, nm)) >= 0 && (m < 0 || s.game[m][had].line == 0)) {
+		p = had;
+		had = -1;
+	}
 	char who[4 * rosnam + 16];  // kept apart from shown's buffers, which the list below uses
 	std::snprintf(who, sizeof who, "%s", called(nm));
 	sgame g = {};
@@ -383,7 +433,7 @@ static void readgame(const reading &r, sheets &s, int m)
 		tell(line, k + 1, true, "match %d: a second game line for %s; the first is on line %d", m + s.shift, who,
 			s.game[m][had].line);
 	else if (p < 0)
-		stranger(s, k + 1, nm);
+		stranger(r, s, m, k + 1, nm);
 	char whose[sizeof who + 24];
 	if (m >= 0)
 		std::snprintf(whose, sizeof whose, "match %d, %s", m + s.shift, who);  // as its heading says
@@ -406,7 +456,7 @@ static void readgame(const reading &r, sheets &s, int m)
 }
 
 // A line before the first match heading: a name of the roster.
-static void readname(const reading &r, sheets &s)
+static void readname(reading &r, sheets &s)
 {
 	const char *text = r.text;
 	int k = 0, e = r.len, line = s.lines;
@@ -453,7 +503,68 @@ static void readname(const reading &r, sheets &s)
 		std::memcpy(s.name[p], nm, sizeof nm);
 		s.nameline[p] = line;
 	}
-	rosterfaults(r, s, p, raw, bytes, k);
+	int d = rosterfaults(r, s, p, raw, bytes, k);
+	if (p < maxros)
+		r.longd[p] = d;
+}
+
+// What the line just read, line n, shows of a score file: its count
+// first, a number alone or with text after a blank ("2", "2 players");
+// then lines of numbers alone, as skorvel's score lines are, with a digit
+// among them.
+static void scorelike(reading &r, int n)
+{
+	int k = 0, e = r.len, d = 0;
+	while (k < e && blank(r.text[k]))
+		k++;
+	while (e > k && blank(r.text[e - 1]))
+		e--;
+	while (k + d < e && r.text[k + d] >= '0' && r.text[k + d] <= '9')
+		d++;
+	if (n == 1) {
+		r.count = d > 0 && (k + d == e || blank(r.text[k + d]));
+		return;
+	}
+	bool digit = false, other = false;
+	for (int j = k; j < e; j++) {
+		char c = r.text[j];
+		digit = digit || (c >= '0' && c <= '9');
+		other = other || !((c >= '0' && c <= '9') || blank(c) || c == '+' || c == '-');
+	}
+	r.numbers = r.numbers || (digit && !other);
+}
+
+// A score file given for a sheets file: skorvel's own input, which the
+// reading of a sheets file takes for a roster of its lines, with errors
+// about fifth players and long names that help nobody. Whether the file
+// reads as one (a count, then lines of numbers, and no match heading); if
+// so, one error in place of all of its reading's says so and how to check
+// it with skorvel-check.
+static bool scorefile(const reading &r, sheets &s, const char *file)
+{
+	if (!r.count || !r.numbers || r.headed)
+		return false;
+	bool std = std::strcmp(file, "-") == 0;  // skorvel-check reads files, not standard input
+	cleardiags();
+	tell(1, 0, true, "this is a score file, not a sheets file: a count like this one, then the players' names "
+		"and the lines of numbers that skorvel reads as they are; check it with skorvel-check, which names "
+		"every mistake in it: skorvel-check %s%s", std ? "FILE" : argname(file), std ? ", FILE holding it" : "");
+	s.scores = true;
+	return true;
+}
+
+// The line just read, as the source of the diagnostics from the first on
+// that stand on line n: what a terminal shows with a caret under them.
+static void keepline(const reading &r, int n, int first)
+{
+	int len = r.len < srclen ? r.len : srclen - 1;
+	for (int d = first; d < ndiag; d++) {
+		diag &x = diagat(d);
+		if (x.line == n) {
+			std::memcpy(x.src, r.text, static_cast<std::size_t>(len));
+			x.src[len] = '\0';
+		}
+	}
 }
 
 // The blocks read as numbered from 1 were not after all: each goes back to
@@ -531,6 +642,111 @@ static int readheading(sheets &s, int m)
 	return m;
 }
 
+// The block whose heading stands on line head; -1 for none.
+static int blockat(const sheets &s, int head)
+{
+	for (int b = 0; b < maxmat && head > 0; b++)
+		if (s.headline[b] == head)
+			return b;
+	return -1;
+}
+
+// The player that stray x of block b likely is by its name, into x: one
+// whose name is alike (but for case, blanks at its ends or how an accent
+// is stored), else one a letter off; of several, the one whose game line
+// the block lacks. None when that does not settle it.
+static void byname(const sheets &s, int b, stray &x)
+{
+	for (int pass = 0; pass < 2; pass++) {
+		int n = 0, found = -1, lacking = 0, free = -1;
+		unsigned how[maxros];
+		for (int q = 0; q < s.nros && q < maxros; q++) {
+			if (pass == 0)
+				how[q] = namediff(x.nm, s.name[q]);
+			else
+				how[q] = oneletter(x.nm, s.name[q]) ? static_cast<unsigned>(lletter) : static_cast<unsigned>(napart);
+			if (how[q] == nsame || how[q] == napart)
+				continue;
+			n++;
+			found = q;
+			if (b >= 0 && s.game[b][q].line == 0 && lacking++ == 0)
+				free = q;
+		}
+		if (n == 1 || lacking == 1) {
+			x.q = n == 1 ? found : free;
+			x.how = how[x.q];
+			return;
+		}
+		if (n > 1)
+			return;
+	}
+}
+
+// The one stray of block b that its name does not place, taken for the
+// one player whose game line the block lacks and no stray of it is
+// likely: one game line typed with a name of its own.
+static void bymissing(reading &r, const sheets &s, int b)
+{
+	int strays = 0, lacking = 0, at = -1, q = -1;
+	for (int i = 0; i < r.nstray; i++)
+		if (blockat(s, r.strays[i].head) == b && r.strays[i].q < 0 && strays++ == 0)
+			at = i;
+	for (int p = 0; p < s.nros && p < maxros; p++) {
+		bool claimed = false;
+		for (int i = 0; i < r.nstray; i++)
+			claimed = claimed || (blockat(s, r.strays[i].head) == b && r.strays[i].q == p);
+		if (s.game[b][p].line == 0 && !claimed && lacking++ == 0)
+			q = p;
+	}
+	if (strays == 1 && lacking == 1) {
+		r.strays[at].q = q;
+		r.strays[at].how = lmissing;
+	}
+}
+
+// Each stray's error says whose game line it likely is, and where that
+// player's game line is missing from its block, that is a note to it,
+// not an error of its own.
+static void placestrays(reading &r, sheets &s)
+{
+	for (int i = 0; i < r.nstray; i++)
+		byname(s, blockat(s, r.strays[i].head), r.strays[i]);
+	for (int b = 0; b < maxmat; b++)
+		if (s.headline[b] != 0)
+			bymissing(r, s, b);
+	static const char mend[] = "type the name as in the roster, or copy it from there";
+	for (int i = 0; i < r.nstray; i++) {
+		const stray &x = r.strays[i];
+		if (x.q < 0)
+			continue;
+		int b = blockat(s, x.head);
+		char who[4 * rosnam];  // kept apart from shown's buffers, which named and the list use
+		std::snprintf(who, sizeof who, "%s", shown(x.nm, static_cast<int>(std::strlen(x.nm))));
+		if (x.how < napart) {
+			char words[160];
+			ways(x.how, words, sizeof words);
+			retell(x.d, "\"%s\" is not in the roster: it differs from the roster's %s only in %s; %s", who,
+				named(s, x.q), words, mend);
+		} else if (x.how == lletter) {
+			retell(x.d, "\"%s\" is not in the roster: it differs from the roster's %s in "
+				"one letter; %s", who, named(s, x.q), mend);
+		} else {
+			char list[maxros * (rosnam + 4)];
+			rosterlist(s, list, sizeof list);
+			retell(x.d, "\"%s\" is not in the roster (%s): it is likely %s, whose game "
+				"line match %d lacks; %s", who, list, named(s, x.q), b + s.shift, mend);
+		}
+		if (b < 0)
+			continue;
+		sgame &g = s.game[b][x.q];
+		if (g.line == 0 && g.likely == 0) {
+			g.likely = x.line;
+			note(x.d, s.headline[b], 0, "match %d has no game line for %s: this is likely it", b + s.shift,
+				named(s, x.q));
+		}
+	}
+}
+
 bool readsheets(const char *file, sheets &s)
 {
 	reading r;
@@ -554,15 +770,21 @@ bool readsheets(const char *file, sheets &s)
 	}
 	std::ungetc(c, r.in);
 	r.taken = 0;
-	int m = -1;
+	r.nstray = 0;
+	r.count = r.numbers = r.headed = false;
+	for (int &d : r.longd)
+		d = -1;
+	int m = -1, first = ndiag;
 	bool roster = true;
-	while (getln(r, s)) {
+	for (; getln(r, s); first = ndiag) {
 		int k = 0, h;
+		scorelike(r, s.lines);
 		while (k < r.len && blank(r.text[k]))
 			k++;
 		if (k == r.len || r.text[k] == '#')
 			continue;
 		if (heading(r.text, r.len, h, false)) {
+			r.headed = true;
 			roster = false;
 			m = readheading(s, h);
 		} else if (roster) {
@@ -570,9 +792,13 @@ bool readsheets(const char *file, sheets &s)
 		} else {
 			readgame(r, s, m);
 		}
+		keepline(r, s.lines, first);
 	}
+	keepline(r, s.lines + 1, first);  // a line or a file too long, as far as it was read
 	if (s.shift != 0 && s.heads < maxmat)
 		unshift(s);  // no match 3 came to settle it
+	if (!scorefile(r, s, file))
+		placestrays(r, s);
 	if (!std)
 		std::fclose(r.in);
 	return true;
@@ -590,12 +816,18 @@ static bool bowled(const sgame &g)
 
 void complete(const sheets &s)
 {
-	if (s.cut)
-		return;  // what was not read cannot be missing
+	if (s.cut || s.scores)
+		return;  // what was not read cannot be missing, nor a tournament's blocks from a score file
 	int last = s.lines > 0 ? s.lines : 1, none = 0, first = 0, head = 0;
 	for (int m = 0; m < maxmat; m++)
 		if (s.headline[m] != 0 && (head == 0 || s.headline[m] < head))
 			head = s.headline[m];
+	if (s.nros == 0 && head == 0 && nerror == 0) {  // nothing read, and nothing that failed to read
+		tell(1, 0, true, "%s: a sheets file holds the roster, the players' names one a line, then the blocks "
+			"match 0, match 1 and match 2, each with a game line for every player",
+			s.lines == 0 ? "the file is empty" : "the file holds only comments and empty lines");
+		return;
+	}
 	if (s.nros == 0 && head > 0)  // without a heading, the file is no tournament yet
 		tell(head, 0, false, "the roster is empty: no name stands before the first match heading, so "
 			"the score file holds no players and skorvel's report names nobody as a winner; write the "
@@ -608,7 +840,7 @@ void complete(const sheets &s)
 		}
 		for (int p = 0; p < s.nros && p < maxros; p++) {
 			const sgame &g = s.game[m][p];
-			if (g.line == 0)
+			if (g.line == 0 && g.likely == 0)
 				tell(s.headline[m], 0, true, "match %d has no game line for %s: add it to its block; a game "
 					"that was not bowled is a game line with no boxes, %s:", m + s.shift, named(s, p), named(s, p));
 			else if (g.total == -1 && bowled(g) && none++ == 0)

@@ -29,6 +29,8 @@ inline constexpr int namemax = namlim - 2;  // bytes of a name that skorvel read
 // One game line: the game's balls frame by frame and the total on the sheet.
 struct sgame {
 	int line;                   // its line in the file; 0 when there is no game line
+	int likely;                 // with none, the line of one whose name is not in the roster but that is likely
+	                            // this player's game line (its error says so); 0 for none
 	bool fine;                  // every box is (the start of) a frame under the rules
 	bool whole;                 // ten frames with all their balls
 	int balls[maxfrm][maxbal];  // each frame's balls in the order thrown
@@ -52,6 +54,7 @@ struct sheets {
 	bool endlf;                  // empty or ending with a line end: a line can be added
 	bool crlf;                   // the last line ends with CR LF: lines added end so too
 	bool cut;                    // the reading stopped at a line or a file far too long
+	bool scores;                 // the file reads as a score file, and its one error says so
 };
 
 // Reads the sheets file named file ("-" is standard input) into s and finds
@@ -61,12 +64,9 @@ bool readsheets(const char *file, sheets &s);
 
 // Adds to the diagnostics of s's reading the mistakes of a tournament that
 // is not whole: a match block missing, a player with no game line in a
-// match; and the games without a total.
+// match; and the games without a total. A file with nothing in it, that
+// its reading found no mistake in, is one error.
 void complete(const sheets &s);
-
-// Whether s reads as a match heading, of match m; loose: as one but for its
-// blank or a mark after it, "match0", "match 0:", and not as one.
-bool heading(const char *s, int len, int &m, bool loose);
 
 // A name as the lines of a sheets file write it: as it is, or in double
 // quotes (with "" for a quote inside) when it would not stand as itself,

@@ -1,6 +1,7 @@
 // Fuzz target: any byte string as a sheets file, through skorvel-enter's
-// reader. Checks what must hold for every input: every diagnostic stands
-// on a line of the file; the games read write back as lines that read the
+// reader. Checks what must hold for every input: every diagnostic and
+// every note stands on a line of the file, and a file read as a score file
+// is one error; the games read write back as lines that read the
 // same; and whenever the file is whole and has no error, the score file
 // written from it is one that skorvel-check finds no error in, and that
 // skorvel's own reader and scorer score as the boxes were bowled.
@@ -166,8 +167,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	ftruncate(in, 0);
 	check(pwrite(in, data, size, 0) == static_cast<ssize_t>(size), "write input");
 	check(readsheets(inpath, s), "read the sheets");
-	for (int i = 0; i < ndiag; i++)
-		check(nth(i).line >= 1 && nth(i).line <= s.lines + 1 && nth(i).col >= 0, "a diagnostic on a line");
+	for (int i = 0; i < ndiag; i++) {
+		const diag &d = nth(i);
+		check(d.line >= 1 && d.line <= s.lines + 1 && d.col >= 0, "a diagnostic on a line");
+		for (int k = 0; k < d.nnote; k++)
+			check(d.notes[k].line >= 1 && d.notes[k].line <= s.lines && d.notes[k].col >= 0, "a note on a line");
+	}
+	check(!s.scores || (ndiag == 1 && nerror == 1), "a score file is one error");
 	int errors = nerror;
 	complete(s);
 	int whole = nerror;  // the read back and the checker begin diagnostics of their own
