@@ -843,13 +843,16 @@ def refusals_before():
         ('not the last block, a name in quotes', '"match 1"\nBob\n\nmatch 0\nBob: X\n\nmatch 1\n"match 1": X\nBob: X\n',
          [], 1, 'bad.sheets:4: error: match 0 has no game line for "match 1", and games are added at the end'),
         ('-o SHEETS', 'Ann\n', ['-o', 'bad.sheets'], 2, 'the score file would take the sheets\' place'),
+        ('a score file', '1\nAnn\n10 10\n', [], 1, 'bad.sheets:1: error: this is a score file, not a sheets file'),
     ]:
         put('bad.sheets', text)
         t = Run('bad.sheets', *args)
         rc = t.end()
+        # The score file's one error says what to do with it; no word of
+        # mending it follows.
         expect('%s: status %d (%r), said, the file as it was, the terminal never raw' % (name, status, rc),
                rc == status and said in t.err() and content('bad.sheets') == text and t.raw == b''
-               and t.restored(), t.err())
+               and t.restored() and (name != 'a score file' or 'then run again' not in t.err()), t.err())
     # A sheets file that is no regular file keeps no games: refused at once.
     os.mkfifo(path('pipe.sheets'))
     os.mkdir(path('folder.sheets'))

@@ -851,6 +851,8 @@ static int loadsheets()
 	}
 	if (nerror > 0) {
 		putdiags(stderr, t.file);
+		if (t.sh.scores)
+			return 1;  // its one error says how to check it, which mending will not make a sheets file
 		std::fprintf(stderr, "%s: %d error%s: mend %s, then run again\n", t.file, nerror, nerror == 1 ? "" : "s",
 			nerror == 1 ? "it" : "them");
 		return 1;
