@@ -215,7 +215,13 @@ def highline(h, one, many, width=27):
         return '%-*s none' % (width, h[0]), '%s: none' % h[0]
     more = '; %d more %s of %d' % (h[4], one if h[4] == 1 else many, h[1]) if h[4] else ''
     return ('%-*s%4d  %s, %s%s' % (width, h[0], h[1], h[2], h[3], more),
-            '%s: %d, %s, %s%s' % (h[0], h[1], h[2], h[3], more))
+            '%s: %d, %s, %s%s' % (h[0], h[1], h[2], leaf(h[3]), more))
+
+
+def leaf(file):
+    """A file as the page names it: without its folders, which the path as
+    typed may give and a page to post does not."""
+    return re.split(r'[/\\]', file)[-1] if EMULATOR else file.rsplit('/', 1)[-1]
 
 
 def same_season(what, nights, rules_path, rules, files):
@@ -268,7 +274,7 @@ def same_season(what, nights, rules_path, rules, files):
     for o in want:
         if o['kind'] != 'night':
             continue
-        wantnights.append([o['file']])
+        wantnights.append([leaf(o['file'])])
         for p in o['players']:
             wantnights.append([p['name']] + ['\u2013 not bowled' if g is None else str(g) for g in p['games']] +
                               (['\u2013' if p['handicap'] is None else str(p['handicap'])] if h else []) +

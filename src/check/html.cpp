@@ -6,7 +6,6 @@
 // command line is escaped, so that a name such as <b>x</b> shows as those
 // characters.
 #include <cstring>
-#include <filesystem>
 
 #include "checker.h"
 #include "formats.h"
@@ -28,18 +27,6 @@ static void player(int p)
 static int sections;  // the files written so far, for the page's ids
 static bool alone;    // one file under a title of its own: the title heads its section
 
-// The file's name without its folders, as the page shows it: the path as
-// typed may tell more of the machine than belongs on a page to post. A
-// folder ends at a / and at the system's own separator (\ on Windows).
-static const char *filename(const char *file)
-{
-	const char *base = file;
-	for (const char *s = file; *s != '\0'; s++)
-		if (*s == '/' || *s == static_cast<char>(std::filesystem::path::preferred_separator))
-			base = s + 1;
-	return *base != '\0' ? base : file;
-}
-
 void htmlhead(const char *title, const char *first, int files)
 {
 	std::printf("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -48,7 +35,7 @@ void htmlhead(const char *title, const char *first, int files)
 		text(title);
 	} else {
 		std::printf("Results: ");
-		text(filename(first));
+		text(leafname(first));
 		if (files > 1)
 			std::printf(" and %d more", files - 1);
 	}
@@ -225,7 +212,7 @@ static void section(const char *file)
 		return;
 	}
 	std::printf("<section aria-labelledby=\"file%d\">\n<h2 id=\"file%d\">", sections, sections);
-	text(filename(file));
+	text(leafname(file));
 	std::printf("</h2>\n");
 }
 

@@ -2,6 +2,7 @@
 // any byte, and none of them may reach a terminal as a control code or
 // break a line of output in two.
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 
 #include "lines.h"
@@ -205,6 +206,15 @@ const char *argname(const char *file)
 	const char *s = shown(file, static_cast<int>(std::strlen(file)));
 	std::snprintf(out, sizeof buf[0], plain ? "%s" : "\"%s\"", s);
 	return out;
+}
+
+const char *leafname(const char *file)
+{
+	const char *base = file;
+	for (const char *s = file; *s != '\0'; s++)
+		if (*s == '/' || *s == static_cast<char>(std::filesystem::path::preferred_separator))
+			base = s + 1;
+	return *base != '\0' ? base : file;
 }
 
 void gnu(std::FILE *to, const char *file, int n, int col, const char *kind, const char *text)

@@ -24,6 +24,11 @@ void putwrapped(std::FILE *to, const char *s, int ind);
 // a character that a shell gives a meaning. One of two buffers used in turn.
 const char *argname(const char *file);
 
+// The file's name without its folders, as a page to post shows it: the
+// path as typed may tell more of the machine than belongs there. A folder
+// ends at a / and at the system's own separator (\ on Windows).
+const char *leafname(const char *file);
+
 // FILE:LINE:COLUMN: KIND: TEXT, the file's name escaped, no column where
 // the whole line is meant (col 0): the line of every diagnostic written.
 void gnu(std::FILE *to, const char *file, int line, int col, const char *kind, const char *text);

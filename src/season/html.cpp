@@ -4,13 +4,14 @@
 // row of the standings becomes a card of its own, so that nothing
 // scrolls sideways; printed, the standings of a league of 40 fit the first
 // page, and the rest follows without a page left blank. Every name and
-// file name is escaped.
+// file name is escaped, and a file is named without its folders.
 #include <cstring>
 
 #include "bowlers.h"
 #include "formats.h"
 #include "html.h"
 #include "league.h"
+#include "text.h"
 
 static const char seasonstyle[] =
 	".season{width:100%;max-width:60rem}"
@@ -125,7 +126,7 @@ static void htmlhigh(int k)
 	std::printf("<strong>%d</strong>, ", h.value);
 	puthtml(stdout, bowlers[h.who].name);
 	std::printf(", ");
-	puthtml(stdout, h.file);
+	puthtml(stdout, leafname(h.file));
 	if (h.more > 0)
 		std::printf("; %d more %s of %d", h.more, h.more == 1 ? one : many, h.value);
 	std::printf("</li>\n");
@@ -212,7 +213,7 @@ void htmlseason(const char *title)
 void htmlnight(std::FILE *to, const night &n)
 {
 	std::fprintf(to, "<tbody><tr><th class=\"night\" colspan=\"%d\" scope=\"colgroup\">", rules.handicap ? 6 : 5);
-	puthtml(to, n.file);
+	puthtml(to, leafname(n.file));
 	std::fprintf(to, "</th></tr>\n");
 	for (int p = 0; p < n.n; p++) {
 		std::fprintf(to, "<tr><th class=\"who\" scope=\"row\">");
