@@ -62,7 +62,7 @@ static bool valued(const char *a, const char *opt, int &i, int argc, char *argv[
 
 // Ends the run once --help or --version is written: with status 2 and
 // the reason when standard output did not take it (a full disk).
-[[noreturn]] static void shown()
+[[noreturn]] static void answered()
 {
 	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
 		std::fprintf(stderr, "skorvel-check: standard output: %s\n", std::strerror(errno));
@@ -85,10 +85,10 @@ static int parse(int argc, char *argv[], options &o)
 			more = false;
 		} else if (std::strcmp(a, "--help") == 0) {
 			std::printf("%s%s", usage, help);
-			shown();
+			answered();
 		} else if (std::strcmp(a, "--version") == 0) {
 			std::printf("skorvel-check " SKORVEL_VERSION "\n");
-			shown();
+			answered();
 		} else if (std::strcmp(a, "--strict") == 0) {
 			o.strict = true;
 		} else if (!valued(a, "--title", i, argc, argv, o.title)) {

@@ -10,10 +10,8 @@
 #include "checker.h"
 #include "formats.h"
 
-// Writes s[0] to s[len - 1] as HTML text.
-static void text(const char *s, int len) { htmltext(stdout, s, len); }
-
-static void text(const char *s) { text(s, static_cast<int>(std::strlen(s))); }
+// Writes s as HTML text.
+static void text(const char *s) { htmltext(stdout, s, static_cast<int>(std::strlen(s))); }
 
 // The player's name as the page shows it.
 static void player(int p)

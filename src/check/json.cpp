@@ -6,10 +6,8 @@
 #include "checker.h"
 #include "formats.h"
 
-// Writes s[0] to s[len - 1] as a JSON string.
-static void str(const char *s, int len) { jsonstr(stdout, s, len); }
-
-static void str(const char *s) { str(s, static_cast<int>(std::strlen(s))); }
+// Writes s as a JSON string.
+static void str(const char *s) { jsonstr(stdout, s, static_cast<int>(std::strlen(s))); }
 
 // One game: each frame's balls and points, and the game total.
 static void jsongame(int p, int m)

@@ -21,8 +21,6 @@ static char ros[maxros][looklen];    // the roster: the lines before the first h
 static int roslen[maxros], nros;
 static int heads, firsthead, plays, others;  // the headings, the first one's line, the game lines, the rest
 
-static bool gap(char c) { return c == ' ' || c == '\t'; }
-
 // Whether s is frame boxes and a total as a game line has them after its
 // colon: marks, digits, = and blanks, one mark at least.
 static bool boxlike(const char *s, int n)
@@ -31,7 +29,7 @@ static bool boxlike(const char *s, int n)
 	for (int k = 0; k < n; k++) {
 		if (s[k] == '\0' || std::strchr("0123456789Xx/T-= \t", s[k]) == nullptr)
 			return false;
-		mark = mark || !gap(s[k]);
+		mark = mark || !blank(s[k]);
 	}
 	return mark;
 }
@@ -56,9 +54,9 @@ static void endln()
 		n -= 3;
 	}
 	int e = n;
-	while (k < e && gap(s[k]))
+	while (k < e && blank(s[k]))
 		k++;
-	while (e > k && gap(s[e - 1]))
+	while (e > k && blank(s[e - 1]))
 		e--;
 	const char *colon = static_cast<const char *>(std::memchr(s + k, ':', static_cast<std::size_t>(e - k)));
 	if (k == e || s[k] == '#') {
@@ -73,7 +71,7 @@ static void endln()
 		nros++;
 	} else if (colon != nullptr) {
 		int c = static_cast<int>(colon - s), ne = c;
-		while (ne > k && gap(s[ne - 1]))
+		while (ne > k && blank(s[ne - 1]))
 			ne--;
 		(inroster(s + k, ne - k) || boxlike(colon + 1, e - c - 1) ? plays : others)++;
 	} else {
@@ -85,7 +83,7 @@ static void endln()
 
 // The score file that skorvel-enter is to make of file: its name with .txt
 // for its extension, or with -scores.txt where that is its name already.
-static void scorename(const char *file, char *out, int size)
+static void scoresname(const char *file, char *out, int size)
 {
 	const char *base = file, *dot = nullptr;
 	for (const char *s = file; *s != '\0'; s++)
@@ -128,7 +126,7 @@ bool sheetsfile()
 		return false;
 
 	char txt[4 * linlim + 16];
-	scorename(path, txt, sizeof txt);
+	scoresname(path, txt, sizeof txt);
 	cleardiags();
 	say(firsthead, 0, true,
 		"this is a sheets file, not a score file: a roster, then match headings like this one and game "

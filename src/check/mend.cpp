@@ -6,7 +6,7 @@
 #include "mend.h"
 
 // The game with number i of line r left out.
-static void drop(const game3 &g, int r, int i, game3 &h)
+static void leaveout(const game3 &g, int r, int i, game3 &h)
 {
 	h = g;
 	std::memmove(&h.v[r][i], &h.v[r][i + 1], sizeof h.v[r][0] * static_cast<std::size_t>(g.n[r] - i - 1));
@@ -156,7 +156,7 @@ static bool single(const game3 &g, mendment &x, bool add)
 				if (add)
 					putin(g, r, i, pins, h);
 				else
-					drop(g, r, i, h);
+					leaveout(g, r, i, h);
 				fits = tries(h, v);
 			}
 			if (!fits)
@@ -230,7 +230,7 @@ int tenapart(const game3 &g, game3 &h, verdict &v)
 	for (int i = 0; i + 1 < g.n[0]; i++) {
 		if (g.v[0][i] != 1 || g.v[0][i + 1] != 0)
 			continue;
-		drop(g, 0, i + 1, t);
+		leaveout(g, 0, i + 1, t);
 		bool alone = tries(t, w);
 		t.v[0][i] = 10;
 		if (alone || !tries(t, w))

@@ -1,8 +1,6 @@
 // The sheets file's match heading.
 #include "heading.h"
 
-static bool gap(char c) { return c == ' ' || c == '\t'; }
-
 // A roster line of the loose shape is a heading that a typist slipped on
 // far more often than a name, but it stands as a name, so the sheets
 // reader only warns of it.
@@ -10,13 +8,13 @@ bool heading(const char *s, int len, int &m, bool loose)
 {
 	static const char word[] = "match";
 	int k = 0, d = 0;
-	while (k < len && gap(s[k]))
+	while (k < len && blank(s[k]))
 		k++;
 	for (int i = 0; word[i] != '\0'; i++, k++)
 		if (k == len || (s[k] | 0x20) != word[i])
 			return false;
 	int after = k;
-	while (k < len && gap(s[k]))
+	while (k < len && blank(s[k]))
 		k++;
 	bool spaced = k > after;
 	for (m = 0; k < len && s[k] >= '0' && s[k] <= '9'; k++, d++)
@@ -24,7 +22,7 @@ bool heading(const char *s, int len, int &m, bool loose)
 	bool mark = k < len && (s[k] == ':' || s[k] == '.');
 	if (mark)
 		k++;
-	while (k < len && gap(s[k]))
+	while (k < len && blank(s[k]))
 		k++;
 	if (d == 0 || k != len)
 		return false;

@@ -5,11 +5,8 @@
 // boxes, which the reader reads back as they were.
 #pragma once
 
+#include "heading.h"
 #include "tables.h"
-
-// A blank between the boxes of a game line, and between the parts of any
-// line of a sheets file: a space or a tab.
-inline bool blank(char c) { return c == ' ' || c == '\t'; }
 
 // The pins of frame f's next ball (f from 0), after its first n balls in
 // the order thrown, from the character of len bytes at ch typed for it: X

@@ -59,7 +59,7 @@ struct command {
 
 // Ends the run once --help or --version is written: with status 2 and
 // the reason when standard output did not take it (a full disk).
-[[noreturn]] static void shown()
+[[noreturn]] static void answered()
 {
 	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
 		std::fprintf(stderr, "skorvel-enter: standard output: %s\n", std::strerror(errno));
@@ -84,10 +84,10 @@ static command parse(int argc, char *argv[])
 			more = false;
 		} else if (std::strcmp(a, "--help") == 0) {
 			std::printf("%s%s", usage, help);
-			shown();
+			answered();
 		} else if (std::strcmp(a, "--version") == 0) {
 			std::printf("skorvel-enter " SKORVEL_VERSION "\n");
-			shown();
+			answered();
 		} else if (std::strcmp(a, "--type") == 0) {
 			c.type = true;
 		} else if (value && i + 1 == argc) {

@@ -132,15 +132,6 @@ static void gamerows(const sgame &g, bool blind, int r)
 		addrow(r + 1, "%*d", boxcols, run[maxfrm - 1]);
 }
 
-// Whether game g has a ball.
-static bool bowled(const sgame &g)
-{
-	for (int f = 0; f < maxfrm; f++)
-		if (g.n[f] > 0)
-			return true;
-	return false;
-}
-
 // The match under the cursor, every player's game of it as on the paper
 // sheet; the cursor on the box or the name it is at.
 static void matchrows(const typing &t, int &cr, int &cc)

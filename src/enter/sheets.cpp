@@ -804,9 +804,7 @@ bool readsheets(const char *file, sheets &s)
 	return true;
 }
 
-// Whether a game has a ball: a game line with no boxes, a game not
-// bowled, has nothing that a total could check.
-static bool bowled(const sgame &g)
+bool bowled(const sgame &g)
 {
 	for (int f = 0; f < maxfrm; f++)
 		if (g.n[f] > 0)

@@ -74,7 +74,7 @@ static void htmlrules()
 }
 
 // The standings, a row a bowler.
-static void htmlstandings()
+static void htmlbowlers()
 {
 	std::printf("<div class=\"standing\"><h2 id=\"standings\">Standings</h2>\n<table class=\"season\" "
 		    "aria-labelledby=\"standings\">\n<thead><tr><th scope=\"col\">Place</th><th class=\"who\" "
@@ -193,7 +193,7 @@ void htmlseason(const char *title)
 	puthtml(stdout, t);
 	std::printf("</h1>\n");
 	htmlrules();
-	htmlstandings();
+	htmlbowlers();
 	std::printf("<h2 id=\"highs\">Highs</h2>\n<ul class=\"highs\">\n");
 	for (int k = 0; k < nhigh(); k++)
 		htmlhigh(k);

@@ -103,7 +103,7 @@ static void twice(const char *path, const entry &e, bool in)
 }
 
 // Whether path is a sheets file, said with how to make its score file.
-static bool sheetsfile(const char *path)
+static bool issheets(const char *path)
 {
 	std::size_t n = std::strlen(path);
 	if (n < 7 || std::strcmp(path + n - 7, ".sheets") != 0)
@@ -118,7 +118,7 @@ static bool sheetsfile(const char *path)
 // when it is; the status then is 2.
 static bool onefile(const char *path, int arg)
 {
-	if (sheetsfile(path))
+	if (issheets(path))
 		return false;
 	fileid self, in;
 	if (!identify(path, self, in))

@@ -17,7 +17,7 @@ static const char *const heads[ncol][2] = {{"", "Points"}, {"", "Nights"}, {"", 
 static const int figof[ncol] = {-1, fnights, fgames, fpins, favg, fhcp, fhpins, fhigh, fseries};
 
 // Whether column c is written: the handicap's only under a handicap rule.
-static bool written(int c) { return rules.handicap || (c != chcp && c != chpins); }
+static bool incolumns(int c) { return rules.handicap || (c != chcp && c != chpins); }
 
 // Column c of bowler b's row, into out (32 bytes).
 static void textcell(int b, int c, char *out)
@@ -41,7 +41,7 @@ static void textrow(const char *pl, const char *nm, int nw, char cells[ncol][32]
 {
 	std::printf("%5s  %s%*s", pl, nm, nw - width(nm), "");
 	for (int c = 0; c < ncol; c++)
-		if (written(c))
+		if (incolumns(c))
 			std::printf(" %*s", w[c], cells[c]);
 	std::printf("\n");
 }
@@ -59,7 +59,7 @@ static void textstandings()
 			int n = static_cast<int>(std::strlen(cells[c]));
 			w[c] = n > w[c] ? n : w[c];
 		}
-		fixed += written(c) ? 1 + w[c] : 0;
+		fixed += incolumns(c) ? 1 + w[c] : 0;
 	}
 	for (int k = 0; k < nbowler; k++)
 		nw = width(textname(k)) > nw ? width(textname(k)) : nw;
