@@ -20,7 +20,7 @@ import sys
 import tempfile
 import unicodedata
 
-from fixtures import EXAMPLE, read, swap, upto
+from fixtures import EXAMPLE, onterminal, read, swap, upto
 
 
 # Matches 1 and 2 of a one-player file, whole.
@@ -505,20 +505,7 @@ def main():
         put('wide.txt', swap(b'Alpha\n', '李小龍李\n'.encode()))
 
         def terminal(argv):
-            master, slave = os.openpty()
-            p = subprocess.run(checker + argv, cwd=tmp, stdin=null, stdout=slave, timeout=60)
-            os.close(slave)
-            shown = b''
-            while True:
-                try:
-                    chunk = os.read(master, 65536)
-                except OSError:
-                    break
-                if not chunk:
-                    break
-                shown += chunk
-            os.close(master)
-            return p.returncode, shown
+            return onterminal(checker + argv, tmp, 'stdout')
         rc, shown = terminal(['mistakes.txt'])
         expect('carets-on-a-terminal', rc == 1 and
                b'\r\n   14 | X 9 10 8 10 10 7 10 9 10 10 8\r\n      | ^\r\n' in shown and

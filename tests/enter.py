@@ -21,7 +21,7 @@ import sys
 import tempfile
 
 import tournaments as tn
-from fixtures import done, expect, read
+from fixtures import done, expect, onterminal, read
 
 args = sys.argv[1:]
 CRLF = args[:1] == ['--crlf']
@@ -442,22 +442,8 @@ expect('the guide\'s diagnostics of Rene for Ren\u00e9e', rc == 1 and err == sho
 if hasattr(os, 'openpty') and not EMULATOR:
     def terminal(argv):
         """Status and what standard error wrote on a terminal, line ends as written."""
-        master, slave = os.openpty()
-        with open(os.devnull, 'rb') as null:
-            p = subprocess.run([ENTER] + argv, cwd=TMP, stdin=null, stdout=subprocess.DEVNULL, stderr=slave,
-                               timeout=60)
-        os.close(slave)
-        shown = b''
-        while True:
-            try:
-                chunk = os.read(master, 65536)
-            except OSError:
-                break
-            if not chunk:
-                break
-            shown += chunk
-        os.close(master)
-        return p.returncode, shown.replace(b'\r\n', b'\n')
+        rc, shown = onterminal([ENTER] + argv, TMP, 'stderr')
+        return rc, shown.replace(b'\r\n', b'\n')
 
     put('caret.sheets', tourn(head=HEAD.replace('Bravo', 'J\u00fcrgen'), a0='\t' + A0.replace('172', '162'),
                               b0=B0.replace('Bravo', 'J\u00fcrg\u00e9n').replace('62-', '6?-'),

@@ -1,6 +1,8 @@
 """The shipped two-player example and files made from it, and a count of
 checks, for the tests that run the built programs."""
+import html.parser
 import os
+import subprocess
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -41,3 +43,44 @@ def done():
     """Says how many checks passed and failed; the status to end with."""
     print('%d passed, %d failed' % (len(passed), len(failures)))
     return 1 if failures else 0
+
+
+def onterminal(argv, cwd, stream):
+    """Runs argv with standard input the null device and stream
+    ('stdout' or 'stderr') a pseudo-terminal: the status, and all that
+    the terminal was given."""
+    master, slave = os.openpty()
+    with open(os.devnull, 'rb') as null:
+        streams = {'stdout': subprocess.DEVNULL, 'stderr': subprocess.DEVNULL, stream: slave}
+        p = subprocess.run(argv, cwd=cwd, stdin=null, timeout=60, **streams)
+    os.close(slave)
+    shown = b''
+    while True:
+        try:
+            chunk = os.read(master, 65536)
+        except OSError:
+            break
+        if not chunk:
+            break
+        shown += chunk
+    os.close(master)
+    return p.returncode, shown
+
+
+def markup(page, tags):
+    """A page's elements held to tags (each tag the attributes it may
+    have): those that are not, and its text."""
+    class Page(html.parser.HTMLParser):
+        def __init__(self):
+            super().__init__()
+            self.strange, self.text = [], []
+
+        def handle_starttag(self, tag, attrs):
+            if tag not in tags or any(a not in tags[tag] for a, _ in attrs):
+                self.strange.append((tag, attrs))
+
+        def handle_data(self, d):
+            self.text.append(d)
+    parsed = Page()
+    parsed.feed(page)
+    return parsed.strange, ''.join(parsed.text)

@@ -14,7 +14,6 @@ usage: seasonpage.py SEASON CHROMIUM PDFTOTEXT [OUTDIR]
 The pictures and PDFs are left in OUTDIR (a new temporary folder when none
 is given), to be looked at.
 """
-import html.parser
 import json
 import os
 import random
@@ -27,7 +26,7 @@ import tempfile
 import league
 import tournaments as tn
 from browser import Browser
-from fixtures import done, expect
+from fixtures import done, expect, markup
 
 SEASON, CHROMIUM, PDFTOTEXT = (os.path.abspath(a) for a in sys.argv[1:4])
 OUT = os.path.abspath(sys.argv[4]) if len(sys.argv) > 4 else tempfile.mkdtemp()
@@ -158,26 +157,11 @@ TAGS = {'html': {'lang'}, 'head': set(), 'meta': {'charset', 'name', 'content'},
         'polyline': {'class', 'points'}, 'circle': {'cx', 'cy', 'r'}}
 
 
-class Page(html.parser.HTMLParser):
-    def __init__(self):
-        super().__init__()
-        self.strange, self.text = [], []
-
-    def handle_starttag(self, tag, attrs):
-        if tag not in TAGS or any(a not in TAGS[tag] for a, _ in attrs):
-            self.strange.append((tag, attrs))
-
-    def handle_data(self, d):
-        self.text.append(d)
-
-
-parsed = Page()
-parsed.feed(data.decode('utf-8'))
+strange, shown = markup(data.decode('utf-8'), TAGS)
 names = [''.join(chr(ord(c) - 0xdc00) if 0xdc80 <= ord(c) <= 0xdcff else c
                  for c in n.decode('utf-8', 'surrogateescape')) for n in hostile]
-shown = ''.join(parsed.text)
 expect('hostile names: status 0, only the elements and attributes the program writes', rc == 0 and
-       not parsed.strange, '%r' % parsed.strange[:5])
+       not strange, '%r' % strange[:5])
 expect('hostile names: shown as text, the bytes that are not UTF-8 as in the JSON',
        all(n in shown for n in names), '%r' % [n for n in names if n not in shown])
 fetched, errors = browser.load(path, 1280)
