@@ -68,8 +68,8 @@ def linkto(path):
     return os.readlink(path) if os.path.islink(path) else None
 
 
-def run(argv, cwd, **kw):
-    p = subprocess.run(EMULATOR + [ENTER] + argv, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+def run(argv, cwd, prog=ENTER, **kw):
+    p = subprocess.run(EMULATOR + [prog] + argv, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                        stderr=subprocess.PIPE, timeout=120, env=dict(os.environ, WINEDEBUG='-all'), **kw)
     return p.returncode, p.stderr.decode('utf-8', 'replace').replace('\r\n', '\n')
 
@@ -105,7 +105,10 @@ def owners():
     os.chown(path, 0, 0)
     os.chmod(path, 0o664)
     nobody = pwd.getpwnam('nobody')
-    rc, err = run(['-o', 'score.txt', '../two.sheets'], d, user=nobody.pw_uid, group=nobody.pw_gid,
+    # The build may lie in a folder that only root may enter (a checkout
+    # made in mktemp -d's): nobody runs a copy of the program in TMP.
+    prog = shutil.copy(ENTER, os.path.join(TMP, os.path.basename(ENTER)))
+    rc, err = run(['-o', 'score.txt', '../two.sheets'], d, prog=prog, user=nobody.pw_uid, group=nobody.pw_gid,
                   extra_groups=[])
     st = os.stat(path)
     expect('-o by nobody over root\'s file: the new file nobody\'s, mode 664 (%d, %o)' % (rc, st.st_mode),
