@@ -35,6 +35,10 @@ FILES = [
     ('two-players', EXAMPLE, 0, REPORT),
     ('one-player', read('..', 'examples', 'one-player.txt'), 0, read('e2e', 'one-player.out')),
     ('four-players-tie', read('..', 'examples', 'four-players.txt'), 0, read('e2e', 'four-players.out')),
+    # A negative third ball is no ball, yet it stands in its frame's cell:
+    # the open frames after it take the cells after it.
+    ('negative-third-ball', swap(b'1 1 2 0\n', b'-3 1 2 0\n', swap(b'1 1 0 2\n', b'1 -1 0 2\n')), 0,
+     read('e2e', 'negative-third-ball.out')),
     ('crlf', EXAMPLE.replace(b'\n', b'\r\n'), 0, REPORT),
     ('no-last-line-feed', EXAMPLE[:-1], 0, REPORT),
     ('ctrl-z-then-text', EXAMPLE + b'\x1aanything\n', 0, REPORT),

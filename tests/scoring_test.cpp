@@ -98,6 +98,10 @@ const gamecase gamecases[] = {
 	{"ShortThirdRow", "3 3 3 3 3 3 3 3 3 3", "4 4 4 4 4 4 4 4 4 4", "2 2", {9, 9, 7, 7, 7, 7, 7, 7, 7, 7}},
 	{"NegativeMidRow", "3 -1 3 3 3 3 3 3 3 3", "4 4 4 4 4 4 4 4 4 4", "2 2 2 2 2 2 2 2 2 2",
 		{9, 0, 9, 9, 9, 9, 9, 9, 9, 9}},
+	// A negative third ball is no ball, but its cell is the frame's own:
+	// the next open frame takes the cell after it, the tenth's included.
+	{"NegativeMidThirdRow", OPEN8 " 3 3", FOUR8 " 4 4", "2 -1 2 2 2 2 2 2 2 3",
+		{9, 7, 9, 9, 9, 9, 9, 9, 9, 10}},
 	{"OverTenIsNoStrike", "11 7", "5", "0", {16, 7, 0, 0, 0, 0, 0, 0, 0, 0}},
 	{"SumsWrap", "32767 10 32767", "32767 32767", "2", {0, 8, -2, 0, 0, 0, 0, 0, 0, 0}},
 	{"StrikeBonusWraps", "10 32767", "", "", {-32759, 32767, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -158,6 +162,7 @@ const tookcase tookcases[] = {
 		"0.7 1.7 2.7|0.8 1.8 2.8|0.9 1.9 0.10"},
 	{"NoBalls", "", "", "", "|||||||||"},
 	{"NegativeIsNoBall", "3 -1 3", "4 4", "2 2", "0.0 1.0 2.0||0.2 1.1 2.1|||||||"},
+	{"NegativeThirdIsNoBall", "3 3 3", "4 4 4", "2 -1 2", "0.0 1.0 2.0|0.1 1.1|0.2 1.2 2.2|||||||"},
 	{"FirstBallAlone", "7", "", "", "0.0|||||||||"},
 	{"TenthSpareWithEmptyCell", OPEN8 " 3 21", FOUR8 " 4", TWO8 " 2",
 		"0.0 1.0 2.0|0.1 1.1 2.1|0.2 1.2 2.2|0.3 1.3 2.3|0.4 1.4 2.4|0.5 1.5 2.5|0.6 1.6 2.6|"
