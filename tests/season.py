@@ -381,6 +381,100 @@ expect('a tie shares the points; a game not bowled is no game', rc == 0 and
        [(o['name'], o['points'], o['games'], o['place']) for o in objs[2:]] == [('Alpha', 2, 6, 1), ('Bravo', 2, 3, 2)],
        '%r' % objs)
 
+# The season's rules one at a time: small seasons built for one rule each,
+# the figures worked out by hand, each failure named by its rule. A game
+# is given by its pins (a game not bowled is None), made of whole frames
+# of three balls that earn no bonus.
+
+
+def pinned(n):
+    """A game of n pins (0 to 100), or None for a game not bowled."""
+    if n is None:
+        return []
+    frames = [[5, 3, 2]] * (n // 10) + ([[n % 10, 0, 0]] if n % 10 else [])
+    return frames + [[0, 0, 0]] * (10 - len(frames))
+
+
+FOUR = ('Alpha', 'Bravo', 'Cleo', 'Dana')
+ONLY0 = lambda *pins: [list(pins), [None] * len(pins), [None] * len(pins)]  # match 0 alone bowled
+# Each season: its rules file and its nights, a night the names and the
+# pins of games[m][p].
+SEASONS = {
+    'given': ('handicap 220 100\naverage Alpha 219\naverage Bravo 220\naverage Cleo 221\n',
+              [(FOUR[:3], [[100] * 3] * 3)]),
+    'percent': ('handicap 220 90\naverage Alpha 219\naverage Bravo 209\n', [(FOUR[:2], [[100] * 2] * 3)]),
+    'averages': ('', [(FOUR, [[50, 50, 50, 50], [50, 50, 51, 49], [None, 50, None, None]]),
+                      (FOUR, [[None, None, 50, None], [49, None, None, None], [None] * 4])]),
+    'entering': ('handicap 50 100\n', [(FOUR[:2], [[50, 50], [49, 50], [None, 50]]),
+                                      (FOUR[:2], [[51, 50], [None, 50], [None, 50]])]),
+    'match ties': ('points-night 0\n', [(FOUR, ONLY0(90, 90, 50, 40)), (FOUR, ONLY0(90, 90, 90, 40)),
+                                        (FOUR, ONLY0(90, 90, 90, 90))]),
+    'series ties': ('points-match 0\n', [(FOUR, [[90, 10, 50, 40], [50, 50, 50, 40], [10, 90, 40, 40]]),
+                                         (FOUR, [[90, 10, 50, 40], [50, 50, 50, 40], [10, 90, 50, 40]]),
+                                         (FOUR, [[90, 10, 50, 50], [50, 50, 50, 40], [10, 90, 50, 60]])]),
+    'thirds': ('points-night 0\n', [(FOUR, ONLY0(90, 90, 90, 40))] * 3),
+    'tenths': ('points-match 0.3\npoints-night 0\n', [(FOUR, ONLY0(90, 90, 50, 40)), (FOUR, ONLY0(90, 90, 90, 40)),
+                                                      (FOUR, ONLY0(90, 90, 90, 90))]),
+}
+# The rule, its season, where the figure stands (a night from 0, or
+# 'player' for the standings), the bowler, the figure and its value.
+EDGES = [
+    ('the handicap at base - 1: (220 - 219) x 100 / 100 = 1', 'given', 0, 'Alpha', 'handicap', 1),
+    ('the handicap at base: (220 - 220) x 100 / 100 = 0', 'given', 0, 'Bravo', 'handicap', 0),
+    ('the handicap at base + 1: never below 0', 'given', 0, 'Cleo', 'handicap', 0),
+    ('the handicap at base - 1, the fraction dropped: 1 x 90 / 100 = 0.9 is 0', 'percent', 0, 'Alpha',
+     'handicap', 0),
+    ('the handicap, the fraction dropped: 11 x 90 / 100 = 9.9 is 9', 'percent', 0, 'Bravo', 'handicap', 9),
+    ('the average just below a whole number, the fraction dropped: 149 / 3 = 49.67 is 49', 'averages',
+     'player', 'Alpha', 'average', 49),
+    ('the average at a whole number: 150 / 3 = 50', 'averages', 'player', 'Bravo', 'average', 50),
+    ('the average just above a whole number: 151 / 3 = 50.33 is 50', 'averages', 'player', 'Cleo', 'average', 50),
+    ('the average of the games bowled alone: 99 / 2 = 49.5 is 49', 'averages', 'player', 'Dana', 'average', 49),
+    ('the handicap on a first night from its own games, their average truncated: 99 / 2 is 49, handicap 1',
+     'entering', 0, 'Alpha', 'handicap', 1),
+    ('the handicap from the average entering the night, truncated: 99 / 2 is 49, handicap 1', 'entering', 1,
+     'Alpha', 'handicap', 1),
+    ('the handicap for the next night from the season\'s average: 150 / 3 = 50, handicap 0', 'entering',
+     'player', 'Alpha', 'handicap', 0),
+    ('a match tied by 2: its point shared, 0.50 each', 'match ties', 0, 'Bravo', 'points', '0.50'),
+    ('a match tied by 2: none to the others', 'match ties', 0, 'Cleo', 'points', 0),
+    ('a match tied by 3: its point shared, 0.33 each', 'match ties', 1, 'Cleo', 'points', '0.33'),
+    ('a match tied by 3: none to the fourth', 'match ties', 1, 'Dana', 'points', 0),
+    ('a match tied by 4: its point shared, 0.25 each', 'match ties', 2, 'Dana', 'points', '0.25'),
+    ('a night\'s series tied by 2: its point shared, 0.50 each', 'series ties', 0, 'Bravo', 'points', '0.50'),
+    ('a night\'s series tied by 2: none to the others', 'series ties', 0, 'Cleo', 'points', 0),
+    ('a night\'s series tied by 3: its point shared, 0.33 each', 'series ties', 1, 'Cleo', 'points', '0.33'),
+    ('a night\'s series tied by 3: none to the fourth', 'series ties', 1, 'Dana', 'points', 0),
+    ('a night\'s series tied by 4: its point shared, 0.25 each', 'series ties', 2, 'Dana', 'points', '0.25'),
+    ('three thirds of a point are kept exactly: 1, whole', 'thirds', 'player', 'Alpha', 'points', 1),
+    ('0.3 of a point shared by 2: 0.15', 'tenths', 0, 'Alpha', 'points', '0.15'),
+    ('0.3 of a point shared by 3: 0.10, with its two decimals', 'tenths', 1, 'Bravo', 'points', '0.10'),
+    ('0.3 of a point shared by 4: 0.075, a half upward, 0.08', 'tenths', 2, 'Cleo', 'points', '0.08'),
+    ('0.3 of a point shared by 2, by 3 and by 4 over a season: 0.325, a half upward, 0.33', 'tenths', 'player',
+     'Alpha', 'points', '0.33'),
+]
+ran = {}
+for rule, key, where, name, figure, value in EDGES:
+    if key not in ran:
+        rules, nights = SEASONS[key]
+        folder = 'rule-' + key.replace(' ', '-')
+        argv = []
+        for k, (names, games) in enumerate(nights):
+            argv.append('%s/%d.txt' % (folder, k))
+            put(argv[-1], tn.scorefile(list(names), [[pinned(g) for g in row] for row in games]))
+        put(folder + '.rules', rules)
+        rc, out, err = run(['--json', '--rules', folder + '.rules'] + argv)
+        ran[key] = (rc, jsonlines(out) if rc == 0 else [], err)
+    rc, objs, err = ran[key]
+    if where == 'player':
+        got = [o.get(figure) for o in objs if o['kind'] == 'player' and o['name'] == name]
+    else:
+        night = [o for o in objs if o['kind'] == 'night'][where:where + 1]
+        got = [p.get(figure) for o in night for p in o['players'] if p['name'] == name]
+    at = 'the standings' if where == 'player' else 'night %d' % (where + 1)
+    expect('season rule, %s' % rule, rc == 0 and got == [value], 'status %d; %s of %s in %s: %r, want %r%s' % (
+        rc, figure, name, at, got[0] if len(got) == 1 else got, value, '' if rc == 0 else '\n  ' + text(err)[-400:]))
+
 # The rules file: each mistake on its line and column, status 1, nothing
 # else done; and what a file may hold beside its keys.
 R = 'rules.txt'
