@@ -475,6 +475,66 @@ for rule, key, where, name, figure, value in EDGES:
     expect('season rule, %s' % rule, rc == 0 and got == [value], 'status %d; %s of %s in %s: %r, want %r%s' % (
         rc, figure, name, at, got[0] if len(got) == 1 else got, value, '' if rc == 0 else '\n  ' + text(err)[-400:]))
 
+# The chart of a bowler's averages holds 64 points: a season of more
+# nights charts the average after every second night, then every fourth,
+# and so on, with the last night's average after them when it is not
+# among them. Alpha's average after an odd night is lower than after the
+# even nights around it, so that a chart of the wrong nights shows; Bravo
+# bowls no game on every fifth night, which is then no night of Bravo's.
+LONG = 130
+bowled = {'Alpha': [], 'Bravo': []}  # each night's games of pins
+long_nights = []
+for k in range(1, LONG + 1):
+    g = 40 + 59 * k // LONG
+    bowled['Alpha'].append([10, 11, 12] if k % 2 else [g, g + 1, g - 1])
+    bowled['Bravo'].append([None] * 3 if k % 5 == 0 else [50 + k % 7 * 5, 60, 70 - k % 3 * 10])
+    long_nights.append('long/%03d.txt' % k)
+    put(long_nights[-1], tn.scorefile(['Alpha', 'Bravo'], [[pinned(bowled[nm][-1][m]) for nm in ('Alpha', 'Bravo')]
+                                                           for m in range(3)]))
+
+
+def charted(nights):
+    """The points of a chart, from each night's games: the average after
+    every stride-th night bowled, the stride the least power of two that
+    fits them into 64, and the last night's after them when it is not
+    among them."""
+    avgs, pins, games = [], 0, 0
+    for night in nights:
+        own = [g for g in night if g is not None]
+        pins, games = pins + sum(own), games + len(own)
+        avgs += [pins // games] if own else []
+    stride = 1
+    while len(avgs) // stride > 64:
+        stride *= 2
+    return len(avgs), stride, avgs[stride - 1::stride] + ([avgs[-1]] if len(avgs) % stride else [])
+
+
+def chartline(points):
+    """The top and bottom of the scale and the line of the points, as the
+    page draws them: the scale in whole tens, at least 20 apart; the line
+    from x 32 to 194, from y 92 at the bottom to 25 at the top."""
+    lo, hi = min(points) // 10 * 10, (max(points) + 9) // 10 * 10
+    if hi - lo < 20:
+        lo = max(lo - 10, 0)
+        hi = lo + 20
+    return hi, lo, ' '.join('%d,%d' % (32 + 162 * k // (len(points) - 1), 92 - 67 * (v - lo) // (hi - lo))
+                            for k, v in enumerate(points))
+
+
+CHART = re.compile(r'aria-label="([^":]+): average \d+ after (\d+) nights?".*?<text class="scale"[^>]*>(\d+)</text>'
+                   r'<text class="scale"[^>]*>(\d+)</text><polyline class="line" points="([^"]*)"/>')
+for upto in (64, 65, LONG):
+    rc, out, err = run(['--html'] + long_nights[:upto])
+    drawn = {m.group(1): (int(m.group(2)), int(m.group(3)), int(m.group(4)), m.group(5))
+             for m in CHART.finditer(text(out))}
+    for name in ('Alpha', 'Bravo'):
+        nights, stride, points = charted(bowled[name][:upto])
+        want = (nights,) + chartline(points)
+        expect('the chart of %s after %d nights bowled: %d points, the average after every%s night%s' % (
+            name, nights, len(points), {1: '', 2: ' second', 4: ' fourth'}[stride],
+            ' and the last' if nights % stride else ''), rc == 0 and drawn.get(name) == want,
+            'status %d\n  drawn %r\n  want  %r' % (rc, drawn.get(name), want))
+
 # The rules file: each mistake on its line and column, status 1, nothing
 # else done; and what a file may hold beside its keys.
 R = 'rules.txt'
