@@ -1067,6 +1067,45 @@ def mend_saved():
            and t.restored(), repr(content('saved.sheets')))
 
 
+NINES = ' '.join(['9--'] * 10)
+# A game in the file mended in its total alone, and a name mended, each in
+# a file of its own: the keys once the screen is up, the file after them,
+# and what the messages line says.
+MENDS = [
+    ('the total alone, where the sheet had none', 'Ann\n\nmatch 0\nAnn: %s\n' % STRIKES, UP + '\r300\r',
+     'Ann\n\nmatch 0\nAnn: %s = 300\n' % STRIKES, "Ann's game of match 0 is mended in {}."),
+    ('the total alone, taken away', 'Ann\n\nmatch 0\nAnn: %s = 300\n' % STRIKES, UP + '\r\x7f\x7f\x7f\r',
+     'Ann\n\nmatch 0\nAnn: %s\n' % STRIKES, "Ann's game of match 0 is mended in {}."),
+    ('a name, the blanks before its game lines kept',
+     'Ann\nBob\n\nmatch 0\n  Ann: %s = 300\n\t Bob :  %s  = 90\n\nmatch 1\n\t "Ann" :  %s\n' % (STRIKES, NINES, STRIKES),
+     UP + LEFT * 11 + 'Ana\r',
+     'Ana\nBob\n\nmatch 0\n  Ana: %s = 300\n\t Bob :  %s  = 90\n\nmatch 1\n\t Ana :  %s\n' % (STRIKES, NINES, STRIKES),
+     'Player 1 is Ana in {} now.'),
+    ('the name of line 1, the byte-order mark before it kept', '\ufeffAnn\n\nmatch 0\nAnn: %s = 300\n' % STRIKES,
+     LEFT + 'Ana\r', '\ufeffAna\n\nmatch 0\nAna: %s = 300\n' % STRIKES, 'Player 1 is Ana in {} now.'),
+]
+
+
+def mends_kept():
+    """A mend writes what it changes and keeps every other byte of the
+    sheets file: a total typed where the boxes are as they were is a mend
+    too; a name mended keeps the blanks before it on a game line, and the
+    byte-order mark before line 1."""
+    for k, (what, before, keys, after, said) in enumerate(MENDS):
+        name = 'kept%d.sheets' % k
+        put(name, before)
+        t = Run(name)
+        t.raw_mode()
+        t.until(lambda s: ' of 3' in s or ' of 6' in s)
+        t.send(keys)
+        expect('a mend of %s: the file holds it, every other byte as it was' % what,
+               content(name) == after and t.row(18) == said.format(name),
+               '%r\n  want %r\n  %s' % (content(name), after, t.row(18)))
+        t.send('\x03')
+        rc = t.end()
+        expect('a mend of %s: Ctrl-C, status 130 (%r)' % (what, rc), rc == 130 and t.restored())
+
+
 def mend_failed():
     """A mend that cannot be written leaves the sheets file as it was, is
     said, and Enter tries again; a file changed by another program since
@@ -1358,6 +1397,7 @@ refusals_before()
 blind_total()
 mend_box()
 mend_saved()
+mends_kept()
 mend_failed()
 relock()
 standings()
