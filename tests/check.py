@@ -132,6 +132,10 @@ CASES = [
     ('name-blank-at-start', swap(b'Bravo\n', b' Bravo\n'), 0, [(3, 1, W)]),
     ('name-control-byte', swap(b'Bravo\n', b'Bra\x01vo\n'), 0, [(3, 4, W)]),
     ('name-nul-byte', swap(b'Bravo\n', b'Alpha\x00q\n'), 0, [(3, None, W), (3, 6, W)]),
+    # A byte that is not UTF-8, which the JSON and the CSV show as U+FFFD:
+    # the first of a name, at its column, also after a control character.
+    ('name-byte-not-utf8', swap(b'Bravo\n', b'Br\xe2\x82vo\xff\n'), 0, [(3, 3, W)]),
+    ('name-control-and-byte-not-utf8', swap(b'Bravo\n', b'\x01\xc3\n'), 0, [(3, 1, W), (3, 2, W)]),
     # The same name, an accent stored one way and the other.
     ('name-accent-stored-apart', swap(b'Alpha\n', 'Zo\u00eb\n'.encode(), swap(b'Bravo\n', 'Zoe\u0308\n'.encode())), 0,
      [(3, None, W)]),
@@ -444,20 +448,46 @@ def main():
     expect('json-lines', rc == 2 and len(objs) == 2 and objs[0]['outcome'] == 'File Init Error:Fatal !!' and
            objs[1]['tournament_winner'] == 'Bravo' and [p['total'] for p in objs[1]['players']] == [418, 487])
 
-    # Names made of hostile bytes: JSON keeps every byte, CSV opens as text.
+    # Names made of hostile bytes: JSON keeps every character, CSV opens as
+    # text, and a byte that is not UTF-8 is U+FFFD in both, never another
+    # letter.
     hostile = [b'=1+2', b'"a,b"', b'\xff\xfeX', 'Jörg'.encode(), b'@x\tz']
     names = b''.join(n + b'\n' for n in hostile[:4])
     put('hostile.txt', b'4\n' + names + (b'\n' * 12 + b'#\n') * 3)
     rc, out, err = run(['--json', 'hostile.txt'])
     got = [p['name'] for p in json.loads(out)['players']]
-    want = ['=1+2', '"a,b"', '\xff\xfeX', 'Jörg']
+    want = ['=1+2', '"a,b"', '\ufffd\ufffdX', 'Jörg']
     expect('json-names', got == want, '%r' % got)
     rc, out, err = run(['--csv', 'hostile.txt', 'two.txt'])
     rows = list(csv.reader(io.StringIO(out.decode('utf-8'), newline='')))
     expect('csv', rows[0][:4] == ['file', 'match', 'player', 'frame 1'] and len(rows) == 1 + 12 + 6 and
-           [r[2] for r in rows[1:5]] == ["'=1+2", '"a,b"', '\xff\xfeX', 'Jörg'] and
+           [r[2] for r in rows[1:5]] == ["'=1+2", '"a,b"', '\ufffd\ufffdX', 'Jörg'] and
            rows[13] == ['two.txt', '0', 'Alpha', '20', '15', '8', '10', '20', '28', '19', '9', '9', '19', '157'] and
            out.count(b'\r\n') == 19 and err.count(b'no balls at all') == 12, '%r %r' % (rows[:6], err))
+    # The byte C3 is not the letter Ã (C3 83), which Latin-1 would make of
+    # it, nor is a file named by bytes FF FE the file ÿþ. Two names that
+    # differ only in such a byte are alike in the JSON and the CSV, and
+    # told apart by their warnings, each of which names its byte.
+    latin = b'4\n\xc3\n\xc3\x83\nA\xc3\nA\xc4\n' + (b'\n' * 12 + b'#\n') * 3
+    odd = 'latin.txt' if emulator else os.fsdecode(b'\xff\xfe.txt')
+    put(odd, latin)
+    rc, out, err = run(['--json', odd])
+    obj = json.loads(out)
+    said = [(d['line'], d['column'], d['message']) for d in obj['diagnostics'] if 'UTF-8' in d['message']]
+    expect('json: bytes not UTF-8 as U+FFFD, a name and a file name; the warnings tell the names apart',
+           [p['name'] for p in obj['players']] == ['\ufffd', 'Ã', 'A\ufffd', 'A\ufffd'] and
+           obj['file'] == ('latin.txt' if emulator else '\ufffd\ufffd.txt') and said == [
+               (2, 1, "player 1's name holds the byte \\xc3, which is not UTF-8: the JSON and the CSV show it as "
+                      "U+FFFD, as they show every such byte"),
+               (4, 2, "player 3's name holds the byte \\xc3, which is not UTF-8: the JSON and the CSV show it as "
+                      "U+FFFD, as they show every such byte"),
+               (5, 2, "player 4's name holds the byte \\xc4, which is not UTF-8: the JSON and the CSV show it as "
+                      "U+FFFD, as they show every such byte")], '%r %r' % (obj['file'], said))
+    rc, out, err = run(['--csv', odd])
+    name = b'latin.txt' if emulator else b'\xef\xbf\xbd\xef\xbf\xbd.txt'
+    expect('csv: bytes not UTF-8 as U+FFFD, a name and a file name', out.split(b'\r\n')[1:5] == [
+        b'"%s",0,"%s",0,0,0,0,0,0,0,0,0,0,0' % (name, n) for n in
+        (b'\xef\xbf\xbd', b'\xc3\x83', b'A\xef\xbf\xbd', b'A\xef\xbf\xbd')], '%r' % out[:300])
 
     # The average is the pinfall divided by three and truncated, on the page
     # and on the sheets, also where the pinfall has wrapped below 0.

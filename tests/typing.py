@@ -456,6 +456,23 @@ def lead_bytes():
     rc = t.end()
     expect('lead bytes: the game kept as typed (%r)' % rc, rc == 130 and content('lead.sheets') == 'A\n\nmatch 0\nA: 9-\n'
            and t.restored(), repr(content('lead.sheets')))
+    # Bytes that only look like a letter: an overlong form, a surrogate, a
+    # code point past U+10FFFF. Each is refused as a byte that begins no
+    # letter is, and no name holds it.
+    gone('lead.sheets')
+    t = Run('lead.sheets')
+    t.raw_mode()
+    t.send(b'1\rA')
+    for fake in (b'\xe0\x80\xaf', b'\xed\xa0\x80', b'\xf4\x90\x80\x80', b'\xc0\xaf'):
+        t.send(fake)
+        expect('the bytes %s in a name: refused, the name as it was' % fake.hex(' '), t.row(4) == 'Player 1: A' and
+               t.row(18) == 'A name is letters, digits and blanks, as on the sheet; that key types none.', t.screen())
+    t.send(b'\r\x03')
+    rc = t.end()
+    with open(path('lead.sheets'), 'rb') as f:
+        kept = f.read()
+    expect('bytes that are no letter: the name without them (%r)' % rc, rc == 130 and kept == b'A\n' and t.restored(),
+           repr(kept))
 
 
 def unfinished_total():
