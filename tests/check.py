@@ -489,18 +489,41 @@ def main():
         b'"%s",0,"%s",0,0,0,0,0,0,0,0,0,0,0' % (name, n) for n in
         (b'\xef\xbf\xbd', b'\xc3\x83', b'A\xef\xbf\xbd', b'A\xef\xbf\xbd')], '%r' % out[:300])
 
-    # The average is the pinfall divided by three and truncated, on the page
-    # and on the sheets, also where the pinfall has wrapped below 0.
+    # The average is the pinfall over the games bowled, the fraction dropped,
+    # on the page and on the sheets, also where the pinfall has wrapped below
+    # 0. A game not bowled (a match missed, its three lines empty) shows as
+    # not bowled, and a player who bowled none has no average; the pinfall
+    # and the places stay skorvel's. Each row: the place, the name, the three
+    # games (None not bowled), the pinfall and the average (None for none).
+    missed = EXAMPLE.split(b'\n')
+    at = missed.index(b'6 7 10 8 5 9 4 10 3 7')  # Alpha's game of match 1
+    missed[at:at + 3] = [b''] * 3
+    put('missed.txt', b'\n'.join(missed))
     put('wrapped.txt', b'1\nWrap\n' + b'30000\n0\n0\n#\n' * 2 + b'\n\n\n#\n')
-    for name, rows in (('two.txt', [('Bravo', 487, 162), ('Alpha', 418, 139)]), ('wrapped.txt', [('Wrap', -5536, -1845)])):
-        rc, page, err = run(['--html', name])
-        found = re.findall(r'<th class="who" scope="row">([^<]*)</th>(?:<td>-?\d+</td>){3}<td>(-?\d+)</td><td>(-?\d+)</td>',
-                           page.decode('utf-8'))
-        rc, sheet, err = run(['--sheet', name])
-        lines = [l.split() for l in sheet.decode('utf-8').splitlines()]
-        figures = [(l[1], int(l[-2]), int(l[-1])) for l in lines if len(l) == 7 and l[1] in [r[0] for r in rows]]
-        expect('average of %s on the page and the sheets' % name,
-               [(n, int(t), int(a)) for n, t, a in found] == rows and sorted(figures) == sorted(rows), '%r %r' % (found, figures))
+    put('absent.txt', b'2\nAlpha\nBravo\n' + (b'\n' * 3 + b'9\n\n\n#\n') * 3)
+    for name, rows in (
+            ('two.txt', [(1, 'Bravo', [125, 215, 147], 487, 162), (2, 'Alpha', [157, 128, 133], 418, 139)]),
+            ('missed.txt', [(1, 'Bravo', [125, 215, 147], 487, 162), (2, 'Alpha', [157, None, 133], 290, 145)]),
+            ('wrapped.txt', [(1, 'Wrap', [30000, 30000, None], -5536, -2768)]),
+            ('absent.txt', [(1, 'Bravo', [9, 9, 9], 27, 9), (2, 'Alpha', [None] * 3, 0, None)])):
+        dash = any(None in games for _, _, games, _, _ in rows)
+        sheet = ''.join('%2d   %-12s' % (place, who) + ''.join(' %8s' % ('-' if g is None else g) for g in games) +
+                        ' %8d %8s\n' % (pins, '-' if avg is None else avg) for place, who, games, pins, avg in rows)
+        sheet = ('\nstandings          match 0  match 1  match 2  pinfall  average\n' + sheet +
+                 ('- a game not bowled, which the average leaves out\n' if dash else '') + '\nwinner of match 0: ')
+        cell = '<td>&ndash;<span class="sr"> not bowled</span></td>'
+        page = ''.join('<tr%s><td>%d</td><th class="who" scope="row">%s</th>' % (' class="won"' * (place == 1), place, who) +
+                       ''.join(cell if g is None else '<td>%d</td>' % g for g in games) +
+                       '<td>%d</td><td>%s</td></tr>\n' % (pins, '&ndash;' if avg is None else avg)
+                       for place, who, games, pins, avg in rows)
+        page = '<tbody>\n' + page + '</tbody></table>\n' + (
+            '<p class="legend">&ndash; a game not bowled, which the average leaves out.</p>\n' if dash else '') + \
+            '<ul class="winners">'
+        _, html_out, _ = run(['--html', name])
+        _, sheet_out, _ = run(['--sheet', name])
+        expect('average of %s on the page and the sheets' % name, text(sheet.encode()) in sheet_out and
+               page.encode() in html_out, '%s\n%s' % (sheet_out.decode('utf-8', 'replace')[-700:],
+                                                      html_out.decode('utf-8', 'replace')[-3000:-2000]))
 
     # Every character that a spreadsheet takes as the start of a formula,
     # at the start of a name or of the file's name, opens as text.

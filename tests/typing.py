@@ -1191,8 +1191,9 @@ def opened(pid, name):
 def standings():
     """A run that goes on with a sheets file says so on its first screen,
     with the games in it; at the end the standings, each player in a
-    place by pinfall ("1=" a place shared), the game totals, pinfall and
-    average truncated as the page has them, and the winners."""
+    place by pinfall ("1=" a place shared), the game totals (- for a game
+    not bowled), pinfall and the average of the games bowled, truncated as
+    the page has them, and the winners."""
     g300, g90, g91 = STRIKES + ' = 300', '9-- ' * 9 + '9-- = 90', '9-- ' * 9 + 'X-- = 91'
     put('ends.sheets', 'Ann\nBob\nCy\nDee\n\nmatch 0\nAnn: %s\nBob: %s\nCy: %s\nDee: %s\n\nmatch 1\nAnn: = 0\n'
         'Bob: = 0\nCy: %s\nDee: %s\n\nmatch 2\nAnn: = 0\nBob: = 0\nCy: %s\n' % (g300, g300, g90, g90, g90, g90, g91))
@@ -1205,19 +1206,38 @@ def standings():
     t.send('\r')
     rc = t.end()
     want = ['place player        match 0  match 1  match 2  pinfall  average',
-            '1=    Ann               300        0        0      300      100',
-            '1=    Bob               300        0        0      300      100',
+            '1=    Ann               300        -        -      300      300',
+            '1=    Bob               300        -        -      300      300',
             '3     Cy                 90       90       91      271       90',
-            '4     Dee                90       90        0      180       60',
-            '= a place shared: the same total pinfall', '',
+            '4     Dee                90       90        -      180       90',
+            '= a place shared: the same total pinfall',
+            '- a game not bowled, which the average leaves out', '',
             'winner of match 0: Ann (a tie at 300 with Bob; skorvel names the first)',
             'winner of match 1: Cy (a tie at 90 with Dee; skorvel names the first)',
             'winner of match 2: Cy', '',
             'tournament winner: Ann (a tie at 300 with Bob; skorvel names the first)']
-    expect('the end: the standings in places, shared ones marked, pinfall and average, the winners (%r)' % rc,
-           rc == 0 and [t.row(r) for r in range(2, 14)] == want and
-           t.row(15) == 'The score file is ends.txt: skorvel ends.txt shows the report.', t.screen())
+    expect('the end: the standings in places, shared ones marked, a game not bowled as such, pinfall and the '
+           'average of the games bowled, the winners (%r)' % rc,
+           rc == 0 and [t.row(r) for r in range(2, 15)] == want and
+           t.row(16) == 'The score file is ends.txt: skorvel ends.txt shows the report.', t.screen())
     t.restored()
+    # A player who bowled no game has no average; a place not shared needs
+    # no legend of its own.
+    put('absent.sheets', 'Ann\nBob\n' + ''.join('\nmatch %d\nAnn: %s\nBob:\n' % (m, g90) for m in range(3)))
+    t = Run('absent.sheets')
+    t.raw_mode()
+    want = ['place player        match 0  match 1  match 2  pinfall  average',
+            '1     Ann                90       90       90      270       90',
+            '2     Bob                 -        -        -        0        -',
+            '- a game not bowled, which the average leaves out', '',
+            'winner of match 0: Ann', 'winner of match 1: Ann', 'winner of match 2: Ann', '',
+            'tournament winner: Ann', '',
+            'The score file is absent.txt: skorvel absent.txt shows the report.']
+    expect('the end: no average for a player who bowled no game',
+           t.until('tournament winner: Ann') and [t.row(r) for r in range(2, 14)] == want, t.screen())
+    t.send('\r')
+    rc = t.end()
+    expect('the end: no average, Enter (%r)' % rc, rc == 0 and t.restored(), t.screen())
     put('one.sheets', 'Ann\n\nmatch 0\nAnn: X\n')
     t = Run('one.sheets')
     expect('resumed: one game in the file', t.until('resumed: 1 of the 3 games is in one.sheets'), t.screen())
@@ -1304,8 +1324,8 @@ def end_mends():
     t.send('9-\r\r9\r')
     first = content('late.txt')
     expect('from the end: the standings wait, the score file written',
-           t.proc.poll() is None and places() == ['1     Ann               300        0        0      300      100',
-                                                  '2     Bob                90        0        9       99       33']
+           t.proc.poll() is None and places() == ['1     Ann               300        -        -      300      300',
+                                                  '2     Bob                90        -        9       99       49']
            and first == byfile().stdout.decode() and t.row(20).startswith('Enter: done'), t.screen())
     t.send(UP * 5)
     expect('from the end: Up, the games from the last, back to match 0',
@@ -1316,8 +1336,8 @@ def end_mends():
     r = byfile()
     expect('from the end: a game of match 0 mended, SHEETS written anew, back at the standings, drawn anew',
            'Bob: X %s = 100\n' % ' '.join(['9--'] * 9) in mended and
-           places() == ['1     Ann               300        0        0      300      100',
-                        '2     Bob               100        0        9      109       36'] and
+           places() == ['1     Ann               300        -        -      300      300',
+                        '2     Bob               100        -        9      109       54'] and
            t.row(13) == 'The score file late.txt is written anew: skorvel late.txt shows the report.' and
            t.row(14) == "Bob's game of match 0 is mended in late.sheets.", t.screen())
     expect('from the end: the score file written anew, as skorvel-enter SHEETS writes it',

@@ -809,14 +809,6 @@ bool readsheets(const char *file, sheets &s)
 	return true;
 }
 
-bool bowled(const sgame &g)
-{
-	for (int f = 0; f < maxfrm; f++)
-		if (g.n[f] > 0)
-			return true;
-	return false;
-}
-
 void complete(const sheets &s)
 {
 	if (s.cut || s.scores)
@@ -846,7 +838,7 @@ void complete(const sheets &s)
 			if (g.line == 0 && g.likely == 0)
 				tell(s.headline[m], 0, true, "match %d has no game line for %s: add it to its block; a game "
 					"that was not bowled is a game line with no boxes, %s:", m + s.shift, named(s, p), named(s, p));
-			else if (g.total == -1 && bowled(g) && none++ == 0)
+			else if (g.total == -1 && bowled(g.n) && none++ == 0)
 				first = g.line;
 		}
 	}
