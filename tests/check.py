@@ -132,6 +132,10 @@ CASES = [
     ('name-blank-at-start', swap(b'Bravo\n', b' Bravo\n'), 0, [(3, 1, W)]),
     ('name-control-byte', swap(b'Bravo\n', b'Bra\x01vo\n'), 0, [(3, 4, W)]),
     ('name-nul-byte', swap(b'Bravo\n', b'Alpha\x00q\n'), 0, [(3, None, W), (3, 6, W)]),
+    # A byte that is not UTF-8, which the JSON and the CSV show as U+FFFD:
+    # the first of a name, at its column, also after a control character.
+    ('name-byte-not-utf8', swap(b'Bravo\n', b'Br\xe2\x82vo\xff\n'), 0, [(3, 3, W)]),
+    ('name-control-and-byte-not-utf8', swap(b'Bravo\n', b'\x01\xc3\n'), 0, [(3, 1, W), (3, 2, W)]),
     # The same name, an accent stored one way and the other.
     ('name-accent-stored-apart', swap(b'Alpha\n', 'Zo\u00eb\n'.encode(), swap(b'Bravo\n', 'Zoe\u0308\n'.encode())), 0,
      [(3, None, W)]),
@@ -444,33 +448,82 @@ def main():
     expect('json-lines', rc == 2 and len(objs) == 2 and objs[0]['outcome'] == 'File Init Error:Fatal !!' and
            objs[1]['tournament_winner'] == 'Bravo' and [p['total'] for p in objs[1]['players']] == [418, 487])
 
-    # Names made of hostile bytes: JSON keeps every byte, CSV opens as text.
+    # Names made of hostile bytes: JSON keeps every character, CSV opens as
+    # text, and a byte that is not UTF-8 is U+FFFD in both, never another
+    # letter.
     hostile = [b'=1+2', b'"a,b"', b'\xff\xfeX', 'Jörg'.encode(), b'@x\tz']
     names = b''.join(n + b'\n' for n in hostile[:4])
     put('hostile.txt', b'4\n' + names + (b'\n' * 12 + b'#\n') * 3)
     rc, out, err = run(['--json', 'hostile.txt'])
     got = [p['name'] for p in json.loads(out)['players']]
-    want = ['=1+2', '"a,b"', '\xff\xfeX', 'Jörg']
+    want = ['=1+2', '"a,b"', '\ufffd\ufffdX', 'Jörg']
     expect('json-names', got == want, '%r' % got)
     rc, out, err = run(['--csv', 'hostile.txt', 'two.txt'])
     rows = list(csv.reader(io.StringIO(out.decode('utf-8'), newline='')))
     expect('csv', rows[0][:4] == ['file', 'match', 'player', 'frame 1'] and len(rows) == 1 + 12 + 6 and
-           [r[2] for r in rows[1:5]] == ["'=1+2", '"a,b"', '\xff\xfeX', 'Jörg'] and
+           [r[2] for r in rows[1:5]] == ["'=1+2", '"a,b"', '\ufffd\ufffdX', 'Jörg'] and
            rows[13] == ['two.txt', '0', 'Alpha', '20', '15', '8', '10', '20', '28', '19', '9', '9', '19', '157'] and
            out.count(b'\r\n') == 19 and err.count(b'no balls at all') == 12, '%r %r' % (rows[:6], err))
+    # The byte C3 is not the letter Ã (C3 83), which Latin-1 would make of
+    # it, nor is a file named by bytes FF FE the file ÿþ. Two names that
+    # differ only in such a byte are alike in the JSON and the CSV, and
+    # told apart by their warnings, each of which names its byte.
+    latin = b'4\n\xc3\n\xc3\x83\nA\xc3\nA\xc4\n' + (b'\n' * 12 + b'#\n') * 3
+    odd = 'latin.txt' if emulator else os.fsdecode(b'\xff\xfe.txt')
+    put(odd, latin)
+    rc, out, err = run(['--json', odd])
+    obj = json.loads(out)
+    said = [(d['line'], d['column'], d['message']) for d in obj['diagnostics'] if 'UTF-8' in d['message']]
+    expect('json: bytes not UTF-8 as U+FFFD, a name and a file name; the warnings tell the names apart',
+           [p['name'] for p in obj['players']] == ['\ufffd', 'Ã', 'A\ufffd', 'A\ufffd'] and
+           obj['file'] == ('latin.txt' if emulator else '\ufffd\ufffd.txt') and said == [
+               (2, 1, "player 1's name holds the byte \\xc3, which is not UTF-8: the JSON and the CSV show it as "
+                      "U+FFFD, as they show every such byte"),
+               (4, 2, "player 3's name holds the byte \\xc3, which is not UTF-8: the JSON and the CSV show it as "
+                      "U+FFFD, as they show every such byte"),
+               (5, 2, "player 4's name holds the byte \\xc4, which is not UTF-8: the JSON and the CSV show it as "
+                      "U+FFFD, as they show every such byte")], '%r %r' % (obj['file'], said))
+    rc, out, err = run(['--csv', odd])
+    name = b'latin.txt' if emulator else b'\xef\xbf\xbd\xef\xbf\xbd.txt'
+    expect('csv: bytes not UTF-8 as U+FFFD, a name and a file name', out.split(b'\r\n')[1:5] == [
+        b'"%s",0,"%s",0,0,0,0,0,0,0,0,0,0,0' % (name, n) for n in
+        (b'\xef\xbf\xbd', b'\xc3\x83', b'A\xef\xbf\xbd', b'A\xef\xbf\xbd')], '%r' % out[:300])
 
-    # The average is the pinfall divided by three and truncated, on the page
-    # and on the sheets, also where the pinfall has wrapped below 0.
+    # The average is the pinfall over the games bowled, the fraction dropped,
+    # on the page and on the sheets, also where the pinfall has wrapped below
+    # 0. A game not bowled (a match missed, its three lines empty) shows as
+    # not bowled, and a player who bowled none has no average; the pinfall
+    # and the places stay skorvel's. Each row: the place, the name, the three
+    # games (None not bowled), the pinfall and the average (None for none).
+    missed = EXAMPLE.split(b'\n')
+    at = missed.index(b'6 7 10 8 5 9 4 10 3 7')  # Alpha's game of match 1
+    missed[at:at + 3] = [b''] * 3
+    put('missed.txt', b'\n'.join(missed))
     put('wrapped.txt', b'1\nWrap\n' + b'30000\n0\n0\n#\n' * 2 + b'\n\n\n#\n')
-    for name, rows in (('two.txt', [('Bravo', 487, 162), ('Alpha', 418, 139)]), ('wrapped.txt', [('Wrap', -5536, -1845)])):
-        rc, page, err = run(['--html', name])
-        found = re.findall(r'<th class="who" scope="row">([^<]*)</th>(?:<td>-?\d+</td>){3}<td>(-?\d+)</td><td>(-?\d+)</td>',
-                           page.decode('utf-8'))
-        rc, sheet, err = run(['--sheet', name])
-        lines = [l.split() for l in sheet.decode('utf-8').splitlines()]
-        figures = [(l[1], int(l[-2]), int(l[-1])) for l in lines if len(l) == 7 and l[1] in [r[0] for r in rows]]
-        expect('average of %s on the page and the sheets' % name,
-               [(n, int(t), int(a)) for n, t, a in found] == rows and sorted(figures) == sorted(rows), '%r %r' % (found, figures))
+    put('absent.txt', b'2\nAlpha\nBravo\n' + (b'\n' * 3 + b'9\n\n\n#\n') * 3)
+    for name, rows in (
+            ('two.txt', [(1, 'Bravo', [125, 215, 147], 487, 162), (2, 'Alpha', [157, 128, 133], 418, 139)]),
+            ('missed.txt', [(1, 'Bravo', [125, 215, 147], 487, 162), (2, 'Alpha', [157, None, 133], 290, 145)]),
+            ('wrapped.txt', [(1, 'Wrap', [30000, 30000, None], -5536, -2768)]),
+            ('absent.txt', [(1, 'Bravo', [9, 9, 9], 27, 9), (2, 'Alpha', [None] * 3, 0, None)])):
+        dash = any(None in games for _, _, games, _, _ in rows)
+        sheet = ''.join('%2d   %-12s' % (place, who) + ''.join(' %8s' % ('-' if g is None else g) for g in games) +
+                        ' %8d %8s\n' % (pins, '-' if avg is None else avg) for place, who, games, pins, avg in rows)
+        sheet = ('\nstandings          match 0  match 1  match 2  pinfall  average\n' + sheet +
+                 ('- a game not bowled, which the average leaves out\n' if dash else '') + '\nwinner of match 0: ')
+        cell = '<td>&ndash;<span class="sr"> not bowled</span></td>'
+        page = ''.join('<tr%s><td>%d</td><th class="who" scope="row">%s</th>' % (' class="won"' * (place == 1), place, who) +
+                       ''.join(cell if g is None else '<td>%d</td>' % g for g in games) +
+                       '<td>%d</td><td>%s</td></tr>\n' % (pins, '&ndash;' if avg is None else avg)
+                       for place, who, games, pins, avg in rows)
+        page = '<tbody>\n' + page + '</tbody></table>\n' + (
+            '<p class="legend">&ndash; a game not bowled, which the average leaves out.</p>\n' if dash else '') + \
+            '<ul class="winners">'
+        _, html_out, _ = run(['--html', name])
+        _, sheet_out, _ = run(['--sheet', name])
+        expect('average of %s on the page and the sheets' % name, text(sheet.encode()) in sheet_out and
+               page.encode() in html_out, '%s\n%s' % (sheet_out.decode('utf-8', 'replace')[-700:],
+                                                      html_out.decode('utf-8', 'replace')[-3000:-2000]))
 
     # Every character that a spreadsheet takes as the start of a formula,
     # at the start of a name or of the file's name, opens as text.

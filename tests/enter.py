@@ -216,6 +216,12 @@ CASES = [
       'it: take the blank out of the quotes, unless the score file is to keep it',
       'player 4\'s name holds the control character \\x01, which skorvel\'s report writes to the screen as it is: '
       'take it out of the name']),
+    # Two names that differ only in a byte that is not UTF-8, which the
+    # checker's JSON and CSV show as U+FFFD: each warned of, naming its byte.
+    ('names-alike-but-for-bytes-not-utf8', tourn().replace('Alpha', 'A\udcc3').replace('Bravo', 'A\udcc4').encode(
+        'utf-8', 'surrogateescape'), 0, [(1, 2, W), (2, 2, W)],
+     ['player %d\'s name holds the byte \\x%s, which is not UTF-8: the JSON and the CSV of skorvel-check show it as '
+      'U+FFFD, as they show every such byte; write the name in UTF-8' % (p, b) for p, b in ((1, 'c3'), (2, 'c4'))]),
     # A name that begins with #, in quotes as the sheets file writes it: a
     # name all the same, whose line in the score file looks like a separator.
     ('names-begin-with-hash', '"#a"\n"#b"\n"#c"\n' + ''.join('\nmatch %d\n"#a":\n"#b":\n"#c":\n' % m for m in range(3)),

@@ -1,13 +1,58 @@
-// The checker's formats write a diagnostic's notes with it: under their
-// error or warning in the text, inside it in the JSON, and on the page both
-// beside the game and, for an error, in the banner.
+// The writers that the formats share take any bytes and write no byte as a
+// letter that it is not; and the checker's formats write a diagnostic's
+// notes with it: under their error or warning in the text, inside it in the
+// JSON, and on the page both beside the game and, for an error, in the
+// banner.
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
 #include "checker.h"
+#include "formats.h"
 #include "helpers.h"
+
+struct bytescase {
+	const char *name;
+	std::string_view bytes;
+	const char *json;  // jsonstr's string, quotes and all
+	const char *csv;   // csvfield's field
+	const char *html;  // htmltext's text
+};
+void PrintTo(const bytescase &c, std::ostream *os) { *os << c.name; }
+class Bytes : public testing::TestWithParam<bytescase> {};
+
+TEST_P(Bytes, WrittenAsThemselvesOrAsNoLetter)
+{
+	const bytescase &c = GetParam();
+	std::string s(c.bytes);  // csvfield takes a string that ends at its NUL
+	int len = static_cast<int>(s.size());
+	EXPECT_EQ(output([&] { jsonstr(stdout, s.c_str(), len); }), c.json);
+	EXPECT_EQ(output([&] { csvfield(stdout, s.c_str()); }), c.csv);
+	EXPECT_EQ(output([&] { htmltext(stdout, s.c_str(), len); }), c.html);
+}
+
+#define FFFD "\xef\xbf\xbd"  // U+FFFD
+// The byte C3 alone and the letter it would be in Latin-1, U+00C3, differ
+// in every format; so do bytes FF FE and the letters U+00FF U+00FE.
+const bytescase bytescases[] = {
+	{"Plain", "Alpha", "\"Alpha\"", "\"Alpha\"", "Alpha"},
+	{"Accented", "J\xc3\xb6rg", "\"J\xc3\xb6rg\"", "\"J\xc3\xb6rg\"", "J\xc3\xb6rg"},
+	{"LatinOneByte", "\xc3", "\"" FFFD "\"", "\"" FFFD "\"", "\\xc3"},
+	{"TheLetterItWouldBe", "\xc3\x83", "\"\xc3\x83\"", "\"\xc3\x83\"", "\xc3\x83"},
+	{"ByteOrderOfUTF16", "\xff\xfe.txt", "\"" FFFD FFFD ".txt\"", "\"" FFFD FFFD ".txt\"", "\\xff\\xfe.txt"},
+	{"TheLettersTheyWouldBe", "\xc3\xbf\xc3\xbe", "\"\xc3\xbf\xc3\xbe\"", "\"\xc3\xbf\xc3\xbe\"", "\xc3\xbf\xc3\xbe"},
+	{"CutShortThenASCII", "\xe2\x82x", "\"" FFFD "x\"", "\"" FFFD "x\"", "\\xe2\\x82x"},
+	{"Overlong", "\xc0\xaf", "\"" FFFD FFFD "\"", "\"" FFFD FFFD "\"", "\\xc0\\xaf"},
+	{"Surrogate", "\xed\xa0\x80", "\"" FFFD FFFD FFFD "\"", "\"" FFFD FFFD FFFD "\"", "\\xed\\xa0\\x80"},
+	{"QuotesAndBackslash", "a\"b\\", "\"a\\\"b\\\\\"", "\"a\"\"b\\\"", "a&quot;b\\"},
+	{"ControlAndMarkup", "<\x1b>&'", "\"<\\u001b>&'\"", "\"<\x1b>&'\"", "&lt;\xe2\x90\x9b&gt;&amp;&#39;"},
+	{"Formula", "=1+\xc3", "\"=1+" FFFD "\"", "\"'=1+" FFFD "\"", "=1+\\xc3"},
+};
+#undef FFFD
+INSTANTIATE_TEST_SUITE_P(Table, Bytes, testing::ValuesIn(bytescases),
+	[](const testing::TestParamInfo<bytescase> &i) { return std::string(i.param.name); });
 
 // How many times s holds t.
 static int count(const std::string &s, const std::string &t)

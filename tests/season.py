@@ -654,6 +654,30 @@ for argv in ([], ['--rules', put('odd.rules', 'handicap 9999 100\n')]):
                                                ['\\x01\\x02\\x03\\x04\\x05\\x06\\x07\\x08', '李小', '\U0001f3b3x']),
            '%r' % narrow(out) or text(out))
 
+# Names and a file name of bytes that are not UTF-8: the JSON and the CSV
+# write each such byte as U+FFFD, never as another letter (the byte C3 is
+# not the letter \u00c3, C3 83), and the checker's warning of each name,
+# which names its byte, tells apart two names that differ only there.
+LATIN = b'4\n\xc3\n\xc3\x83\nA\xc3\nA\xc4\n' + ''.join(g * 4 + '#\n' for g in (S, P, O)).encode()
+night = 'latin.txt' if EMULATOR else os.fsdecode(b'\xff\xfe.txt')
+put(os.path.join('latin', night), LATIN)
+rc, out, err = run(['--json', 'latin'])
+objs = jsonlines(out) if rc == 0 else [{}]
+names = ['\ufffd', '\u00c3', 'A\ufffd', 'A\ufffd']
+said = [line for line in text(err).splitlines() if 'UTF-8' in line]
+file = 'latin%s%s' % (SEP, 'latin.txt' if EMULATOR else '\\xff\\xfe.txt')
+expect('bytes not UTF-8: the JSON\'s names and file name with U+FFFD, each name warned of with its byte',
+       rc == 0 and objs[0].get('file') == 'latin%s%s' % (SEP, 'latin.txt' if EMULATOR else '\ufffd\ufffd.txt') and
+       [p['name'] for p in objs[0]['players']] == names and sorted(o['name'] for o in objs[1:]) == sorted(names) and
+       said == ['%s:%d:%d: warning: player %d\'s name holds the byte \\x%s, which is not UTF-8: the JSON and the CSV '
+                'show it as U+FFFD, as they show every such byte' % (file, line, col, p, b)
+                for line, col, p, b in ((2, 1, 1, 'c3'), (4, 2, 3, 'c3'), (5, 2, 4, 'c4'))],
+       '%d %r %r' % (rc, objs[:1], said))
+rc, out, err = run(['--csv', 'latin'])
+cells = sorted(row.split(b',')[1] for row in out.split(b'\r\n')[1:] if row)
+expect('bytes not UTF-8: the CSV\'s names with U+FFFD', rc == 0 and cells == sorted(
+    [b'"\xef\xbf\xbd"', b'"\xc3\x83"', b'"A\xef\xbf\xbd"', b'"A\xef\xbf\xbd"']), '%d %r' % (rc, cells))
+
 # The table of bowlers holds 1024: the 1025th is an error of its night.
 G4 = '4\n%s\n%s\n%s\n%s\n' + ''.join(g * 4 + '#\n' for g in (S, P, O))
 for k in range(257):

@@ -158,11 +158,10 @@ TAGS = {'html': {'lang'}, 'head': set(), 'meta': {'charset', 'name', 'content'},
 
 
 strange, shown = markup(data.decode('utf-8'), TAGS)
-names = [''.join(chr(ord(c) - 0xdc00) if 0xdc80 <= ord(c) <= 0xdcff else c
-                 for c in n.decode('utf-8', 'surrogateescape')) for n in hostile]
+names = [n.decode('utf-8', 'backslashreplace') for n in hostile]  # \xHH, as the messages show such a byte
 expect('hostile names: status 0, only the elements and attributes the program writes', rc == 0 and
        not strange, '%r' % strange[:5])
-expect('hostile names: shown as text, the bytes that are not UTF-8 as in the JSON',
+expect('hostile names: shown as text, the bytes that are not UTF-8 escaped as the text shows them',
        all(n in shown for n in names), '%r' % [n for n in names if n not in shown])
 fetched, errors = browser.load(path, 1280)
 counts = json.loads(browser.js('JSON.stringify([document.scripts.length, document.querySelectorAll("b, i").length,'

@@ -1,6 +1,6 @@
 // The text routines: every byte of a score file shown without a control
 // code reaching a terminal, valid UTF-8 kept as it is, the columns a
-// terminal gives it, and the JSON's and the page's UTF-8 for any byte.
+// terminal gives it, and the JSON's UTF-8 for any byte.
 #include <string>
 #include <string_view>
 
@@ -14,7 +14,8 @@ struct textcase {
 	std::string_view bytes;
 	const char *shown;  // as the messages show it
 	int cols;           // the columns it takes on a terminal
-	std::string_view utf8;  // as the JSON writes it: a byte of no UTF-8 character as U+0080 to U+00FF
+	std::string_view utf8;  // as the JSON writes it: bytes of no UTF-8 character as U+FFFD, one for each
+	                        // start of a character cut short and one for each other byte
 };
 void PrintTo(const textcase &c, std::ostream *os) { *os << c.name; }
 class Text : public testing::TestWithParam<textcase> {};
@@ -36,6 +37,7 @@ TEST_P(Text, ShownAndCounted)
 }
 
 using namespace std::literals;
+#define FFFD "\xef\xbf\xbd"  // U+FFFD
 const textcase textcases[] = {
 	{"Plain", "Alpha", "Alpha", 5, "Alpha"},
 	{"BackslashAsItIs", "a\\b", "a\\b", 3, "a\\b"},
@@ -47,19 +49,22 @@ const textcase textcases[] = {
 	{"C1Last", "\xc2\x9f", "\\xc2\\x9f", 8, "\xc2\x9f"},
 	{"NoBreakSpaceAfterC1", "\xc2\xa0", "\xc2\xa0", 1, "\xc2\xa0"},
 	{"Accented", "J\xc3\xbcrgen", "J\xc3\xbcrgen", 6, "J\xc3\xbcrgen"},
-	{"OverlongSlash", "\xc0\xaf", "\\xc0\\xaf", 8, "\xc3\x80\xc2\xaf"},
-	{"OverlongThree", "\xe0\x80\xaf", "\\xe0\\x80\\xaf", 12, "\xc3\xa0\xc2\x80\xc2\xaf"},
-	{"OverlongFour", "\xf0\x8f\xbf\xbf", "\\xf0\\x8f\\xbf\\xbf", 16, "\xc3\xb0\xc2\x8f\xc2\xbf\xc2\xbf"},
-	{"TruncatedAtTheEnd", "ab\xe2\x82", "ab\\xe2\\x82", 10, "ab\xc3\xa2\xc2\x82"},
-	{"TruncatedBeforeASCII", "\xe2\x82x", "\\xe2\\x82x", 9, "\xc3\xa2\xc2\x82x"},
-	{"Surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80", 12, "\xc3\xad\xc2\xa0\xc2\x80"},
+	{"OverlongSlash", "\xc0\xaf", "\\xc0\\xaf", 8, FFFD FFFD},
+	{"OverlongThree", "\xe0\x80\xaf", "\\xe0\\x80\\xaf", 12, FFFD FFFD FFFD},
+	{"OverlongFour", "\xf0\x8f\xbf\xbf", "\\xf0\\x8f\\xbf\\xbf", 16, FFFD FFFD FFFD FFFD},
+	{"TruncatedAtTheEnd", "ab\xe2\x82", "ab\\xe2\\x82", 10, "ab" FFFD},
+	{"TruncatedBeforeASCII", "\xe2\x82x", "\\xe2\\x82x", 9, FFFD "x"},
+	{"Surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80", 12, FFFD FFFD FFFD},
 	{"LastBeforeSurrogates", "\xed\x9f\xbf", "\xed\x9f\xbf", 1, "\xed\x9f\xbf"},
 	{"LargestCodePoint", "\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf", 1, "\xf4\x8f\xbf\xbf"},
-	{"PastTheLargest", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80", 16, "\xc3\xb4\xc2\x90\xc2\x80\xc2\x80"},
-	{"InvalidLeads", "\xff\xfe\xf8", "\\xff\\xfe\\xf8", 12, "\xc3\xbf\xc3\xbe\xc3\xb8"},
-	{"LoneContinuation", "\x80", "\\x80", 4, "\xc2\x80"},
+	{"PastTheLargest", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80", 16, FFFD FFFD FFFD FFFD},
+	{"InvalidLeads", "\xff\xfe\xf8", "\\xff\\xfe\\xf8", 12, FFFD FFFD FFFD},
+	{"LoneContinuation", "\x80", "\\x80", 4, FFFD},
+	{"LatinOneByte", "\xc3", "\\xc3", 4, FFFD},
+	{"TruncatedFour", "\xf0\x9f\x8ex", "\\xf0\\x9f\\x8ex", 13, FFFD "x"},
 	{"DoubleWidth", "\xe5\xb1\xb1\xe7\x94\xb0", "\xe5\xb1\xb1\xe7\x94\xb0", 4, "\xe5\xb1\xb1\xe7\x94\xb0"},
 	{"Combining", "e\xcc\x81", "e\xcc\x81", 1, "e\xcc\x81"},
 };
+#undef FFFD
 INSTANTIATE_TEST_SUITE_P(Table, Text, testing::ValuesIn(textcases),
 	[](const testing::TestParamInfo<textcase> &i) { return std::string(i.param.name); });

@@ -456,6 +456,23 @@ def lead_bytes():
     rc = t.end()
     expect('lead bytes: the game kept as typed (%r)' % rc, rc == 130 and content('lead.sheets') == 'A\n\nmatch 0\nA: 9-\n'
            and t.restored(), repr(content('lead.sheets')))
+    # Bytes that only look like a letter: an overlong form, a surrogate, a
+    # code point past U+10FFFF. Each is refused as a byte that begins no
+    # letter is, and no name holds it.
+    gone('lead.sheets')
+    t = Run('lead.sheets')
+    t.raw_mode()
+    t.send(b'1\rA')
+    for fake in (b'\xe0\x80\xaf', b'\xed\xa0\x80', b'\xf4\x90\x80\x80', b'\xc0\xaf'):
+        t.send(fake)
+        expect('the bytes %s in a name: refused, the name as it was' % fake.hex(' '), t.row(4) == 'Player 1: A' and
+               t.row(18) == 'A name is letters, digits and blanks, as on the sheet; that key types none.', t.screen())
+    t.send(b'\r\x03')
+    rc = t.end()
+    with open(path('lead.sheets'), 'rb') as f:
+        kept = f.read()
+    expect('bytes that are no letter: the name without them (%r)' % rc, rc == 130 and kept == b'A\n' and t.restored(),
+           repr(kept))
 
 
 def unfinished_total():
@@ -1213,8 +1230,9 @@ def opened(pid, name):
 def standings():
     """A run that goes on with a sheets file says so on its first screen,
     with the games in it; at the end the standings, each player in a
-    place by pinfall ("1=" a place shared), the game totals, pinfall and
-    average truncated as the page has them, and the winners."""
+    place by pinfall ("1=" a place shared), the game totals (- for a game
+    not bowled), pinfall and the average of the games bowled, truncated as
+    the page has them, and the winners."""
     g300, g90, g91 = STRIKES + ' = 300', '9-- ' * 9 + '9-- = 90', '9-- ' * 9 + 'X-- = 91'
     put('ends.sheets', 'Ann\nBob\nCy\nDee\n\nmatch 0\nAnn: %s\nBob: %s\nCy: %s\nDee: %s\n\nmatch 1\nAnn: = 0\n'
         'Bob: = 0\nCy: %s\nDee: %s\n\nmatch 2\nAnn: = 0\nBob: = 0\nCy: %s\n' % (g300, g300, g90, g90, g90, g90, g91))
@@ -1227,19 +1245,38 @@ def standings():
     t.send('\r')
     rc = t.end()
     want = ['place player        match 0  match 1  match 2  pinfall  average',
-            '1=    Ann               300        0        0      300      100',
-            '1=    Bob               300        0        0      300      100',
+            '1=    Ann               300        -        -      300      300',
+            '1=    Bob               300        -        -      300      300',
             '3     Cy                 90       90       91      271       90',
-            '4     Dee                90       90        0      180       60',
-            '= a place shared: the same total pinfall', '',
+            '4     Dee                90       90        -      180       90',
+            '= a place shared: the same total pinfall',
+            '- a game not bowled, which the average leaves out', '',
             'winner of match 0: Ann (a tie at 300 with Bob; skorvel names the first)',
             'winner of match 1: Cy (a tie at 90 with Dee; skorvel names the first)',
             'winner of match 2: Cy', '',
             'tournament winner: Ann (a tie at 300 with Bob; skorvel names the first)']
-    expect('the end: the standings in places, shared ones marked, pinfall and average, the winners (%r)' % rc,
-           rc == 0 and [t.row(r) for r in range(2, 14)] == want and
-           t.row(15) == 'The score file is ends.txt: skorvel ends.txt shows the report.', t.screen())
+    expect('the end: the standings in places, shared ones marked, a game not bowled as such, pinfall and the '
+           'average of the games bowled, the winners (%r)' % rc,
+           rc == 0 and [t.row(r) for r in range(2, 15)] == want and
+           t.row(16) == 'The score file is ends.txt: skorvel ends.txt shows the report.', t.screen())
     t.restored()
+    # A player who bowled no game has no average; a place not shared needs
+    # no legend of its own.
+    put('absent.sheets', 'Ann\nBob\n' + ''.join('\nmatch %d\nAnn: %s\nBob:\n' % (m, g90) for m in range(3)))
+    t = Run('absent.sheets')
+    t.raw_mode()
+    want = ['place player        match 0  match 1  match 2  pinfall  average',
+            '1     Ann                90       90       90      270       90',
+            '2     Bob                 -        -        -        0        -',
+            '- a game not bowled, which the average leaves out', '',
+            'winner of match 0: Ann', 'winner of match 1: Ann', 'winner of match 2: Ann', '',
+            'tournament winner: Ann', '',
+            'The score file is absent.txt: skorvel absent.txt shows the report.']
+    expect('the end: no average for a player who bowled no game',
+           t.until('tournament winner: Ann') and [t.row(r) for r in range(2, 14)] == want, t.screen())
+    t.send('\r')
+    rc = t.end()
+    expect('the end: no average, Enter (%r)' % rc, rc == 0 and t.restored(), t.screen())
     put('one.sheets', 'Ann\n\nmatch 0\nAnn: X\n')
     t = Run('one.sheets')
     expect('resumed: one game in the file', t.until('resumed: 1 of the 3 games is in one.sheets'), t.screen())
@@ -1326,8 +1363,8 @@ def end_mends():
     t.send('9-\r\r9\r')
     first = content('late.txt')
     expect('from the end: the standings wait, the score file written',
-           t.proc.poll() is None and places() == ['1     Ann               300        0        0      300      100',
-                                                  '2     Bob                90        0        9       99       33']
+           t.proc.poll() is None and places() == ['1     Ann               300        -        -      300      300',
+                                                  '2     Bob                90        -        9       99       49']
            and first == byfile().stdout.decode() and t.row(20).startswith('Enter: done'), t.screen())
     t.send(UP * 5)
     expect('from the end: Up, the games from the last, back to match 0',
@@ -1338,8 +1375,8 @@ def end_mends():
     r = byfile()
     expect('from the end: a game of match 0 mended, SHEETS written anew, back at the standings, drawn anew',
            'Bob: X %s = 100\n' % ' '.join(['9--'] * 9) in mended and
-           places() == ['1     Ann               300        0        0      300      100',
-                        '2     Bob               100        0        9      109       36'] and
+           places() == ['1     Ann               300        -        -      300      300',
+                        '2     Bob               100        -        9      109       54'] and
            t.row(13) == 'The score file late.txt is written anew: skorvel late.txt shows the report.' and
            t.row(14) == "Bob's game of match 0 is mended in late.sheets.", t.screen())
     expect('from the end: the score file written anew, as skorvel-enter SHEETS writes it',

@@ -74,12 +74,15 @@ int say(int line, int col, bool error, const char *fmt, ...)  // returns the dia
 	;
 void about(int d, int w);                    // diagnostic d is a tie for winner w of the standings
 
-// words.cpp: the words of the checker's messages.
+// words.cpp: the words of the checker's messages, and the figures that its formats share.
 const char *who(int p);                            // the player as messages name them, in shown's buffers
 extern const char *const ballname[3];              // "first-ball", "second-ball", "third-ball"
 // The marks of player p's frame f in match m, e.g. "X" or "7/", into out
 // (maxbal + 1 bytes). False for a frame that is no frame under the rules.
 bool box(int p, int m, int f, char *out);
+// Player p's average of the night, as the standings show it: the pinfall
+// over the games bowled (nightavg). False for a player who bowled none.
+bool avgof(int p, int &avg);
 
 // layout.cpp, numbers.cpp, games.cpp: the checks, in the order run.cpp
 // calls them; blocks.cpp finds where a match block's shape breaks for the

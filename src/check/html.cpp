@@ -166,29 +166,41 @@ static void htmlwinner(int w)
 }
 
 // The standings in their places by total pinfall, the tournament's winner
-// in bold, then the winners.
+// in bold, then the winners. A game not bowled shows as a dash, and so
+// does the average of a player who bowled none.
 static void htmlstandings()
 {
-	bool shared = false;
+	bool shared = false, missed = false;
 	std::printf("<div class=\"standing\"><h3 id=\"file%dstandings\">Standings</h3>\n"
 		    "<table class=\"standings\" aria-labelledby=\"file%dstandings\">\n<thead><tr>"
 		    "<th scope=\"col\">Place</th><th class=\"who\" scope=\"col\">Player</th><th scope=\"col\">Match 0</th>"
 		    "<th scope=\"col\">Match 1</th><th scope=\"col\">Match 2</th><th scope=\"col\">Pin&shy;fall</th>"
 		    "<th scope=\"col\">Aver&shy;age</th></tr></thead>\n<tbody>\n", sections, sections);
 	for (int k = 0; k < num; k++) {
-		int p = st.order[k];
+		int p = st.order[k], avg;
 		std::printf("<tr%s><td>%d%s</td><th class=\"who\" scope=\"row\">", p == st.win[maxmat] ? " class=\"won\"" : "",
 			st.place[p], st.shared[p] ? "=" : "");
 		player(p);
 		std::printf("</th>");
-		for (int m = 0; m < maxmat; m++)
-			std::printf("<td>%d</td>", st.games[m][p]);
-		std::printf("<td>%d</td><td>%d</td></tr>\n", st.tot[p], st.tot[p] / 3);  // the average truncated
+		for (int m = 0; m < maxmat; m++) {
+			if (bowled(nballs[p][m]))
+				std::printf("<td>%d</td>", st.games[m][p]);
+			else
+				std::printf("<td>&ndash;<span class=\"sr\"> not bowled</span></td>");
+			missed = missed || !bowled(nballs[p][m]);
+		}
+		std::printf("<td>%d</td>", st.tot[p]);
+		if (avgof(p, avg))
+			std::printf("<td>%d</td></tr>\n", avg);  // truncated
+		else
+			std::printf("<td>&ndash;</td></tr>\n");
 		shared = shared || st.shared[p];
 	}
 	std::printf("</tbody></table>\n");
 	if (shared)
 		std::printf("<p class=\"legend\">= a place shared: the same total pinfall.</p>\n");
+	if (missed)
+		std::printf("<p class=\"legend\">&ndash; a game not bowled, which the average leaves out.</p>\n");
 	std::printf("<ul class=\"winners\">\n");
 	for (int m = 0; m < maxmat; m++) {
 		std::printf("<li>Winner of match %d: ", m);

@@ -44,7 +44,8 @@ static bool countfield()
 // What of a name the report shows otherwise than the line holds it, or not
 // at all, or a person takes for something else: empty, a blank at either
 // end, a control character, a NUL byte (the report ends the name there),
-// a # at its start.
+// a byte that is not UTF-8 (the JSON's and the CSV's U+FFFD), a # at its
+// start.
 static void namewarnings(int p, const item &it)
 {
 	namefaults f;
@@ -62,6 +63,9 @@ static void namewarnings(int p, const item &it)
 	else if (f.stop >= 0)
 		say(it.line, it.col + f.stop, false, "player %d's name holds a NUL byte: the report shows the name only up to it",
 			p + 1);
+	if (f.notutf8 >= 0)
+		say(it.line, it.col + f.notutf8, false, "player %d's name holds the byte %s, which is not UTF-8: the JSON and "
+			"the CSV show it as U+FFFD, as they show every such byte", p + 1, shown(it.text + f.notutf8, 1));
 	if (f.hash)
 		say(it.line, it.col, false, "player %d's name begins with #, so its line looks like a separator line, though "
 			"skorvel reads it as the name: a name that begins with a letter reads as one to a person too", p + 1);

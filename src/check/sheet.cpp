@@ -107,27 +107,39 @@ static void padded(const char *s, int w)
 }
 
 // The standings, in their places by total pinfall; a name too wide for its
-// column has a line of its own above its figures.
+// column has a line of its own above its figures. A game not bowled shows
+// as -, and so does the average of a player who bowled none.
 static void sheetstandings()
 {
-	bool shared = false;
+	bool shared = false, missed = false;
 	std::printf("\n%-17s %8s %8s %8s %8s %8s\n", "standings", "match 0", "match 1", "match 2", "pinfall",
 		"average");
 	for (int k = 0; k < num; k++) {
-		int p = st.order[k];
+		int p = st.order[k], avg;
 		const char *n = who(p);
 		std::printf("%2d%c  ", st.place[p], st.shared[p] ? '=' : ' ');
 		if (width(n) > 12)
 			std::printf("%s\n%17s", n, "");
 		else
 			padded(n, 12);
-		for (int m = 0; m < maxmat; m++)
-			std::printf(" %8d", st.games[m][p]);
-		std::printf(" %8d %8d\n", st.tot[p], st.tot[p] / 3);  // the average truncated, as leagues do
+		for (int m = 0; m < maxmat; m++) {
+			if (bowled(nballs[p][m]))
+				std::printf(" %8d", st.games[m][p]);
+			else
+				std::printf(" %8s", "-");
+			missed = missed || !bowled(nballs[p][m]);
+		}
+		std::printf(" %8d", st.tot[p]);
+		if (avgof(p, avg))
+			std::printf(" %8d\n", avg);  // truncated, as leagues do
+		else
+			std::printf(" %8s\n", "-");
 		shared = shared || st.shared[p];
 	}
 	if (shared)
 		std::printf("= a place shared: the same total pinfall\n");
+	if (missed)
+		std::printf("- a game not bowled, which the average leaves out\n");
 }
 
 void sheethead(const char *title)

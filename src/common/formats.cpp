@@ -57,6 +57,9 @@ void htmltext(std::FILE *to, const char *s, int len)
 		} else if (c < ' ' || c == 0x7f) {
 			std::fprintf(to, "\xe2\x90%c", static_cast<char>(c == 0x7f ? 0xa1 : 0x80 + c));
 			k++;
+		} else if (utf8(reinterpret_cast<const unsigned char *>(s + k), len - k) == 0) {
+			std::fprintf(to, "\\x%02x", c);
+			k++;
 		} else {
 			k += pututf8(to, s, len, k);
 		}

@@ -2,20 +2,25 @@
 #include <cstring>
 
 #include "names.h"
+#include "utf8.h"
 
 void findfaults(const char *nm, int len, namefaults &f)
 {
-	f = {len == 0, -1, -1, -1, -1, len > 0 && nm[0] == '#'};
+	f = {len == 0, -1, -1, -1, -1, -1, len > 0 && nm[0] == '#'};
 	if (len > 0 && nm[0] == ' ')
 		f.lead = 0;
 	if (len > 1 && nm[len - 1] == ' ')
 		f.trail = len - 1;
-	for (int k = 0; k < len && f.stop < 0; k++) {
-		unsigned char c = static_cast<unsigned char>(nm[k]);
+	const unsigned char *u = reinterpret_cast<const unsigned char *>(nm);
+	for (int k = 0, w; k < len && f.stop < 0; k += w > 0 ? w : 1) {
+		unsigned char c = u[k];
+		w = utf8(u + k, len - k);
 		if (c == '\0' || c == 26)
 			f.stop = k;
 		else if ((c < 0x20 || c == 0x7f) && f.control < 0)
 			f.control = k;
+		else if (w == 0 && f.notutf8 < 0)
+			f.notutf8 = k;
 	}
 }
 

@@ -11,6 +11,8 @@ struct namefaults {
 	int trail;    // a blank at its end (not in a name of one byte)
 	int control;  // the first control character before any NUL or Ctrl-Z: the report writes it to the screen
 	int stop;     // the first NUL or Ctrl-Z: the report shows the name up to a NUL, and a Ctrl-Z ends a score file
+	int notutf8;  // the first byte before any NUL or Ctrl-Z that is no UTF-8 character: the JSON and the CSV
+	              // show it as U+FFFD, as they show every such byte
 	bool hash;    // it begins with #: its line looks like a separator line to a person, though skorvel
 	              // reads it as the name
 };

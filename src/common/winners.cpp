@@ -66,6 +66,25 @@ void rank(const std::int16_t pts[maxply][maxmat][maxfrm], std::int16_t players, 
 	}
 }
 
+bool bowled(const int n[maxfrm])
+{
+	for (int f = 0; f < maxfrm; f++)
+		if (n[f] > 0)
+			return true;
+	return false;
+}
+
+bool nightavg(const standing &s, int p, const bool played[maxmat], int &avg)
+{
+	int games = 0;
+	for (int m = 0; m < maxmat; m++)
+		games += played[m];
+	if (games == 0)
+		return false;
+	avg = s.tot[p] / games;  // a game not bowled adds no pins to the pinfall
+	return true;
+}
+
 int tiedfor(const standing &s, int w, int who[maxply])
 {
 	if (s.share[w] == 0)

@@ -39,6 +39,16 @@ struct standing {
 };
 void rank(const std::int16_t pts[maxply][maxmat][maxfrm], std::int16_t players, standing &s);
 
+// Whether a game was bowled, from its balls a frame (n): a ball in any
+// frame. A game with no ball is one not bowled: skorvel scores it 0, and
+// no average counts it.
+bool bowled(const int n[maxfrm]);
+
+// Player p's average of the night in standing s: the pinfall over the
+// games bowled (played, match by match), the fraction dropped, into avg.
+// False for a player who bowled none, who has no average.
+bool nightavg(const standing &s, int p, const bool played[maxmat], int &avg);
+
 // The values that the winner of entry w is picked from: a match's game
 // totals, or the pinfalls for w == maxmat.
 const std::int16_t *picked(const standing &s, int w);

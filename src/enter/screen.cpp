@@ -157,9 +157,9 @@ static void matchrows(const typing &t, int &cr, int &cc)
 			addrow(r, ": in the file (the sheet's total %d)", g.total);
 		else if (g.line != 0)
 			addrow(r, ": in the file (no total on the sheet)");
-		else if (!under && bowled(g))
+		else if (!under && bowled(g.n))
 			addrow(r, ": being typed, not in the file yet");
-		if (g.line != 0 || under || failed || bowled(g))
+		if (g.line != 0 || under || failed || bowled(g.n))
 			gamerows(g, blind, r + 1);
 	}
 	const sgame &g = t.sh.game[t.m][t.p];
@@ -262,36 +262,51 @@ static void wraprow(int r, const char *s)
 
 // The standings once every game is in, as the checker's page has them:
 // each player's place by total pinfall ("2=" a place shared), game
-// totals, pinfall and average (truncated, as the page's); then the
-// winners as skorvel names them: "Alpha (a tie at 107 with Bravo;
-// skorvel names the first)".
+// totals (- for a game not bowled), pinfall and average (of the games
+// bowled, truncated, as the page's); then the winners as skorvel names
+// them: "Alpha (a tie at 107 with Bravo; skorvel names the first)".
 static void standrows(const typing &t, int &cr, int &cc)
 {
 	std::int16_t pts[maxply][maxmat][maxfrm] = {};
+	bool played[maxply][maxmat];
 	for (int p = 0; p < t.players; p++)
-		for (int m = 0; m < maxmat; m++)
+		for (int m = 0; m < maxmat; m++) {
 			gamepoints(t.sh.game[m][p].balls, t.sh.game[m][p].n, pts[p][m]);
+			played[p][m] = bowled(t.sh.game[m][p].n);
+		}
 	standing s;
 	rank(pts, static_cast<std::int16_t>(t.players), s);
 	// The head, a row each player in the order of their places, a row for
-	// what a shared place means, the match winners, a blank row, the
+	// each legend that the figures need (what a shared place and a dash
+	// mean), then after a blank row the match winners, a blank row, the
 	// tournament's.
 	addrow(rhead, "%-*s%-*s %8s %8s %8s %8s %8s", placecols, "place", namecols, "player", "match 0", "match 1",
 		"match 2", "pinfall", "average");
-	bool shared = false;
+	bool shared = false, missed = false;
 	for (int k = 0; k < t.players; k++) {
-		int p = s.order[k], r = rhead + 1 + k, pad = namecols - width(whom(t, p));
+		int p = s.order[k], r = rhead + 1 + k, pad = namecols - width(whom(t, p)), avg;
 		char place[8];
 		std::snprintf(place, sizeof place, "%d%s", s.place[p], s.shared[p] ? "=" : "");
 		addrow(r, "%-*s%s%*s", placecols, place, whom(t, p), pad > 1 ? pad : 1, "");
-		for (int m = 0; m < maxmat; m++)
-			addrow(r, " %8d", s.games[m][p]);
-		addrow(r, " %8d %8d", s.tot[p], s.tot[p] / maxmat);
+		for (int m = 0; m < maxmat; m++) {
+			if (played[p][m])
+				addrow(r, " %8d", s.games[m][p]);
+			else
+				addrow(r, " %8s", "-");
+			missed = missed || !played[p][m];
+		}
+		addrow(r, " %8d", s.tot[p]);
+		if (nightavg(s, p, played[p], avg))
+			addrow(r, " %8d", avg);
+		else
+			addrow(r, " %8s", "-");
 		shared = shared || s.shared[p];
 	}
 	if (shared)
 		addrow(rhead + 1 + t.players, "= a place shared: the same total pinfall");
-	int below = rhead + 1 + t.players + 2;  // the first winner's row
+	if (missed)
+		addrow(rhead + 1 + t.players + shared, "- a game not bowled, which the average leaves out");
+	int below = rhead + 1 + t.players + (shared && missed ? 3 : 2);  // the first winner's row
 	for (int w = 0; w <= maxmat; w++) {
 		int r = below + w + (w == maxmat);
 		if (w < maxmat)

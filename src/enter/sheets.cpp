@@ -156,7 +156,8 @@ static int column(const reading &r, int k, int i)
 // or in quotes), as skorvel would read it and its report show it, as the
 // checker warns of them in the score file: too long, empty, a NUL or a
 // Ctrl-Z, a blank at either end (which only quotes keep), a control
-// character, a # at its start, the same as another's or alike to the eye.
+// character, a byte that is not UTF-8, a # at its start, the same as
+// another's or alike to the eye.
 // The error of a name too long, which its game lines may add notes to; -1
 // for none.
 static int rosterfaults(const reading &r, const sheets &s, int p, const char *raw, int bytes, int k)
@@ -204,6 +205,10 @@ static int rosterfaults(const reading &r, const sheets &s, int p, const char *ra
 		tell(line, column(r, k, f.control), false, "player %d's name holds the control character %s, which "
 			"skorvel's report writes to the screen as it is: take it out of the name", p + 1,
 			shown(raw + f.control, 1));
+	if (f.notutf8 >= 0)
+		tell(line, column(r, k, f.notutf8), false, "player %d's name holds the byte %s, which is not UTF-8: the JSON "
+			"and the CSV of skorvel-check show it as U+FFFD, as they show every such byte; write the name in UTF-8",
+			p + 1, shown(raw + f.notutf8, 1));
 	if (f.hash)
 		tell(line, column(r, k, 0), false, "player %d's name begins with #, so its line in the score file looks "
 			"like a separator line, though skorvel reads it as the name: a name that begins with a letter reads "
@@ -804,14 +809,6 @@ bool readsheets(const char *file, sheets &s)
 	return true;
 }
 
-bool bowled(const sgame &g)
-{
-	for (int f = 0; f < maxfrm; f++)
-		if (g.n[f] > 0)
-			return true;
-	return false;
-}
-
 void complete(const sheets &s)
 {
 	if (s.cut || s.scores)
@@ -841,7 +838,7 @@ void complete(const sheets &s)
 			if (g.line == 0 && g.likely == 0)
 				tell(s.headline[m], 0, true, "match %d has no game line for %s: add it to its block; a game "
 					"that was not bowled is a game line with no boxes, %s:", m + s.shift, named(s, p), named(s, p));
-			else if (g.total == -1 && bowled(g) && none++ == 0)
+			else if (g.total == -1 && bowled(g.n) && none++ == 0)
 				first = g.line;
 		}
 	}

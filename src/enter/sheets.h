@@ -68,10 +68,6 @@ bool readsheets(const char *file, sheets &s);
 // its reading found no mistake in, is one error.
 void complete(const sheets &s);
 
-// Whether a game has a ball: a game line with no boxes is a game not
-// bowled, which a total cannot check.
-bool bowled(const sgame &g);
-
 // A name as the lines of a sheets file write it: as it is, or in double
 // quotes (with "" for a quote inside) when it would not stand as itself,
 // "" for the empty name. Into out, size bytes (2 * rosnam + 3 hold any).

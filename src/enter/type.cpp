@@ -35,6 +35,7 @@
 #include "text.h"
 #include "type.h"
 #include "typing.h"
+#include "utf8.h"
 #include "winners.h"
 #include "write.h"
 
@@ -329,7 +330,8 @@ static void measure()
 
 // The UTF-8 character that begins with byte c, its other bytes read from
 // the keys, into out. Its length, or 0 when it is none; a key that cannot
-// go on with it ends it there, and is the next key of its own.
+// go on with it (an overlong form and a surrogate among them) ends it
+// there, and is the next key of its own.
 static int letter(int c, char *out)
 {
 	int n = c < 0x80 ? 1 : c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
@@ -338,11 +340,11 @@ static int letter(int c, char *out)
 		int b = key();
 		for (; b == kresize; b = key())  // a new size between the bytes of one letter: the letter goes on
 			measure();
-		if (b < 0x80 || b > 0xbf) {
+		out[k] = static_cast<char>(b);
+		if (b < 0x80 || b > 0xbf || utf8part(reinterpret_cast<const unsigned char *>(out), k + 1) <= k) {
 			unkey(b);
 			return 0;
 		}
-		out[k] = static_cast<char>(b);
 	}
 	return n;
 }

@@ -72,16 +72,9 @@ static void gamesof(night &n)
 {
 	for (int p = 0; p < num; p++) {
 		const bowler &b = bowlers[n.who[p]];
-		int pins = 0, count = 0;
-		for (int m = 0; m < maxmat; m++) {
-			bool bowled = false;
-			for (int f = 0; f < maxfrm; f++)
-				bowled = bowled || nballs[p][m][f] > 0;
-			n.games[p][m] = bowled ? st.games[m][p] : -1;
-			pins += bowled ? st.games[m][p] : 0;
-			count += bowled;
-		}
-		int avg = b.games > 0 ? average(b) : b.given >= 0 ? b.given : count > 0 ? pins / count : -1;
+		for (int m = 0; m < maxmat; m++)
+			n.games[p][m] = bowled(nballs[p][m]) ? st.games[m][p] : -1;
+		int own, avg = b.games > 0 ? average(b) : b.given >= 0 ? b.given : avgof(p, own) ? own : -1;
 		n.hcp[p] = rules.handicap && avg >= 0 ? handicap(avg) : -1;
 	}
 }
