@@ -37,12 +37,13 @@ TMP = tempfile.mkdtemp()
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def run(argv, prog=SEASON, cwd=TMP):
-    """Status, standard output and standard error of one run; the text's
-    and the diagnostics' CR LF made LF."""
+def run(argv, prog=SEASON, cwd=TMP, shut=None):
+    """Status, standard output and standard error of one run, with the
+    descriptor shut closed; the text's and the diagnostics' CR LF made LF."""
     with open(os.devnull, 'rb') as null:
         p = subprocess.run(EMULATOR + [prog] + argv, cwd=cwd, stdin=null, stdout=subprocess.PIPE,
-                           stderr=subprocess.PIPE, timeout=300)
+                           stderr=subprocess.PIPE, timeout=300,
+                           preexec_fn=None if shut is None else lambda: os.close(shut))
     return p.returncode, p.stdout, p.stderr.replace(b'\r\n', b'\n')
 
 
@@ -488,6 +489,18 @@ if os.path.exists('/dev/full') and not EMULATOR:
         p = subprocess.run([SEASON, 'one'], cwd=TMP, stdin=null, stdout=full, stderr=subprocess.PIPE, timeout=60)
     expect('a full disk: status 2', p.returncode == 2 and
            p.stderr.endswith(b'\nskorvel-season: standard output: No space left on device\n'), '%r' % p.stderr)
+
+# A standard stream closed: status 2, nothing written, in every format;
+# the scratch file must not take the stream's place. Wine puts a file of
+# its own on a closed descriptor before the program starts, so this runs
+# natively alone.
+for fmt in ('--text', '--csv', '--json', '--html') if not EMULATOR else ():
+    rc, out, err = run([fmt, 'one'], shut=1)
+    expect('%s, standard output closed: status 2, said' % fmt, rc == 2 and
+           err == b'skorvel-season: standard output: Bad file descriptor\n', '%d %r' % (rc, err))
+    rc, out, err = run([fmt, 'one'], shut=2)
+    expect('%s, standard error closed: status 2, nothing written' % fmt, rc == 2 and out == b'',
+           '%d %r' % (rc, out[:200]))
 
 # Names that a terminal shows wide or escaped: every line still fits 79
 # columns, a name too wide for its column above its figures.

@@ -169,6 +169,14 @@ static void counted(int n, const char *what, const char *many, bool &first)
 
 int main(int argc, char *argv[])
 {
+	// Nothing is done with a standard stream closed: the scratch file would
+	// take its place and get the standings.
+	int closed = stdnull();
+	if ((closed & 6) != 0) {
+		if ((closed & 4) == 0)
+			std::fprintf(stderr, "skorvel-season: standard output: %s\n", std::strerror(EBADF));
+		return 2;
+	}
 	command o = parse(argc, argv);
 	if (o.rules != nullptr) {
 		int r = readrules(o.rules);
