@@ -37,12 +37,12 @@ TMP = tempfile.mkdtemp()
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def run(argv, prog=SEASON, cwd=TMP, shut=None):
+def run(argv, prog=SEASON, cwd=TMP, timeout=300, shut=None):
     """Status, standard output and standard error of one run, with the
     descriptor shut closed; the text's and the diagnostics' CR LF made LF."""
     with open(os.devnull, 'rb') as null:
         p = subprocess.run(EMULATOR + [prog] + argv, cwd=cwd, stdin=null, stdout=subprocess.PIPE,
-                           stderr=subprocess.PIPE, timeout=300,
+                           stderr=subprocess.PIPE, timeout=timeout,
                            preexec_fn=None if shut is None else lambda: os.close(shut))
     return p.returncode, p.stdout, p.stderr.replace(b'\r\n', b'\n')
 
@@ -415,8 +415,19 @@ RULES = [
     ('a quote left open', 'average "Ann Lee 150\n', '1:9: error: the quoted text has no closing quote'),
     ('text after a quote', 'average "Ann"Lee 150\n',
      '1:14: error: text right after the closing quote: put a blank between two values'),
-    ('a line too long', 'x' * 600 + '\n',
-     '1:513: error: the line goes on past 512 bytes, far longer than any line of a rules file'),
+    ('a line too long', 'x' * 600 + '\npointsmatch 1\n',
+     '1:513: error: the line goes on past 512 bytes, far longer than any line of a rules file: nothing after this '
+     'is read'),
+    ('512 bytes and a CR LF', '#' * 512 + '\r\npointsmatch 1\n',
+     '2:1: error: "pointsmatch" is no key: the keys are points-match, points-night, handicap and average'),
+    ('a byte-order mark before no key', '\ufeffpointsmatch 1\n',
+     '1:1: error: "pointsmatch" is no key: the keys are points-match, points-night, handicap and average'),
+    ('a NUL byte', 'points-match 1\0junk\n', '1:15: error: a NUL byte, which a rules file cannot hold'),
+    ('a control character in a name', 'average "Al\x07" 150 # \x01\n',
+     '1:12: error: the control character \\x07, which a rules file cannot hold'),
+    ('a carriage return alone', 'points-match 1\rpoints-night 2\r\n',
+     '1:15: error: the control character \\x0d, which a rules file cannot hold'),
+    ('a Ctrl-Z', 'handicap 220 50\x1a text after it\n', '1:16: error: a Ctrl-Z, which a rules file cannot hold'),
 ]
 for name, rules, want in RULES:
     put(R, rules)
@@ -424,19 +435,27 @@ for name, rules, want in RULES:
     wanted = ('%s:%s\nskorvel-season: no standings written: the rules file has errors\n' % (R, want)).encode()
     expect('rules file, %s: %s' % (name, want.split(' error: ')[0]), rc == 1 and out == b'' and err == wanted,
            '%d %r' % (rc, err))
+if not EMULATOR:
+    try:
+        rc, out, err = run(['--rules', '/dev/zero', 'one'], timeout=20)
+    except subprocess.TimeoutExpired:
+        rc, err = None, b'still reading after 20 s'
+    expect('rules file /dev/zero: one error, at once', rc == 1 and err == b'/dev/zero:1:513: error: the line goes on '
+           b'past 512 bytes, far longer than any line of a rules file: nothing after this is read\n'
+           b'skorvel-season: no standings written: the rules file has errors\n', '%r %r' % (rc, err))
 put(R, 'points-match 2,\npoints-night\naverage "x 1\nhandicap 230 90\nhandicap 230 90\n')
 rc, out, err = run(['--rules', R, 'one'])
 expect('rules file: every mistake said, each on its line', rc == 1 and
        [line.split(': error:')[0] for line in text(err).splitlines()[:-1]] ==
        ['rules.txt:1:14', 'rules.txt:2:13', 'rules.txt:3:9', 'rules.txt:5:1'], '%r' % err)
-put(R, '# comments, blanks and quotes\r\n\r\n\tpoints-match 2 # two\r\naverage "A ""b"" #" 99\r\n'
-    'average Alpha 100\r\naverage "Nobody" 100\r\nhandicap 220 50\x1a text after a Ctrl-Z')
+put(R, '\ufeff# comments, blanks and quotes\r\n\r\n\tpoints-match 2 # two\r\naverage "A ""b"" #" 99\r\n'
+    'average Alpha 100\r\naverage "Nobody" 100\r\nhandicap 220 50')
 rc, out, err = run(['--json', '--rules', R, 'one'])
 objs = jsonlines(out) if rc == 0 else []
-expect('rules file: comments, blank lines, tabs, quotes and CR LF; the entering average used; an average '
-       'for no bowler warned of', rc == 0 and [p['handicap'] for p in objs[0]['players']] == [60, 13] and
-       objs[1]['name'] == 'Alpha' and objs[1]['points'] == 7 and
-       [line for line in text(err).splitlines() if line.startswith('rules.txt')] ==
+expect('rules file: a byte-order mark, comments, blank lines, tabs, quotes and CR LF; the entering average '
+       'used; an average for no bowler warned of', rc == 0 and
+       [p['handicap'] for p in objs[0]['players']] == [60, 13] and objs[1]['name'] == 'Alpha' and
+       objs[1]['points'] == 7 and [line for line in text(err).splitlines() if line.startswith('rules.txt')] ==
        ['rules.txt:4:9: warning: "A "b" #" bowls in none of the nights: a name misspelt?',
         'rules.txt:6:9: warning: "Nobody" bowls in none of the nights: a name misspelt?'], '%d %r %r' % (rc, objs, err))
 
