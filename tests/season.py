@@ -465,6 +465,9 @@ put('same/1.txt', two([S, P, O], [P, O, S], ('Alpha', 'Alpha')))
 put('like/1.txt', two([S, P, O], [P, O, S]))
 put('like/2.txt', two([S, P, O], [P, O, S], ('alpha', 'Bravo')))
 os.makedirs(os.path.join(TMP, 'empty'), exist_ok=True)
+put('bad.rules', 'pointsmatch 1\n')
+NOKEY = (b'bad.rules:1:1: error: "pointsmatch" is no key: the keys are points-match, points-night, handicap and '
+         b'average\n')
 # One file by another path: a symbolic link in its folder, a hard link in
 # another folder, a folder of hard links.
 put('linked/1.txt', two([S, P, O], [P, O, S]))
@@ -504,6 +507,16 @@ COMMANDS = [
      b'skorvel-season: linked' + B + b'1.txt: named twice: the same file as links' + B + b'1.txt\n'
      b'skorvel-season: linked' + B + b'2.txt: named twice: the same file as links' + B + b'2.txt\n'
      b'skorvel-season: linked' + B + b'latest.txt: named twice: the same file as links' + B + b'2.txt\n'),
+    ('a rules file with an error, a night that cannot be read', ['--rules', 'bad.rules', 'one', 'none.txt'], 2,
+     NOKEY + b'skorvel-season: none.txt: No such file or directory\n'
+     b'skorvel-season: no standings written: the rules file has errors, 1 file that cannot be read\n'),
+    ('a rules file and a night that cannot be read', ['--rules', 'none.rules', 'none.txt'], 2,
+     b'skorvel-season: none.txt: No such file or directory\n'
+     b'skorvel-season: no standings written: 2 files that cannot be read\n'),
+    ('a rules file with an error, a sheets file', ['--rules', 'bad.rules', 'one', 'club.sheets'], 2,
+     NOKEY + b'skorvel-season: club.sheets: a sheets file, not a score file'),
+    ('a rules file with an error, a file named twice', ['--rules', 'bad.rules', 'one', 'hard/x.txt'], 2,
+     NOKEY + b'skorvel-season: hard/x.txt: named twice: the same file as one' + B + b'1.txt\n'),
     ('a name twice in a night', ['same'], 1, b'same' + B + b'1.txt:3: error: player 2 has the same name as player 1, '
      b'"Alpha": the season cannot tell their games apart\n'),
     ('a name like another', ['like'], 0, b'like' + B + b'2.txt:2: warning: player 1, "alpha", is "Alpha" of an earlier '
