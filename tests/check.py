@@ -385,6 +385,18 @@ def main():
                                    stderr=subprocess.PIPE, timeout=120)
             expect('%s on a full disk: status 2, said' % opt, p.returncode == 2 and p.stderr.replace(b'\r\n', b'\n')
                    == b'skorvel-check: standard output: No space left on device\n', '%d %r' % (p.returncode, p.stderr))
+    # A standard stream closed: status 2 in every format, the output
+    # nowhere else. Wine puts a file of its own on a closed descriptor
+    # before the program starts, so this runs natively alone.
+    for fmt in ([], ['--sheet'], ['--json'], ['--csv'], ['--html']) if not emulator else ():
+        for fd in (1, 2):
+            p = subprocess.run(checker + fmt + ['two.txt'], cwd=tmp, stdin=null, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, timeout=120, preexec_fn=lambda: os.close(fd))
+            expect('%s closed%s: status 2, nothing written' % (('standard output', 'standard error')[fd - 1],
+                                                              ''.join(' ' + f for f in fmt)),
+                   p.returncode == 2 and p.stdout == b'' and p.stderr == (
+                       b'skorvel-check: standard output: Bad file descriptor\n' if fd == 1 else b''),
+                   '%d %r' % (p.returncode, p.stderr))
     put('-dash.txt', EXAMPLE)
     rc, out, err = run(['--', '-dash.txt'])
     expect('double-dash', rc == 0 and out.startswith(b'-dash.txt: 0 errors'))

@@ -35,11 +35,13 @@ E, W = 'error', 'warning'
 DIAG = re.compile(rb'^(.*?):(\d+):(?:(\d+):)? (error|warning|note): (.*)$')
 
 
-def run(argv, prog=ENTER, stdin=None, stdout=subprocess.PIPE):
-    """Status, standard output and standard error of one run."""
+def run(argv, prog=ENTER, stdin=None, stdout=subprocess.PIPE, shut=None):
+    """Status, standard output and standard error of one run, with the
+    descriptor shut closed."""
     with open(os.devnull, 'rb') as null:
         p = subprocess.run(EMULATOR + [prog] + argv, cwd=TMP, stdin=stdin or null, stdout=stdout,
-                           stderr=subprocess.PIPE, timeout=120)
+                           stderr=subprocess.PIPE, timeout=120,
+                           preexec_fn=None if shut is None else lambda: os.close(shut))
     return p.returncode, p.stdout, p.stderr.replace(b'\r\n', b'\n')
 
 
@@ -553,6 +555,23 @@ if os.path.exists('/dev/full') and not EMULATOR:
     expect('-o /dev/full: status 2', rc == 2 and b'/dev/full' in err, repr(err))
     rc, o, err = run(['/dev/zero'])
     expect('/dev/zero: status 1, at once', rc == 1 and b'far longer than any line' in err, repr(err))
+
+# A standard stream closed: status 2, and nothing written anywhere, -o's
+# file too, as the file would otherwise take the stream's place. Wine puts
+# a file of its own on a closed descriptor before the program starts, so
+# this runs natively alone.
+put('two-players.txt', read('..', 'examples', 'two-players.txt'))
+for argv in ([['whole.sheets'], ['-o', 'shut.txt', 'whole.sheets'], ['--from', 'two-players.txt']]
+             if not EMULATOR else []):
+    for fd in (1, 2):
+        if os.path.exists(os.path.join(TMP, 'shut.txt')):
+            os.remove(os.path.join(TMP, 'shut.txt'))
+        rc, out, err = run(argv, shut=fd)
+        expect('%s closed: %s: status 2, nothing written' % (('standard output', 'standard error')[fd - 1],
+                                                             ' '.join(argv)),
+               rc == 2 and out == b'' and not os.path.exists(os.path.join(TMP, 'shut.txt')) and
+               err == (b'skorvel-enter: standard output: Bad file descriptor\n' if fd == 1 else b''),
+               '%d %r' % (rc, err))
 
 # The command line.
 for name, argv, status, says in (

@@ -37,12 +37,13 @@ TMP = tempfile.mkdtemp()
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def run(argv, prog=SEASON, cwd=TMP):
-    """Status, standard output and standard error of one run; the text's
-    and the diagnostics' CR LF made LF."""
+def run(argv, prog=SEASON, cwd=TMP, timeout=300, shut=None, stdin=None):
+    """Status, standard output and standard error of one run, with the
+    descriptor shut closed; the text's and the diagnostics' CR LF made LF."""
     with open(os.devnull, 'rb') as null:
-        p = subprocess.run(EMULATOR + [prog] + argv, cwd=cwd, stdin=null, stdout=subprocess.PIPE,
-                           stderr=subprocess.PIPE, timeout=300)
+        p = subprocess.run(EMULATOR + [prog] + argv, cwd=cwd, stdin=stdin or null, stdout=subprocess.PIPE,
+                           stderr=subprocess.PIPE, timeout=timeout,
+                           preexec_fn=None if shut is None else lambda: os.close(shut))
     return p.returncode, p.stdout, p.stderr.replace(b'\r\n', b'\n')
 
 
@@ -568,8 +569,19 @@ RULES = [
     ('a quote left open', 'average "Ann Lee 150\n', '1:9: error: the quoted text has no closing quote'),
     ('text after a quote', 'average "Ann"Lee 150\n',
      '1:14: error: text right after the closing quote: put a blank between two values'),
-    ('a line too long', 'x' * 600 + '\n',
-     '1:513: error: the line goes on past 512 bytes, far longer than any line of a rules file'),
+    ('a line too long', 'x' * 600 + '\npointsmatch 1\n',
+     '1:513: error: the line goes on past 512 bytes, far longer than any line of a rules file: nothing after this '
+     'is read'),
+    ('512 bytes and a CR LF', '#' * 512 + '\r\npointsmatch 1\n',
+     '2:1: error: "pointsmatch" is no key: the keys are points-match, points-night, handicap and average'),
+    ('a byte-order mark before no key', '\ufeffpointsmatch 1\n',
+     '1:1: error: "pointsmatch" is no key: the keys are points-match, points-night, handicap and average'),
+    ('a NUL byte', 'points-match 1\0junk\n', '1:15: error: a NUL byte, which a rules file cannot hold'),
+    ('a control character in a name', 'average "Al\x07" 150 # \x01\n',
+     '1:12: error: the control character \\x07, which a rules file cannot hold'),
+    ('a carriage return alone', 'points-match 1\rpoints-night 2\r\n',
+     '1:15: error: the control character \\x0d, which a rules file cannot hold'),
+    ('a Ctrl-Z', 'handicap 220 50\x1a text after it\n', '1:16: error: a Ctrl-Z, which a rules file cannot hold'),
 ]
 for name, rules, want in RULES:
     put(R, rules)
@@ -577,19 +589,27 @@ for name, rules, want in RULES:
     wanted = ('%s:%s\nskorvel-season: no standings written: the rules file has errors\n' % (R, want)).encode()
     expect('rules file, %s: %s' % (name, want.split(' error: ')[0]), rc == 1 and out == b'' and err == wanted,
            '%d %r' % (rc, err))
+if not EMULATOR:
+    try:
+        rc, out, err = run(['--rules', '/dev/zero', 'one'], timeout=20)
+    except subprocess.TimeoutExpired:
+        rc, err = None, b'still reading after 20 s'
+    expect('rules file /dev/zero: one error, at once', rc == 1 and err == b'/dev/zero:1:513: error: the line goes on '
+           b'past 512 bytes, far longer than any line of a rules file: nothing after this is read\n'
+           b'skorvel-season: no standings written: the rules file has errors\n', '%r %r' % (rc, err))
 put(R, 'points-match 2,\npoints-night\naverage "x 1\nhandicap 230 90\nhandicap 230 90\n')
 rc, out, err = run(['--rules', R, 'one'])
 expect('rules file: every mistake said, each on its line', rc == 1 and
        [line.split(': error:')[0] for line in text(err).splitlines()[:-1]] ==
        ['rules.txt:1:14', 'rules.txt:2:13', 'rules.txt:3:9', 'rules.txt:5:1'], '%r' % err)
-put(R, '# comments, blanks and quotes\r\n\r\n\tpoints-match 2 # two\r\naverage "A ""b"" #" 99\r\n'
-    'average Alpha 100\r\naverage "Nobody" 100\r\nhandicap 220 50\x1a text after a Ctrl-Z')
+put(R, '\ufeff# comments, blanks and quotes\r\n\r\n\tpoints-match 2 # two\r\naverage "A ""b"" #" 99\r\n'
+    'average Alpha 100\r\naverage "Nobody" 100\r\nhandicap 220 50')
 rc, out, err = run(['--json', '--rules', R, 'one'])
 objs = jsonlines(out) if rc == 0 else []
-expect('rules file: comments, blank lines, tabs, quotes and CR LF; the entering average used; an average '
-       'for no bowler warned of', rc == 0 and [p['handicap'] for p in objs[0]['players']] == [60, 13] and
-       objs[1]['name'] == 'Alpha' and objs[1]['points'] == 7 and
-       [line for line in text(err).splitlines() if line.startswith('rules.txt')] ==
+expect('rules file: a byte-order mark, comments, blank lines, tabs, quotes and CR LF; the entering average '
+       'used; an average for no bowler warned of', rc == 0 and
+       [p['handicap'] for p in objs[0]['players']] == [60, 13] and objs[1]['name'] == 'Alpha' and
+       objs[1]['points'] == 7 and [line for line in text(err).splitlines() if line.startswith('rules.txt')] ==
        ['rules.txt:4:9: warning: "A "b" #" bowls in none of the nights: a name misspelt?',
         'rules.txt:6:9: warning: "Nobody" bowls in none of the nights: a name misspelt?'], '%d %r %r' % (rc, objs, err))
 
@@ -599,6 +619,19 @@ put('same/1.txt', two([S, P, O], [P, O, S], ('Alpha', 'Alpha')))
 put('like/1.txt', two([S, P, O], [P, O, S]))
 put('like/2.txt', two([S, P, O], [P, O, S], ('alpha', 'Bravo')))
 os.makedirs(os.path.join(TMP, 'empty'), exist_ok=True)
+put('bad.rules', 'pointsmatch 1\n')
+NOKEY = (b'bad.rules:1:1: error: "pointsmatch" is no key: the keys are points-match, points-night, handicap and '
+         b'average\n')
+# One file by another path: a symbolic link in its folder, a hard link in
+# another folder, a folder of hard links.
+put('linked/1.txt', two([S, P, O], [P, O, S]))
+put('linked/2.txt', two([P, O, S], [S, P, O]))
+os.symlink('2.txt', os.path.join(TMP, 'linked', 'latest.txt'))
+os.makedirs(os.path.join(TMP, 'hard'), exist_ok=True)
+os.link(os.path.join(TMP, 'one', '1.txt'), os.path.join(TMP, 'hard', 'x.txt'))
+os.makedirs(os.path.join(TMP, 'links'), exist_ok=True)
+for f in ('1.txt', '2.txt'):
+    os.link(os.path.join(TMP, 'linked', f), os.path.join(TMP, 'links', f))
 B = SEP.encode()
 COMMANDS = [
     ('no NIGHT', [], 2, b'skorvel-season: no NIGHT given\nusage: skorvel-season '),
@@ -618,6 +651,26 @@ COMMANDS = [
     ('a file of a folder named', ['one/1.txt', 'one'], 2,
      b'skorvel-season: one/1.txt: named twice: it is a night of the folder one\n'),
     ('a folder named twice', ['one', 'one/'], 2, b'skorvel-season: one/: named twice: the same folder as one\n'),
+    ('a symbolic link to a night of its folder', ['linked'], 2,
+     b'skorvel-season: linked' + B + b'latest.txt: named twice: the same file as linked' + B + b'2.txt\n'),
+    ('a hard link in another folder named', ['one', 'hard'], 2,
+     b'skorvel-season: hard' + B + b'x.txt: named twice: the same file as one' + B + b'1.txt\n'),
+    ('a hard link named, of a night of a folder named after it', ['hard/x.txt', 'one'], 2,
+     b'skorvel-season: hard/x.txt: named twice: the same file as one' + B + b'1.txt\n'),
+    ('a folder of hard links', ['links', 'linked'], 2,
+     b'skorvel-season: linked' + B + b'1.txt: named twice: the same file as links' + B + b'1.txt\n'
+     b'skorvel-season: linked' + B + b'2.txt: named twice: the same file as links' + B + b'2.txt\n'
+     b'skorvel-season: linked' + B + b'latest.txt: named twice: the same file as links' + B + b'2.txt\n'),
+    ('a rules file with an error, a night that cannot be read', ['--rules', 'bad.rules', 'one', 'none.txt'], 2,
+     NOKEY + b'skorvel-season: none.txt: No such file or directory\n'
+     b'skorvel-season: no standings written: the rules file has errors, 1 file that cannot be read\n'),
+    ('a rules file and a night that cannot be read', ['--rules', 'none.rules', 'none.txt'], 2,
+     b'skorvel-season: none.txt: No such file or directory\n'
+     b'skorvel-season: no standings written: 2 files that cannot be read\n'),
+    ('a rules file with an error, a sheets file', ['--rules', 'bad.rules', 'one', 'club.sheets'], 2,
+     NOKEY + b'skorvel-season: club.sheets: a sheets file, not a score file'),
+    ('a rules file with an error, a file named twice', ['--rules', 'bad.rules', 'one', 'hard/x.txt'], 2,
+     NOKEY + b'skorvel-season: hard/x.txt: named twice: the same file as one' + B + b'1.txt\n'),
     ('a name twice in a night', ['same'], 1, b'same' + B + b'1.txt:3: error: player 2 has the same name as player 1, '
      b'"Alpha": the season cannot tell their games apart\n'),
     ('a name like another', ['like'], 0, b'like' + B + b'2.txt:2: warning: player 1, "alpha", is "Alpha" of an earlier '
@@ -642,6 +695,73 @@ if os.path.exists('/dev/full') and not EMULATOR:
         p = subprocess.run([SEASON, 'one'], cwd=TMP, stdin=null, stdout=full, stderr=subprocess.PIPE, timeout=60)
     expect('a full disk: status 2', p.returncode == 2 and
            p.stderr.endswith(b'\nskorvel-season: standard output: No space left on device\n'), '%r' % p.stderr)
+
+# In a folder, every entry whose name ends .txt is read or said: what is
+# no file, status 2, nothing written; a folder among them is left out.
+# Named on the command line, a FIFO and standard input read as files.
+if not EMULATOR:
+    import socket
+    import threading
+    put('kinds/1.txt', two([S, P, O], [P, O, P]))
+    os.makedirs(os.path.join(TMP, 'kinds', 'sub.txt'), exist_ok=True)
+    os.mkfifo(os.path.join(TMP, 'kinds', 'fifo.txt'))
+    os.symlink('nowhere.txt', os.path.join(TMP, 'kinds', 'gone.txt'))
+    os.symlink('loop.txt', os.path.join(TMP, 'kinds', 'loop.txt'))
+    os.symlink(os.devnull, os.path.join(TMP, 'kinds', 'null.txt'))
+    sock = socket.socket(socket.AF_UNIX)
+    sock.bind(os.path.join(TMP, 'kinds', 'sock.txt'))
+    ALONE = b": a folder's nights are read from its files alone\n"
+    for fmt in ('--text', '--json'):
+        rc, out, err = run([fmt, 'kinds'], timeout=20)
+        expect('a folder\'s FIFO, socket, device, link to nothing and loop of links, %s: each said, status 2' % fmt,
+               rc == 2 and out == b'' and err == b'skorvel-season: kinds/fifo.txt: a FIFO' + ALONE +
+               b'skorvel-season: kinds/gone.txt: a symbolic link that leads nowhere\n'
+               b'skorvel-season: kinds/loop.txt: a loop of symbolic links\n'
+               b'skorvel-season: kinds/null.txt: a device' + ALONE +
+               b'skorvel-season: kinds/sock.txt: a socket' + ALONE +
+               b'skorvel-season: no standings written: 5 files that cannot be read\n', '%d %r' % (rc, err))
+    sock.close()
+    night = two([S, P, O], [P, O, S])
+    os.mkfifo(os.path.join(TMP, 'named.fifo'))
+
+    def feed():
+        with open(os.path.join(TMP, 'named.fifo'), 'wb') as f:
+            f.write(night.encode())
+    writer = threading.Thread(target=feed)
+    writer.start()
+    rc, out, err = run(['--json', 'named.fifo'], timeout=20)
+    writer.join()
+    expect('a FIFO named: read as a night', rc == 0 and jsonlines(out)[0]['file'] == 'named.fifo', '%d %r' % (rc, err))
+    with open(put('stdin.night', night), 'rb') as f:
+        rc, out, err = run(['--json', '/dev/stdin'], stdin=f)
+    expect('/dev/stdin named: read as a night', rc == 0 and jsonlines(out)[0]['file'] == '/dev/stdin',
+           '%d %r' % (rc, err))
+
+# More files than a part of identities holds: a file named twice is
+# found in any part, each said in its part.
+os.makedirs(os.path.join(TMP, 'many'), exist_ok=True)
+for k in range(1100):
+    put('many/%04d.txt' % k, '0\n#\n#\n#\n')
+os.makedirs(os.path.join(TMP, 'manylinks'), exist_ok=True)
+os.link(os.path.join(TMP, 'many', '0000.txt'), os.path.join(TMP, 'manylinks', 'a.txt'))
+os.link(os.path.join(TMP, 'many', '1099.txt'), os.path.join(TMP, 'manylinks', 'b.txt'))
+rc, out, err = run(['many', 'manylinks'])
+expect('1100 files and two named twice: both said', rc == 2 and out == b'' and
+       err == b'skorvel-season: manylinks' + B + b'a.txt: named twice: the same file as many' + B + b'0000.txt\n'
+       b'skorvel-season: manylinks' + B + b'b.txt: named twice: the same file as many' + B + b'1099.txt\n',
+       '%d %r' % (rc, err))
+
+# A standard stream closed: status 2, nothing written, in every format;
+# the scratch file must not take the stream's place. Wine puts a file of
+# its own on a closed descriptor before the program starts, so this runs
+# natively alone.
+for fmt in ('--text', '--csv', '--json', '--html') if not EMULATOR else ():
+    rc, out, err = run([fmt, 'one'], shut=1)
+    expect('%s, standard output closed: status 2, said' % fmt, rc == 2 and
+           err == b'skorvel-season: standard output: Bad file descriptor\n', '%d %r' % (rc, err))
+    rc, out, err = run([fmt, 'one'], shut=2)
+    expect('%s, standard error closed: status 2, nothing written' % fmt, rc == 2 and out == b'',
+           '%d %r' % (rc, out[:200]))
 
 # Names that a terminal shows wide or escaped: every line still fits 79
 # columns, a name too wide for its column above its figures.

@@ -124,6 +124,14 @@ static bool isfile(char *argv[], int &i, bool &more)
 
 int main(int argc, char *argv[])
 {
+	// Nothing is done with a standard stream closed: a file opened later
+	// would take its place and get what is meant for it.
+	int closed = stdnull();
+	if ((closed & 6) != 0) {
+		if ((closed & 4) == 0)
+			std::fprintf(stderr, "skorvel-check: standard output: %s\n", std::strerror(EBADF));
+		return 2;
+	}
 	options o;
 	if (parse(argc, argv, o) == 0)
 		wrong("no FILE given", "");

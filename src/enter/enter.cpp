@@ -142,6 +142,14 @@ static int convert(const command &c)
 
 int main(int argc, char *argv[])
 {
+	// Nothing is done with a standard stream closed: a file opened later
+	// would take its place and get what is meant for it.
+	int closed = stdnull();
+	if ((closed & 6) != 0) {
+		if ((closed & 4) == 0)
+			std::fprintf(stderr, "skorvel-enter: standard output: %s\n", std::strerror(EBADF));
+		return 2;
+	}
 	command c = parse(argc, argv);
 	if (c.type)
 		return typein(c.sheets, c.out);

@@ -7,6 +7,12 @@
 
 #include <cstdio>
 
+// Puts the null device on each of the descriptors of standard input,
+// output and error that is closed, so that no file opened later takes its
+// place and gets what is meant for the stream. Which were closed: 1 for
+// standard input, 2 for standard output, 4 for standard error.
+int stdnull();
+
 // Prepares standard output (unbuffered on a terminal, buffered otherwise;
 // a refused write never ends the process), then clears the screen and homes
 // the cursor, straight on the console and never through standard output.

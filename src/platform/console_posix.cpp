@@ -21,6 +21,24 @@ static termios saved;  // the terminal's settings while getch or a session has c
 static volatile std::sig_atomic_t insession;  // a session has the terminal
 static const char bye[] = "\x1b[?25h\x1b[24;1H\n";  // the cursor shown, below the session's screen
 
+int stdnull()
+{
+	int closed = 0;
+	// In order, so that each open takes the lowest descriptor free: the
+	// closed one.
+	for (int fd = 0; fd < 3; fd++) {
+		if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+			continue;
+		closed |= 1 << fd;
+		int null = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+		if (null > fd) {
+			dup2(null, fd);
+			close(null);
+		}
+	}
+	return closed;
+}
+
 void clrscr()
 {
 	// clrscr is the first call of every run, so standard output gets its

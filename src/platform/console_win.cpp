@@ -16,6 +16,25 @@
 // _getch is needed.
 extern "C" int __cdecl _getch(void);
 
+int stdnull()
+{
+	int closed = 0;
+	// In order, so that each open takes the lowest descriptor free: the
+	// closed one. A descriptor without a handle is closed too.
+	for (int fd = 0; fd < 3; fd++) {
+		intptr_t h = _get_osfhandle(fd);
+		if (h != -1 && h != -2)
+			continue;
+		closed |= 1 << fd;
+		int null = _open("NUL", fd == 0 ? _O_RDONLY : _O_WRONLY);
+		if (null > fd) {
+			_dup2(null, fd);
+			_close(null);
+		}
+	}
+	return closed;
+}
+
 void clrscr()
 {
 	// clrscr is the first call of every run, so standard output gets its

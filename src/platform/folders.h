@@ -19,16 +19,21 @@ bool pattern(const char *arg);
 // .txt (on Windows in either case, as Windows takes names).
 bool txtname(const char *name);
 
-// A walk over the files of where, one at a time and in no order: a
-// folder's .txt files (not its subfolders), or the files that a pattern
-// matches. One walk at a time. walkbegin puts into dir (pathmax bytes)
-// what each file's path begins with, the folder and a separator or
-// nothing, and is false when where cannot be read; walknext gives the next
-// file's name, or nullptr at the end, where errno is 0, or on a failure,
-// where errno says why.
+// A walk over the entries of where, one at a time and in no order: a
+// folder's entries whose names end .txt, but for its subfolders and the
+// symbolic links to one, or the files that a pattern matches. One walk at
+// a time. walkbegin puts into dir (pathmax bytes) what each entry's path
+// begins with, as dirof does, and is false when where cannot be read;
+// walknext gives the next entry's name, or nullptr at the end, where errno
+// is 0, or on a failure, where errno says why. What an entry is, whatis
+// tells: it may be no file at all.
 bool walkbegin(const char *where, char *dir);
 const char *walknext();
 void walkend();
+
+// What the path of each entry of where begins with, into dir (pathmax
+// bytes): the folder and a separator, or nothing. False when it is too long.
+bool dirof(const char *where, char *dir);
 
 // What tells a file or a folder from every other.
 struct fileid {
@@ -37,6 +42,13 @@ struct fileid {
 // The identity of what path names, and of the folder that holds it as the
 // path names it ("." for a path without one). False when path names nothing.
 bool identify(const char *path, fileid &self, fileid &folder);
+
+// What a path names, a symbolic link followed: a file, a folder, a FIFO, a
+// socket, a device; or nothing, through a symbolic link that leads nowhere
+// or round a loop of them; or efailed, when it cannot be told (errno says
+// why). The identity is set for the first five.
+enum entrykind { efile, efolder, efifo, esocket, edevice, enowhere, eloop, efailed };
+entrykind whatis(const char *path, fileid &id);
 
 // A new file to write and read back, gone once it is closed or the program
 // ends. nullptr when none can be made; errno says why.

@@ -22,33 +22,40 @@ bool txtname(const char *name)
 }
 
 static DIR *walked;
-static char prefix[pathmax];
+static char walkdir[pathmax];  // what each entry's path begins with
 
-bool walkbegin(const char *where, char *dir)
+bool dirof(const char *where, char *dir)
 {
 	std::size_t len = std::strlen(where);
 	if (len + 2 > pathmax) {
 		errno = ENAMETOOLONG;
 		return false;
 	}
-	std::snprintf(prefix, sizeof prefix, "%s%s", where, len > 0 && where[len - 1] == '/' ? "" : "/");
-	std::memcpy(dir, prefix, std::strlen(prefix) + 1);
+	std::snprintf(dir, pathmax, "%s%s", where, len > 0 && where[len - 1] == '/' ? "" : "/");
+	return true;
+}
+
+bool walkbegin(const char *where, char *dir)
+{
+	if (!dirof(where, walkdir))
+		return false;
+	std::memcpy(dir, walkdir, std::strlen(walkdir) + 1);
 	walked = opendir(where);
 	return walked != nullptr;
 }
 
-// Whether the entry e of the folder walked is a file: its own type where
+// Whether the entry e of the folder walked is a folder: its own type where
 // the folder tells it, else the type of what it leads to.
-static bool isfile(const dirent *e)
+static bool subfolder(const dirent *e)
 {
-	if (e->d_type == DT_REG)
+	if (e->d_type == DT_DIR)
 		return true;
 	if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN)
 		return false;
 	char path[pathmax];
 	struct stat st;
-	return std::snprintf(path, sizeof path, "%s%s", prefix, e->d_name) < static_cast<int>(sizeof path) &&
-		stat(path, &st) == 0 && S_ISREG(st.st_mode);
+	return std::snprintf(path, sizeof path, "%s%s", walkdir, e->d_name) < static_cast<int>(sizeof path) &&
+		stat(path, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 const char *walknext()
@@ -58,7 +65,7 @@ const char *walknext()
 		const dirent *e = readdir(walked);
 		if (e == nullptr)
 			return nullptr;
-		if (txtname(e->d_name) && isfile(e))
+		if (txtname(e->d_name) && !subfolder(e))
 			return e->d_name;
 	}
 }
@@ -68,6 +75,28 @@ void walkend()
 	if (walked != nullptr)
 		closedir(walked);
 	walked = nullptr;
+}
+
+entrykind whatis(const char *path, fileid &id)
+{
+	struct stat st;
+	if (stat(path, &st) != 0) {
+		int err = errno;
+		if (err == ELOOP)
+			return eloop;
+		if (err == ENOENT && lstat(path, &st) == 0 && S_ISLNK(st.st_mode))
+			return enowhere;
+		errno = err;
+		return efailed;
+	}
+	id = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+	if (S_ISREG(st.st_mode))
+		return efile;
+	if (S_ISDIR(st.st_mode))
+		return efolder;
+	if (S_ISFIFO(st.st_mode))
+		return efifo;
+	return S_ISSOCK(st.st_mode) ? esocket : edevice;
 }
 
 bool identify(const char *path, fileid &self, fileid &folder)

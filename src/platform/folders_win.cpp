@@ -38,21 +38,29 @@ static HANDLE walked = INVALID_HANDLE_VALUE;
 static WIN32_FIND_DATAA found;
 static bool walkdir, pending;  // a folder walked, not a pattern; found holds a file not yet given
 
-bool walkbegin(const char *where, char *dir)
+bool dirof(const char *where, char *dir)
 {
 	// A folder stands for its .txt files, the letters of .txt in either
 	// case as Windows takes them; a pattern for the files it matches.
-	walkdir = !pattern(where);
-	std::size_t len = std::strlen(where), n = walkdir ? len : folderpart(where);
-	char search[pathmax];
-	if (len + 3 > sizeof search) {
+	bool folder = !pattern(where);
+	std::size_t len = std::strlen(where), n = folder ? len : folderpart(where);
+	if (len + 3 > pathmax) {
 		errno = ENAMETOOLONG;
 		return false;
 	}
 	std::memcpy(dir, where, n);
 	dir[n] = '\0';
-	if (walkdir && n > 0 && !separator(where[n - 1]))
+	if (folder && n > 0 && !separator(where[n - 1]))
 		std::strcat(dir, "\\");
+	return true;
+}
+
+bool walkbegin(const char *where, char *dir)
+{
+	char search[pathmax];
+	if (!dirof(where, dir))
+		return false;
+	walkdir = !pattern(where);
 	std::snprintf(search, sizeof search, "%s%s", walkdir ? dir : where, walkdir ? "*" : "");
 	walked = FindFirstFileA(search, &found);
 	pending = walked != INVALID_HANDLE_VALUE;
@@ -87,18 +95,60 @@ void walkend()
 	walked = INVALID_HANDLE_VALUE;
 }
 
+// The volume and the index of the file open as h.
+static fileid idof(HANDLE h, bool &ok)
+{
+	BY_HANDLE_FILE_INFORMATION info;
+	ok = GetFileInformationByHandle(h, &info) != 0;
+	if (!ok)
+		return {0, 0};
+	return {info.dwVolumeSerialNumber, static_cast<unsigned long long>(info.nFileIndexHigh) << 32 | info.nFileIndexLow};
+}
+
+// What path names opened for no reading nor writing, a link followed and a
+// folder too; INVALID_HANDLE_VALUE when it cannot be.
+static HANDLE reach(const char *path)
+{
+	return CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+		FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
 // The volume and the index of what path names.
 static bool identity(const char *path, fileid &id)
 {
-	HANDLE h = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-		OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+	HANDLE h = reach(path);
 	if (h == INVALID_HANDLE_VALUE)
 		return false;
-	BY_HANDLE_FILE_INFORMATION info;
-	bool ok = GetFileInformationByHandle(h, &info) != 0;
+	bool ok;
+	id = idof(h, ok);
 	CloseHandle(h);
-	id = {info.dwVolumeSerialNumber, static_cast<unsigned long long>(info.nFileIndexHigh) << 32 | info.nFileIndexLow};
 	return ok;
+}
+
+entrykind whatis(const char *path, fileid &id)
+{
+	DWORD a = GetFileAttributesA(path);  // of a link itself, not of what it leads to
+	HANDLE h = reach(path);
+	if (h == INVALID_HANDLE_VALUE) {
+		DWORD why = GetLastError();
+		if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+			return why == ERROR_CANT_RESOLVE_FILENAME ? eloop : enowhere;
+		errno = why == ERROR_ACCESS_DENIED || why == ERROR_SHARING_VIOLATION ? EACCES : ENOENT;
+		return efailed;
+	}
+	bool ok;
+	DWORD type = GetFileType(h);
+	id = idof(h, ok);
+	CloseHandle(h);
+	if (!ok) {  // a device may have no identity to give
+		errno = EACCES;
+		return efailed;
+	}
+	if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0)
+		return efolder;
+	if (type == FILE_TYPE_PIPE)
+		return efifo;
+	return type == FILE_TYPE_DISK ? efile : edevice;
 }
 
 bool identify(const char *path, fileid &self, fileid &folder)

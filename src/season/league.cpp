@@ -1,8 +1,9 @@
 // The rules file: lines of a key and its values, # to the end of a line a
 // comment, blank lines allowed; a value with blanks or a # in double
 // quotes, "" standing for a quote inside, as the sheets file writes a
-// name. Every line is read to its end or to rulesmax bytes, so any file
-// costs bounded memory; every mistake is said, and none of it is used.
+// name. Every line is read to its end, or to rulesmax bytes, where the
+// reading ends, so any file costs bounded memory; every mistake is said,
+// and none of it is used.
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
@@ -30,7 +31,7 @@ static int navg;
 
 // The file being read: its name, the line and its length, the errors.
 static const char *rulesfile;
-static char ruletext[rulesmax + 1];
+static char ruletext[rulesmax + 2];  // a carriage return too, and the end
 static int rulelen, ruleno, errors;
 
 // One error at column col of the line being read.
@@ -208,6 +209,24 @@ static void ruleline()
 	setting(static_cast<keyname>(k), key.col, i);
 }
 
+// Whether the line just read is text: a NUL byte or a control character
+// but a tab is an error at its column, the first of the line alone.
+static bool textline()
+{
+	for (int k = 0; k < rulelen; k++) {
+		unsigned char c = static_cast<unsigned char>(ruletext[k]);
+		if ((c >= 0x20 && c != 0x7f) || c == '\t')
+			continue;
+		const char *what = c == 0 ? "a NUL byte" : c == 0x1a ? "a Ctrl-Z" : nullptr;
+		if (what != nullptr)
+			misrule(k + 1, "%s, which a rules file cannot hold", what);
+		else
+			misrule(k + 1, "the control character %s, which a rules file cannot hold", shown(ruletext + k, 1));
+		return false;
+	}
+	return true;
+}
+
 int readrules(const char *file)
 {
 	rules = {10, 10, false, 0, 0};
@@ -219,21 +238,38 @@ int readrules(const char *file)
 		trouble(file, std::strerror(errno));
 		return 2;
 	}
+	// The bytes as they are, but for a byte-order mark at the very start
+	// (columns count after it) and the carriage return of a CR LF line end.
+	bool bom = true;
 	for (int c = 0; c != EOF;) {
 		rulelen = 0;
 		bool cut = false;
-		while ((c = txtget(in)) != EOF && c != '\n')
-			if (rulelen < rulesmax)
-				ruletext[rulelen++] = static_cast<char>(c);
-			else
+		while ((c = std::getc(in.fp)) != EOF && c != '\n') {
+			if (rulelen > rulesmax) {
 				cut = true;
-		if (c == EOF && rulelen == 0 && !cut)
+				break;
+			}
+			ruletext[rulelen++] = static_cast<char>(c);
+			if (bom && rulelen == 3) {
+				bom = false;
+				rulelen = std::memcmp(ruletext, "\xef\xbb\xbf", 3) == 0 ? 0 : 3;
+			}
+		}
+		bom = false;
+		if (c == EOF && rulelen == 0)
 			break;
-		ruletext[rulelen] = '\0';
 		ruleno++;
-		if (cut)
-			misrule(rulesmax + 1, "the line goes on past %d bytes, far longer than any line of a rules file", rulesmax);
-		else
+		if (c == '\n' && rulelen > 0 && ruletext[rulelen - 1] == '\r')
+			rulelen--;
+		if (cut || rulelen > rulesmax) {
+			// The rest of the line is never read, so that no input holds the
+			// reading up: the line of /dev/zero has no end.
+			misrule(rulesmax + 1, "the line goes on past %d bytes, far longer than any line of a rules file: nothing "
+				"after this is read", rulesmax);
+			break;
+		}
+		ruletext[rulelen] = '\0';
+		if (textline())
 			ruleline();
 	}
 	bool failed = std::ferror(in.fp) != 0;

@@ -6,11 +6,13 @@
 #pragma once
 
 // Checks the n NIGHT arguments at args before any is read: a file named
-// twice (as itself, in a folder named, or matched by a pattern) and a
-// sheets file are said on standard error, and the status is then 2; else 0.
+// twice by any path (itself, a link to it, in a folder named, or matched by
+// a pattern) and a sheets file are said on standard error, and the status
+// is then 2; else 0.
 int named(int n, char **args);
 
 // The path of the next night, nullptr after the last. A folder that cannot
-// be read is said on standard error and counted in unread.
+// be read, and a folder's entry that is no file (a FIFO, a link that leads
+// nowhere), is said on standard error and counted in unread.
 const char *nextnight();
 extern int unread;

@@ -167,19 +167,44 @@ static void counted(int n, const char *what, const char *many, bool &first)
 	first = false;
 }
 
+// With the rules file in error or unread, no night is checked, but each
+// night that cannot be read is named, since 2 goes before 1. Says the last
+// line and gives the status.
+static int unchecked(int ruled)
+{
+	int cannot = ruled == 2;
+	while (const char *file = nextnight()) {
+		textin in;
+		if (!txtopen(in, file)) {
+			trouble(file, std::strerror(errno));
+			cannot++;
+		}
+		txtclose(in);
+	}
+	cannot += unread;
+	bool first = ruled != 1;
+	std::fprintf(stderr, "skorvel-season: no standings written: %s", first ? "" : "the rules file has errors");
+	counted(cannot, "file that cannot be read", "files that cannot be read", first);
+	std::fprintf(stderr, "\n");
+	return cannot > 0 ? 2 : 1;
+}
+
 int main(int argc, char *argv[])
 {
-	command o = parse(argc, argv);
-	if (o.rules != nullptr) {
-		int r = readrules(o.rules);
-		if (r != 0) {
-			if (r == 1)
-				std::fprintf(stderr, "skorvel-season: no standings written: the rules file has errors\n");
-			return r;
-		}
+	// Nothing is done with a standard stream closed: the scratch file would
+	// take its place and get the standings.
+	int closed = stdnull();
+	if ((closed & 6) != 0) {
+		if ((closed & 4) == 0)
+			std::fprintf(stderr, "skorvel-season: standard output: %s\n", std::strerror(EBADF));
+		return 2;
 	}
+	command o = parse(argc, argv);
+	int r = o.rules != nullptr ? readrules(o.rules) : 0;
 	if (named(o.nights, argv + 1) != 0)
 		return 2;
+	if (r != 0)
+		return unchecked(r);
 	std::FILE *sp = nullptr;
 	if (o.fmt != ocsv && (sp = spool()) == nullptr) {
 		std::fprintf(stderr, "skorvel-season: a scratch file: %s\n", std::strerror(errno));

@@ -360,7 +360,9 @@ static bool skorvel(const std::uint8_t *data, std::size_t size, std::int16_t mat
 // The bytes as a rules file: the status is 0 or 1, and 1 just when an
 // error is said; each is one line, "FILE:LINE:COLUMN: error: TEXT", at a
 // line of the file and a column of it or just past its end (a line is read
-// to 512 bytes); with no error, every setting is in its range.
+// to 512 bytes, and the reading ends at a longer one); a control character
+// but a tab in a line read is an error; with no error, every setting is in
+// its range.
 static void rulesfile(const std::uint8_t *data, std::size_t size)
 {
 	ftruncate(in, 0);
@@ -377,18 +379,25 @@ static void rulesfile(const std::uint8_t *data, std::size_t size)
 	std::string said(static_cast<std::size_t>(lseek(err, 0, SEEK_END)), '\0');
 	check(pread(err, said.data(), said.size(), 0) == static_cast<ssize_t>(said.size()), "read back");
 
-	std::string text;  // the file as the reader takes it: carriage returns dropped, up to a Ctrl-Z
-	for (std::size_t k = 0; k < size && data[k] != 26; k++)
-		if (data[k] != '\r')
-			text += static_cast<char>(data[k]);
+	// The file as the reader takes it: a byte-order mark at the start
+	// dropped, and the carriage return of each CR LF.
+	std::string text(reinterpret_cast<const char *>(data), size);
+	if (text.compare(0, 3, "\xef\xbb\xbf") == 0)
+		text.erase(0, 3);
 	std::size_t lens[4096], lines = 0;
-	for (std::size_t at = 0; at < text.size() && lines < 4096; lines++) {
+	bool control = false;  // in a line read
+	for (std::size_t at = 0, whole = 0; at < text.size() && lines < 4096; lines++) {
 		std::size_t end = text.find('\n', at);
 		end = end == std::string::npos ? text.size() : end;
-		lens[lines] = end - at < 512 ? end - at : 512;
+		std::size_t len = end - at - (end < text.size() && end > at && text[end - 1] == '\r');
+		lens[lines] = len < 512 ? len : 512;
+		for (std::size_t k = at; k < at + len && whole == 0 && len <= 512; k++)
+			control = control || (static_cast<unsigned char>(text[k]) < 0x20 && text[k] != '\t') || text[k] == 0x7f;
+		whole += len > 512;
 		at = end + 1;
 	}
 	check(rc == 0 || rc == 1, "the rules reader ends with 0 or 1");
+	check(!control || rc == 1, "a control character is an error");
 	std::size_t errors = 0, at = 0, prefix = std::strlen(inpath);
 	for (std::size_t end; at < said.size(); at = end + 1, errors++) {
 		end = said.find('\n', at);
