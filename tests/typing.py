@@ -426,6 +426,30 @@ def names():
     rc = t.end()
     expect('the empty name of a roster typed by hand: its game typed (%r)' % rc, rc == 130 and
            content('noname.sheets') == '""\n\nmatch 0\n"": 9-\n' and t.restored(), content('noname.sheets'))
+    # Names that are numbers, as a score file's count and score lines are:
+    # the roster alone, stopped before the first game, is a sheets file to
+    # the next run, to skorvel-enter SHEETS and to the checker.
+    for roster in (['12', '34'], ['3', 'Ann', 'Bob']):
+        gone('numbers.sheets')
+        t = Run('numbers.sheets')
+        t.raw_mode()
+        t.send('%d\r' % len(roster) + ''.join(n + '\r' for n in roster) + '\x03')
+        t.end()
+        t.restored()
+        t = Run('numbers.sheets')
+        again = t.until('game 1 of %d' % (3 * len(roster)))
+        t.send('\x03')
+        rc = t.end()
+        t.restored()
+        conv = subprocess.run([ENTER, 'numbers.sheets'], cwd=TMP, stdin=subprocess.DEVNULL, capture_output=True)
+        chk = subprocess.run([os.path.join(os.path.dirname(ENTER), 'skorvel-check'), 'numbers.sheets'], cwd=TMP,
+                             stdin=subprocess.DEVNULL, capture_output=True)
+        expect('names of numbers %s: the next run goes on with the games (%r), SHEETS lacks them, the checker calls it '
+               'a sheets file' % ('/'.join(roster), rc), again and rc == 130 and
+               content('numbers.sheets') == ''.join(n + '\n' for n in roster) and
+               b'match 0 is missing' in conv.stderr and b'score file, not a sheets file' not in conv.stderr and
+               b'this is a sheets file, not a score file: a roster alone' in chk.stdout,
+               t.screen() + t.err() + conv.stderr.decode() + chk.stdout.decode())
 
 
 def lead_bytes():

@@ -9,6 +9,7 @@
 #include "boxes.h"
 #include "console.h"
 #include "diags.h"
+#include "filekind.h"
 #include "heading.h"
 #include "names.h"
 #include "rules.h"
@@ -41,9 +42,7 @@ struct reading {
 	int longd[maxros];       // the error of a roster name too long, -1 for none
 	stray strays[maxstray];
 	int nstray;              // strays read; past maxstray only their errors are kept
-	bool count;              // the first line begins with a number, as a score file's count does
-	bool numbers;            // a later line is numbers alone, as a score file's score lines are
-	bool headed;             // a line is a match heading, which no score file has
+	filelook look;           // what the lines show of a score file, or of a sheets file
 };
 
 void quoted(const char *nm, char *out, int size)
@@ -508,41 +507,16 @@ static void readname(reading &r, sheets &s)
 		r.longd[p] = d;
 }
 
-// What the line just read, line n, shows of a score file: its count
-// first, a number alone or with text after a blank ("2", "2 players");
-// then lines of numbers alone, as skorvel's score lines are, with a digit
-// among them.
-static void scorelike(reading &r, int n)
-{
-	int k = 0, e = r.len, d = 0;
-	while (k < e && blank(r.text[k]))
-		k++;
-	while (e > k && blank(r.text[e - 1]))
-		e--;
-	while (k + d < e && r.text[k + d] >= '0' && r.text[k + d] <= '9')
-		d++;
-	if (n == 1) {
-		r.count = d > 0 && (k + d == e || blank(r.text[k + d]));
-		return;
-	}
-	bool digit = false, other = false;
-	for (int j = k; j < e; j++) {
-		char c = r.text[j];
-		digit = digit || (c >= '0' && c <= '9');
-		other = other || !((c >= '0' && c <= '9') || blank(c) || c == '+' || c == '-');
-	}
-	r.numbers = r.numbers || (digit && !other);
-}
-
 // A score file given for a sheets file: skorvel's own input, which the
 // reading of a sheets file takes for a roster of its lines, with errors
 // about fifth players and long names that help nobody. Whether the file
-// reads as one (a count, then lines of numbers, and no match heading); if
-// so, one error in place of all of its reading's says so and how to check
-// it with skorvel-check.
+// reads as one by the rule that the checker goes by too (filekind.h: a
+// count, that many names, then lines of numbers, and no match heading or
+// game line after the names); if so, one error in place of all of its
+// reading's says so and how to check it with skorvel-check.
 static bool scorefile(const reading &r, sheets &s, const char *file)
 {
-	if (!r.count || !r.numbers || r.headed)
+	if (lookedkind(r.look, !s.cut) != kscores)
 		return false;
 	bool std = std::strcmp(file, "-") == 0;  // skorvel-check reads files, not standard input
 	cleardiags();
@@ -771,20 +745,19 @@ bool readsheets(const char *file, sheets &s)
 	std::ungetc(c, r.in);
 	r.taken = 0;
 	r.nstray = 0;
-	r.count = r.numbers = r.headed = false;
+	lookfrom(r.look);
 	for (int &d : r.longd)
 		d = -1;
 	int m = -1, first = ndiag;
 	bool roster = true;
 	for (; getln(r, s); first = ndiag) {
 		int k = 0, h;
-		scorelike(r, s.lines);
+		lookat(r.look, r.text, r.len);
 		while (k < r.len && blank(r.text[k]))
 			k++;
 		if (k == r.len || r.text[k] == '#')
 			continue;
 		if (heading(r.text, r.len, h, false)) {
-			r.headed = true;
 			roster = false;
 			m = readheading(s, h);
 		} else if (roster) {
