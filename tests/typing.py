@@ -1094,7 +1094,8 @@ def mend_saved():
 def mend_failed():
     """A mend that cannot be written leaves the sheets file as it was, is
     said, and Enter tries again; a file changed by another program since
-    the run read it is not written over; Ctrl-C gives up, and says so."""
+    the run read it is not written over, and is read anew; Ctrl-C gives
+    up, and says so."""
     put('failed.sheets', 'Ann\n\nmatch 0\nAnn: X X X X X X X X X XXX = 300\n')
     t = Run('failed.sheets')
     t.raw_mode()
@@ -1110,18 +1111,88 @@ def mend_failed():
     t.send('\r')
     expect('a mend not written: Enter writes it once it can be',
            content('failed.sheets').endswith('XX9 = 299\n') and t.row(0).endswith('game 2 of 3'), t.screen())
-    put('failed.sheets', '# a line put in by an editor\n' + content('failed.sheets'))
+    edited = '# a line put in by an editor\n' + content('failed.sheets')
+    put('failed.sheets', edited)
     t.send(UP + LEFT + 'XXX\r\x7f\x7f\x7f300\r')
     shown = (t.row(18) + ' ' + t.row(19)).strip()
-    expect('a file changed by another program: not written over', shown == 'The mend is not written to '
-           'failed.sheets: line 4 no longer holds what this run read there: another program changed the file. '
-           'Nothing typed is lost.' and content('failed.sheets').startswith('# a line'), shown)
+    expect('a file changed by another program: not written over, read anew', shown == 'Line 4 of failed.sheets '
+           'changed since this run read it: the mend is not written over it, and the screen shows what the file '
+           'holds now.' and content('failed.sheets') == edited and
+           t.row(3) == "> Ann: in the file (the sheet's total 299)", shown)
+    t.send(LEFT + 'XXX\r\x7f\x7f\x7f300\r')
+    expect('a file changed by another program: the mend typed again is written, where the line stands now',
+           content('failed.sheets') == edited.replace('XX9 = 299', 'XXX = 300'), content('failed.sheets'))
+    resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (20, resource.RLIM_INFINITY))
+    t.send(UP + LEFT + 'XX9\r\x7f\x7f\x7f299\r')
+    resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
     t.send('\x03')
     rc = t.end()
     expect('a mend given up: status 2 (%r), said' % rc, rc == 2 and t.err() == 'skorvel-enter: gave up: the mend is '
-           'not written to failed.sheets: line 4 no longer holds what this run read there: another program changed '
-           'the file\nskorvel-enter: failed.sheets holds 1 of the 3 games, as before the mend; skorvel-enter --type '
-           'failed.sheets goes on\n' and t.restored(), t.err())
+           'not written to failed.sheets: File too large\nskorvel-enter: failed.sheets holds 1 of the 3 games, as '
+           'before the mend; skorvel-enter --type failed.sheets goes on\n' and t.restored(), t.err())
+
+
+def mend_edited():
+    """A mend is written only over the line as the run read it, byte for
+    byte: the line changed by an editor since, in its game or only in its
+    line end, is never written over, and the file is read anew; a change of
+    another line stays as the editor left it, and the screen shows it after
+    the mend. A file that the editor leaves with an error stops the run
+    until it is mended (Enter reads it again), or until Ctrl-C."""
+    nines = ' '.join(['9--'] * 10)
+    ann, bob = 'Ann: %s = 300\n' % STRIKES, 'Bob: %s = 90\n' % nines
+    head = 'Ann\nBob\n\nmatch 0\n'
+    put('edited.sheets', head + ann + bob)
+    t = Run('edited.sheets')
+    t.raw_mode()
+    t.until('game 3 of 6')
+    t.send(UP + UP)
+    mend = LEFT + 'XX9\r\x7f\x7f\x7f299\r'
+    said = lambda: (t.row(18) + ' ' + t.row(19)).strip()
+    refused = ('Line 5 of edited.sheets changed since this run read it: the mend is not written over it, and the '
+               'screen shows what the file holds now.')
+    ann8 = ann.replace('XXX = 300', 'XX8 = 298')
+    put('edited.sheets', head + ann8 + bob)
+    t.send(mend)
+    expect('edited: the mended line changed by an editor is kept, and shown', said() == refused and
+           content('edited.sheets') == head + ann8 + bob and t.row(3) == "> Ann: in the file (the sheet's total 298)",
+           said() + '\n' + t.screen())
+    crlf = head + ann8.replace('\n', '\r\n') + bob
+    put('edited.sheets', crlf)
+    t.send(mend)
+    expect('edited: the mended line given another line end is kept', said() == refused and
+           content('edited.sheets') == crlf, said())
+    bob91 = bob.replace('9-- = 90', 'X-- = 91')
+    put('edited.sheets', crlf.replace(bob, bob91))
+    t.send(mend)
+    now = head + ann.replace('XXX = 300\n', 'XX9 = 299\r\n') + bob91
+    expect('edited: another line changed by an editor is kept, the mend written',
+           content('edited.sheets') == now and t.row(18) == "Ann's game of match 0 is mended in edited.sheets.",
+           repr(content('edited.sheets')) + said())
+    t.send(UP)
+    expect('edited: the other line as the editor left it, on the screen',
+           t.row(6) == "> Bob: in the file (the sheet's total 91)" and t.row(8).endswith('|     91'), t.screen())
+    put('edited.sheets', now.replace('= 91', '= 92'))
+    t.send(UP + LEFT + 'XXX\r\x7f\x7f\x7f300\r')
+    broken = ('The mend is written. Another program changed edited.sheets, and it has 1 error, which skorvel-enter '
+              'edited.sheets names: mend that, then Enter reads it again.')
+    expect('edited: an error left by the editor stops the run, the mend written',
+           said() == broken and content('edited.sheets') == now.replace('XX9 = 299', 'XXX = 300').replace('= 91', '= 92'),
+           said())
+    t.send('\r')
+    expect('edited: Enter reads it again, the error still there', said() == ' '.join(broken.split(' ')[4:]) and
+           t.row(20) == 'Enter: try again   Ctrl-C: give up', said())
+    put('edited.sheets', head + ann + bob91)
+    t.send('\r')
+    expect('edited: once the editor mends it, Enter goes on', t.row(3) == "> Ann: in the file (the sheet's total 300)"
+           and t.row(20).startswith('X / T - 0 to 9'), t.screen())
+    put('edited.sheets', head + ann + bob91.replace('= 91', '= 92'))
+    t.send(mend + '\x03')
+    rc = t.end()
+    expect('edited: Ctrl-C while the error stands gives up, status 2 (%r), said' % rc, rc == 2 and
+           t.err() == 'skorvel-enter: gave up: another program changed edited.sheets, and it has 1 error, which '
+           'skorvel-enter edited.sheets names\nskorvel-enter: once it is mended, skorvel-enter --type edited.sheets '
+           'goes on\n' and t.restored(), t.err())
 
 
 def relock():
@@ -1383,6 +1454,7 @@ blind_total()
 mend_box()
 mend_saved()
 mend_failed()
+mend_edited()
 relock()
 standings()
 end_mends()

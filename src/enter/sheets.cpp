@@ -39,6 +39,7 @@ struct reading {
 	long taken;              // bytes of the file read
 	int len;                 // the line's bytes,
 	char text[linemax + 1];  // without its line end and its carriage returns
+	asread kept;             // and as the file holds it
 	int longd[maxros];       // the error of a roster name too long, -1 for none
 	stray strays[maxstray];
 	int nstray;              // strays read; past maxstray only their errors are kept
@@ -73,6 +74,26 @@ const char *called(const char *nm)
 	return shown(q, static_cast<int>(std::strlen(q)));
 }
 
+void keepfrom(asread &a)
+{
+	a.len = 0;
+	a.sum = 0xcbf29ce484222325u;
+}
+
+void keepbyte(asread &a, char c)
+{
+	if (a.len < keptmax)
+		a.bytes[a.len] = c;
+	a.len = a.len < 0x7fffffff ? a.len + 1 : a.len;
+	a.sum = (a.sum ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+}
+
+bool sameline(const asread &a, const asread &b)
+{
+	int n = a.len < keptmax ? a.len : keptmax;
+	return a.len == b.len && a.sum == b.sum && std::memcmp(a.bytes, b.bytes, static_cast<std::size_t>(n)) == 0;
+}
+
 // Player p's name as diagnostics show it.
 static const char *named(const sheets &s, int p) { return called(s.name[p]); }
 
@@ -82,8 +103,10 @@ static const char *named(const sheets &s, int p) { return called(s.name[p]); }
 static bool getln(reading &r, sheets &s)
 {
 	r.len = 0;
+	keepfrom(r.kept);
 	int c, prev = EOF;
 	for (; (c = std::getc(r.in)) != EOF; prev = c) {
+		keepbyte(r.kept, static_cast<char>(c));
 		if (++r.taken > filemax) {
 			tell(s.lines + 1, r.len + 1, true, "the file goes on past %ld bytes, far longer than any sheets "
 				"file: nothing after this is read", filemax);
@@ -450,6 +473,7 @@ static void readgame(reading &r, sheets &s, int m)
 	if (g.fine && !g.whole && p >= 0 && m >= 0)
 		tellunfinished(line, g, whose);
 	g.line = line;
+	g.read = r.kept;
 	if (p >= 0 && m >= 0)
 		s.game[m][p] = g;
 }
@@ -501,6 +525,7 @@ static void readname(reading &r, sheets &s)
 	if (p < maxros) {
 		std::memcpy(s.name[p], nm, sizeof nm);
 		s.nameline[p] = line;
+		s.nameread[p] = r.kept;
 	}
 	int d = rosterfaults(r, s, p, raw, bytes, k);
 	if (p < maxros)
