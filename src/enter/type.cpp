@@ -69,7 +69,7 @@ static int sum(int p, int m)
 
 // The first game that s lacks of the first players, match by match and
 // player by player in the roster's order; false when it has them all.
-static bool lacking(const sheets &s, int players, int &m, int &p)
+static bool nogame(const sheets &s, int players, int &m, int &p)
 {
 	for (m = 0; m < maxmat; m++)
 		for (p = 0; p < players; p++)
@@ -79,7 +79,7 @@ static bool lacking(const sheets &s, int players, int &m, int &p)
 }
 
 // The first game SHEETS lacks; false when it has them all.
-static bool first(int &m, int &p) { return lacking(t.sh, t.players, m, p); }
+static bool first(int &m, int &p) { return nogame(t.sh, t.players, m, p); }
 
 // Whether the game under the cursor is one in SHEETS with its balls
 // changed, a mend not written yet.
@@ -148,7 +148,7 @@ static bool reread(bool keep)
 			nerror == 1 ? "" : "s", argname(t.file));
 	else if (now.nros == 0)
 		std::snprintf(t.why, sizeof t.why, "it has no roster");
-	else if (lacking(now, now.nros, m, p) && m + 1 < now.heads)
+	else if (nogame(now, now.nros, m, p) && m + 1 < now.heads)
 		std::snprintf(t.why, sizeof t.why, "match %d lacks a game line for %s, which belongs in its block", m,
 			called(now.name[p]));
 	else
@@ -200,7 +200,7 @@ static void backto()
 // A mend refused because another program changed line n of SHEETS, which
 // it would write over, since this run read it: SHEETS read anew, and the
 // game under the cursor shown as it holds it now.
-static void changed(int n)
+static void overwritten(int n)
 {
 	if (!reread(false)) {
 		cannotgoon("The mend is not written.");
@@ -307,7 +307,7 @@ static void store(task what)
 			std::snprintf(t.failed, sizeof t.failed, "The mend is not written to %s. Nothing typed is lost.", t.why);
 			t.ph = pwrite;
 		} else if (line > 0) {
-			changed(line);
+			overwritten(line);
 		} else {
 			wrote(what);
 		}
