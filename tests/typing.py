@@ -1306,6 +1306,34 @@ def standings():
     t.restored()
 
 
+def interrupted_end():
+    """Ctrl-C at any moment after Enter at the standings, while the run
+    gives back the terminal and reads SHEETS again for its warnings, ends
+    the run as Enter does: status 0, the warnings said, the terminal as it
+    was; never the death by SIGINT that the terminal's Ctrl-C brings once
+    the keys are no longer raw."""
+    nines = ' '.join(['9--'] * 10)
+    put('ctrlc.sheets', 'Ann\n\nmatch 0\nAnn: %s\n\nmatch 1\nAnn: %s = 90\n\nmatch 2\nAnn: = 0\n' % (nines, nines))
+    warned = subprocess.run([ENTER, '-o', os.devnull, 'ctrlc.sheets'], cwd=TMP, stdin=subprocess.DEVNULL,
+                            capture_output=True).stderr.decode()
+    bad = []
+    for k, gap in enumerate([0.0001] * 6 + [0, 0.0002, 0.0005, 0.001, 0.002, 0.005]):
+        t = Run('ctrlc.sheets')
+        t.raw_mode()
+        t.until('resumed: the 3 games are all in ctrlc.sheets')
+        t.settle()
+        os.write(t.master, b'\r')
+        time.sleep(gap)
+        for _ in range(3):
+            os.write(t.master, b'\x03')
+            time.sleep(0.0005)
+        rc = t.end()
+        if rc != 0 or t.err() != warned or not t.restored():
+            bad.append('run %d, Ctrl-C %.4f s after Enter: status %r, %r' % (k, gap, rc, t.err()))
+    expect('Ctrl-C just after Enter at the standings, 12 times: status 0, the warnings said', not bad and
+           'no total' in warned, '\n'.join(bad))
+
+
 def killed_mends():
     """Mends that write the sheets file anew (a game, a name) killed by
     SIGKILL at random moments, many of them while the new file is written:
@@ -1458,5 +1486,6 @@ mend_edited()
 relock()
 standings()
 end_mends()
+interrupted_end()
 killed_mends()
 sys.exit(done())

@@ -913,7 +913,7 @@ static int keys()
 			t.over = true;
 			t.msg[0] = '\0';
 			t.keyed = true;
-			scrend(draw(t));
+			scrover(draw(t));  // and a Ctrl-C from here on ends nothing: the run is done
 			warnings();
 			return 0;
 		}
