@@ -852,8 +852,8 @@ def failed_end():
 
 def refusals_before():
     """What is refused before the screen: no terminal, a sheets file with
-    an error, a game that cannot be appended; and what a file typed by
-    hand may lack."""
+    an error, a game that cannot be appended, a new sheets file named like
+    a score file; and what a file typed by hand may lack."""
     put('none.sheets', '')
     os.remove(path('none.sheets'))
     r = subprocess.run([ENTER, '--type', 'none.sheets'], cwd=TMP, stdin=subprocess.DEVNULL,
@@ -877,6 +877,25 @@ def refusals_before():
         expect('%s: status %d (%r), said, the file as it was, the terminal never raw' % (name, status, rc),
                rc == status and said in t.err() and content('bad.sheets') == text and t.raw == b''
                and t.restored() and (name != 'a score file' or 'then run again' not in t.err()), t.err())
+    # A new sheets file is not named like a score file; one of an earlier
+    # version that is, goes on.
+    for name in ('new.txt', 'NEW.TXT'):
+        gone(name)
+        t = Run(name)
+        rc = t.end(5)
+        expect('--type %s, a new file: status 2 at once (%r), said, nothing made' % (name, rc), rc == 2 and
+               t.err() == 'skorvel-enter: %s: a new sheets file is not named like a score file: skorvel-season reads '
+               'every .txt of a folder as a night, and without -o the score file would be %s.txt; name it %s.sheets\n'
+               % (name, name, name[:-4]) and not os.path.lexists(path(name)) and t.raw == b'' and t.restored(),
+               t.err())
+    put('old.txt', 'Ann\n\nmatch 0\nAnn: X\n')
+    t = Run('old.txt')
+    t.raw_mode()
+    ok = t.until('game 2 of 3')
+    t.send('\x03')
+    rc = t.end()
+    expect('--type old.txt, a sheets file of that name already: the run goes on (%r)' % rc, ok and rc == 130 and
+           t.restored(), t.screen() + t.err())
     # A sheets file that is no regular file keeps no games: refused at once.
     os.mkfifo(path('pipe.sheets'))
     os.mkdir(path('folder.sheets'))
@@ -1338,7 +1357,8 @@ def killed_mends():
     """Mends that write the sheets file anew (a game, a name) killed by
     SIGKILL at random moments, many of them while the new file is written:
     after each kill the file is the old one or the new one, byte for byte,
-    never a mix, never without a game saved, and the next run takes it."""
+    never a mix, never without a game saved, and the next run takes it and
+    removes the new file that the kill left beside it."""
     rng = random.Random(24)
     os.makedirs(path('rw'), exist_ok=True)
     # Comments make the file long, and its rewrite take a while.
@@ -1359,6 +1379,10 @@ def killed_mends():
         if not t.until('game 2 of 6', 20):
             bad.append('round %d: the run did not take the file: %s' % (round, t.err()))
             break
+        stale = [f for f in os.listdir(path('rw')) if f.startswith('.skorvel-')]
+        if stale:
+            bad.append('round %d: the run left %s beside the file' % (round, stale))
+            break
         t.send(keys[at])
         ino = os.stat(path(name)).st_ino
         start = time.monotonic()
@@ -1375,17 +1399,61 @@ def killed_mends():
             kills += 1
         t.end()
         t.restored()
-        left = [f for f in os.listdir(path('rw')) if f.startswith('.skorvel-')]
-        torn += bool(left)
-        for f in left:
-            os.remove(os.path.join(path('rw'), f))
+        torn += any(f.startswith('.skorvel-') for f in os.listdir(path('rw')))
         now = content(name)
         if now not in (before, after):
             bad.append('round %d: the file is neither the old one nor the new one' % round)
             break
         at = (at + 1) % 4 if now == after else at
+    t = Run(name)
+    t.until('game 2 of 6', 20)
+    t.send('\x03')
+    t.end()
+    t.restored()
+    left = [f for f in os.listdir(path('rw')) if f.startswith('.skorvel-')]
     expect('%d mends killed at random moments, %d of them while the new file stood: the sheets file old or new, '
-           'whole, each time' % (kills, torn), not bad and torn > 0, '\n'.join(bad))
+           'whole, each time, and what a kill left beside it gone with the next run' % (kills, torn),
+           not bad and not left and torn > 0, '\n'.join(bad + left))
+
+
+def leftovers():
+    """A run removes the new files that rewrites of its sheets file left
+    when a kill ended them: those named for that file, in the folder of
+    the file that a link names, whose process is gone; and nothing else,
+    not a run's that goes on, another file's, one of another pattern (an
+    earlier version's, which names no file), a folder or a link."""
+    def fnv(name):
+        h = 2166136261
+        for b in name.encode():
+            h = ((h ^ b) * 16777619) & 0xffffffff
+        return '%08x' % h
+    os.makedirs(path('left'), exist_ok=True)
+    put('left/club.sheets', 'Ann\n')
+    gone = subprocess.Popen(['true'])
+    gone.wait()
+    mine, other, dead, live = fnv('club.sheets'), fnv('other.sheets'), gone.pid, os.getpid()
+    removed = ['.skorvel-%s-%d-0' % (mine, dead), '.skorvel-%s-%d-17' % (mine, dead)]
+    kept = ['.skorvel-%s-%d-0' % (mine, live), '.skorvel-%s-%d-0' % (other, dead), '.skorvel-%d-0' % dead,
+            '.skorvel-%s-%d-0~' % (mine, dead), '.skorvel-%s-0%d-0' % (mine, dead), '.skorvel-%s-%d-05' % (mine, dead),
+            '.skorvel-%s-%d-' % (mine, dead), '.skorvel-%s-0-0' % mine]
+    for f in removed + kept:
+        put('left/' + f, 'a rewrite cut short\n')
+    os.mkdir(path('left/.skorvel-%s-%d-1' % (mine, dead)))
+    os.symlink('club.sheets', path('left/.skorvel-%s-%d-2' % (mine, dead)))
+    kept += ['.skorvel-%s-%d-1' % (mine, dead), '.skorvel-%s-%d-2' % (mine, dead)]
+    gone_link = 'link.sheets'
+    if os.path.lexists(path(gone_link)):
+        os.remove(path(gone_link))
+    os.symlink('left/club.sheets', path(gone_link))
+    t = Run(gone_link)
+    t.raw_mode()
+    t.until('game 1 of 3')
+    now = sorted(os.listdir(path('left')))
+    t.send('\x03')
+    t.end()
+    t.restored()
+    expect('leftovers: those of the file and of a process gone removed, through a link, the rest kept',
+           now == sorted(kept + ['club.sheets']), '%r' % now)
 
 
 def end_mends():
@@ -1487,5 +1555,6 @@ relock()
 standings()
 end_mends()
 interrupted_end()
+leftovers()
 killed_mends()
 sys.exit(done())

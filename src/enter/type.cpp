@@ -1015,6 +1015,14 @@ static const char *scorename(const char *file)
 	return t.outname;
 }
 
+// Whether a file's name ends .txt, in any case, as a score file's does.
+static bool txtname(const char *file)
+{
+	std::size_t n = std::strlen(file);
+	return n >= 4 && file[n - 4] == '.' && (file[n - 3] | 0x20) == 't' && (file[n - 2] | 0x20) == 'x' &&
+		(file[n - 1] | 0x20) == 't';
+}
+
 int typein(const char *file, const char *out)
 {
 	t.file = file;
@@ -1022,6 +1030,15 @@ int typein(const char *file, const char *out)
 	t.out = out != nullptr ? out : scorename(file);
 	if (std::strcmp(t.out, file) == 0 || samefile(t.out, file))
 		return trouble(t.out, "-o names SHEETS itself: the score file would take the sheets' place");
+	if (txtname(file) && kindof(file) == pnone) {
+		// A file of an earlier run keeps its name; a new one is not given a
+		// score file's, which skorvel-season would read as a night.
+		char why[4200];
+		std::snprintf(why, sizeof why, "a new sheets file is not named like a score file: skorvel-season reads "
+			"every .txt of a folder as a night, and without -o the score file would be %s; name it %.*s.sheets",
+			scorename(file), static_cast<int>(std::strlen(file) - 4), file);
+		return trouble(file, why);
+	}
 	if (!istty(stdin) || !istty(stdout)) {
 		std::fprintf(stderr, "skorvel-enter: --type takes the games at the keys of a terminal, but standard "
 			"input or output is not a terminal\n");
@@ -1045,6 +1062,7 @@ int typein(const char *file, const char *out)
 			"a pipe or a folder cannot");
 	if (lock == lfailed)
 		return trouble(file, std::strerror(errno));
+	sweep(file);  // the new files that rewrites killed in the middle left beside it
 	int status = loadsheets();
 	if (status != 0)
 		return status;
