@@ -627,6 +627,70 @@ def resizes():
            'holds 0 of the 3 games') and t.restored(), t.err())
 
 
+def narrow():
+    """Every line of every screen fits the terminal, broken at a blank and
+    never cut, at 80 columns, the narrowest the screen takes, and the same
+    on a wider terminal: the title and the messages with a long file name,
+    the roster's help, the standings of four players tied in every match,
+    the score file's line; and the line that says the terminal is too
+    small, in the columns the terminal has."""
+    long = 'a-long-name-for-the-sheets-file-of-the-club-night'
+    names = ['Margaret', 'Kimberly', 'Jonathan', 'Kathleen']
+    nines = ' '.join(['9--'] * 10)
+    blocks = ['\nmatch %d\n' % m + ''.join('%s: %s = 90\n' % (n, nines) for n in names) for m in range(3)]
+    eleven = ''.join(n + '\n' for n in names) + ''.join(blocks)[:-len('Kathleen: %s = 90\n' % nines)]
+    fits = lambda t: all(len(t.row(r)) <= 79 for r in range(24))
+    said = lambda t, a, b: ' '.join(t.row(r) for r in range(a, b + 1))
+    shown = {}
+    for size in ((80, 24), (100, 30)):
+        put(long + '.sheets', eleven)
+        t = Run(long + '.sheets', size=size)
+        t.raw_mode()
+        t.until('game 12 of 12')
+        t.settle()
+        first = t.screen().split('\n')[:24]
+        t.send(' '.join(['9--'] * 10) + '\r90\r')
+        shown[size] = (first, t.screen().split('\n')[:24], fits(t))
+        t.send('\r')
+        t.end()
+        t.restored()
+    first, last, ok = shown[(80, 24)]
+    t = Run(long + '.sheets')  # once more, to read the rows whole
+    t.raw_mode()
+    t.until('resumed: the 12 games')
+    expect('80 columns: the title with a long file name, broken at the blank before the match',
+           t.row(0) == 'skorvel-enter --type %s.sheets' % long and first[1] == 'match 2, game 12 of 12' and
+           said(t, 18, 19) == 'resumed: the 12 games are all in %s.sheets' % long, t.screen())
+    tie = ' (a tie at %d with Kimberly, Jonathan and Kathleen; skorvel names the first)'
+    want = ['winner of match %d: Margaret' % m + tie % 90 for m in range(3)] + ['tournament winner: Margaret' + tie % 270,
+            'The score file is %s.txt: skorvel %s.txt shows the report.' % (long, long)]
+    text = '\n'.join(last)
+    expect('80 columns: the standings of a four-way tie and the score file\'s line, whole, each row in 79 columns, '
+           'the keys\' help below them', ok and all(w in ' '.join(r for r in last if r) for w in want) and
+           last[20].startswith('Enter: done') and last[22] == 'Ctrl-C: done too   Ctrl-L: draw again', text)
+    expect('a terminal of 100 x 30: the same rows', shown[(100, 30)][0] == first and shown[(100, 30)][1] == last,
+           '\n'.join(shown[(100, 30)][1]))
+    t.resize(30, 10)
+    expect('made 30 x 10: the line that says how large, broken at a blank',
+           t.until(lambda s: s.split('\n')[:2] == ['Make the terminal 80 x 24 or', 'larger: it has 30 x 10.']),
+           t.screen())
+    t.resize(80, 24)
+    t.until('resumed')
+    t.send('\r')
+    t.end()
+    t.restored()
+    gone('roster.sheets')
+    t = Run('roster.sheets')
+    t.raw_mode()
+    t.send('4\r')
+    expect('80 columns: the roster\'s help, broken at a blank', fits(t) and said(t, 20, 21) == 'The name as on the '
+           'sheet, then Enter (8 places; an accented letter may take two)' and
+           t.row(22) == 'Backspace: takes back   Ctrl-C: stop (nothing is written)', t.screen())
+    t.send('\x03')
+    t.end()
+    t.restored()
+
+
 def stops():
     """A tournament typed in four runs, stopped by SIGKILL in the middle
     of a game, by SIGHUP and by Ctrl-C: each loses only the game being
@@ -1540,6 +1604,7 @@ warnings()
 ties()
 synced()
 resizes()
+narrow()
 stops()
 locks()
 killed()
