@@ -64,16 +64,17 @@ static void compose(const char *fmt, ...)
 }
 
 // The text put together, on row r and the rows after it, at most n, and
-// begins the next. Each row takes what fits in its columns: a text that
-// goes on past them is broken at the last blank that fits, which is
-// dropped, and a word longer than a whole row where the row is full. The
-// rows it took; with r -1, the rows it would take, the text kept.
-static int putrows(int r, int n)
+// begins the next. Each row takes what fits in its columns (cols, a row's
+// of the screen unless the terminal is smaller): a text that goes on past
+// them is broken at the last blank that fits, which is dropped, and a word
+// longer than a whole row where the row is full. The rows it took; with r
+// -1, the rows it would take, the text kept.
+static int putrows(int r, int n, int cols = rowcols)
 {
 	const char *s = text;
 	int used = 0;
 	for (; *s != '\0' && used < n && r + used < scrrows; used++) {
-		int fit = bytesin(s, rowcols), end = fit;
+		int fit = bytesin(s, cols), end = fit;
 		if (s[fit] != '\0' && s[fit] != ' ') {  // in a word: the row ends before it
 			end = fit;
 			while (end > 0 && s[end - 1] != ' ')
@@ -453,30 +454,14 @@ static void cliprow(int r) { want[r][bytesin(want[r], rowcols)] = '\0'; }
 // once it fits.
 static int toosmall(const typing &t)
 {
-	char line[rowlen];
-	std::snprintf(line, sizeof line, "Make the terminal %d x %d or larger: it has %d x %d.", scrcols, scrrows,
-		t.cols, t.rows);
-	int cols = t.cols > 1 ? t.cols - 1 : rowcols, rows = t.rows > 0 ? t.rows : 1, r = 0, at = 0;
+	compose("Make the terminal %d x %d or larger: it has %d x %d.", scrcols, scrrows, t.cols, t.rows);
+	std::memset(want, 0, sizeof want);
+	int n = putrows(0, t.rows > 0 ? t.rows : 1, t.cols > 1 ? t.cols - 1 : 1);
 	scrclear();
-	for (int len = static_cast<int>(std::strlen(line)); at < len && r < rows && r < scrrows; r++) {
-		int end = at + cols < len ? at + cols : len, next = end;
-		if (end < len && line[end] != ' ') {
-			while (end > at && line[end - 1] != ' ')
-				end--;
-			next = end;
-			while (end > at && line[end - 1] == ' ')
-				end--;
-			if (end == at)
-				end = next = at + cols;
-		}
-		char row[rowlen];
-		std::snprintf(row, sizeof row, "%.*s", end - at, line + at);
-		scrput(r, row);
-		for (at = next; at < len && line[at] == ' ';)
-			at++;
-	}
+	for (int r = 0; r < n; r++)
+		scrput(r, want[r]);
 	fresh = true;
-	scrshow(0, 0);
+	scrshow(n - 1, width(want[n - 1]));
 	return 0;
 }
 
