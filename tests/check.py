@@ -104,7 +104,6 @@ CASES = [
     ('cut-after-match-1', upto(2), 1, [(18, 1, E)]),
     ('ctrl-z-in-match-2', swap(b'5 10 7 6', b'\x1a5 10 7 6'), 1, [(18, 1, E)]),
     ('empty-file', b'', 1, [(1, None, E)]),
-    ('count-alone', b'2', 1, [(1, 2, E)]),
     # Slips that skorvel reads a line or an item out of step: the error
     # stands where the typist has to change the file.
     ('count-3-for-2', swap(b'2\n', b'3\n'), 1, [(1, 1, E, (13, None))]),
@@ -241,14 +240,16 @@ def main():
         expect(name + ' status', rc == status, '%d' % rc)
 
     # The kind of file: a sheets file, given where a score file belongs, is
-    # one error at its first match heading that says how to convert it; a
-    # score file keeps what the checks find in it, however broken its count.
+    # one error at its first match heading that says how to convert it, or
+    # at its first line for a roster alone, whatever its names; a score
+    # file keeps what the checks find in it, however broken its count.
     sheets = read('..', 'examples', 'two-players.sheets')
     roster = sheets[sheets.index(b'Alpha'):]  # without the comment line
     parse, many = 'Parsing Error:Fatal !!', 'Too Many Players:Fatal !!'
-    # file, bytes, and for a sheets file the heading's line, the score file
-    # named in the message, and skorvel's outcome; for a score file, the
-    # start of its first diagnostic
+    cut = EXAMPLE[:EXAMPLE.index(b'1 1 0 2')]
+    # file, bytes, and for a sheets file the heading's line (None for a
+    # roster alone), the score file named in the message, and skorvel's
+    # outcome; for a score file, the start of its first diagnostic
     KINDS = [
         ('two-players.sheets', sheets, (5, 'two-players.txt', parse)),
         ('four-players.sheets', read('..', 'examples', 'four-players.sheets'), (7, 'four-players.txt', parse)),
@@ -261,10 +262,26 @@ def main():
         ('name-of-5.sheets', roster.replace(b'Alpha', b'5th'), (4, 'name-of-5.txt', many)),
         ('club.txt', sheets, (5, 'club-scores.txt', parse)),
         ('club night.sheets', sheets, (5, '"club night.txt"', parse)),
+        # Names that are numbers, which begin the file as a count does.
+        ('numbers.sheets', roster.replace(b'Alpha', b'12').replace(b'Bravo', b'34'), (4, 'numbers.txt', many)),
+        ('first-3.sheets', roster.replace(b'Alpha', b'3'), (4, 'first-3.txt', parse)),
+        ('first-2-of-2.sheets', roster.replace(b'Alpha', b'2'), (4, 'first-2-of-2.txt', parse)),
+        # A roster alone, as skorvel-enter --type leaves it before the first game.
+        ('roster.sheets', b'Alpha\nBravo\n', (None, 'roster.sheets', parse)),
+        ('numbers-alone.sheets', b'12\n34\n', (None, 'numbers-alone.sheets', many)),
+        ('first-3-alone.sheets', b'# club night\n3\nAlpha\n\nBravo\n', (None, 'first-3-alone.sheets', parse)),
+        ('count-alone.txt', b'2', (None, 'count-alone.txt', parse)),
         ('count-02-name-match.txt', swap(b'2\nAlpha\n', b'02\nmatch 0\n'), b'the count must be one digit'),
         ('notes.txt', b'Notes\nmatch 0 went well\nAlpha: 157, Bravo: 125\n', b'the count must be one digit'),
         ('lines-begin-with-hash.sheets', b'#\n#\n#\n#\n' + roster, b'the count "#" is no number'),
         ('mistakes.txt', read('..', 'examples', 'mistakes.txt'), b'match 0, Alpha: this 0 is for a ball'),
+        # A count, its names and lines of numbers: a score file, cut short,
+        # with a count too large, or with names that read as a heading and
+        # a game line.
+        ('cut-after-names.txt', cut, b'the file ends here'),
+        ('count-12.txt', swap(b'2\n', b'12\n'), b'the count 12 is above 4'),
+        ('five-names.txt', b'5\nA\nB\nC\nD\nE\n10 10 10\n', b'the count 5 is above 4'),
+        ('names-match-0.txt', cut.replace(b'Alpha', b'match 0').replace(b'Bravo', b'Ann: X'), b'the file ends here'),
     ]
     for name, data, kind in KINDS:
         put(name, data)
@@ -272,10 +289,15 @@ def main():
         if isinstance(kind, tuple):
             line, txt, outcome = kind
             arg = '"%s"' % name if ' ' in name else name
-            want = ('%s:%d: error: this is a sheets file, not a score file: a roster, then match headings like this '
-                    'one and game lines, which skorvel does not read; convert it with skorvel-enter, then check the '
-                    'score file that it writes: skorvel-enter %s -o %s\n%s: 1 error, 0 warnings; skorvel stops with '
-                    '"%s"\n' % (name, line, arg, txt, name, outcome)).encode()
+            if line is None:
+                said = ('%s:1: error: this is a sheets file, not a score file: a roster alone, the players\' names one '
+                        'a line, which skorvel does not read; type its games with skorvel-enter --type %s, which then '
+                        'writes the score file' % (name, arg))
+            else:
+                said = ('%s:%d: error: this is a sheets file, not a score file: a roster, then match headings like '
+                        'this one and game lines, which skorvel does not read; convert it with skorvel-enter, then '
+                        'check the score file that it writes: skorvel-enter %s -o %s' % (name, line, arg, txt))
+            want = ('%s\n%s: 1 error, 0 warnings; skorvel stops with "%s"\n' % (said, name, outcome)).encode()
             expect('kind: %s is a sheets file' % name, rc == 1 and out == text(want) and err == b'',
                    '%d\n%s' % (rc, out.decode('utf-8', 'replace')))
         else:

@@ -377,6 +377,11 @@ def scorefile(check):
             'it: skorvel-check ' + check)
 
 
+def missing(m):
+    return ('match %d is missing: a sheets file has three blocks, match 0, match 1 and match 2, each headed by its '
+            'line "match N"' % m)
+
+
 EXAMPLE = read('..', 'examples', 'two-players.txt').decode()
 KINDS = [
     ('score-file.txt', EXAMPLE, None, 1, [(1, None, E, scorefile('score-file.txt'))]),
@@ -393,6 +398,17 @@ KINDS = [
     # A roster whose first name is a number, and games of digits only.
     ('numbers.sheets', '7\n\n' + ''.join('match %d\n7: 9-- 9-- 9-- 9-- 9-- 9-- 9-- 9-- 9-- 9-- = 90\n' % m
                                          for m in range(3)), None, 0, []),
+    # Rosters of numbers, whole and alone (as --type leaves one before the
+    # first game), which begin as a score file's count does: sheets files.
+    ('twelve.sheets', tourn().replace('Alpha', '12').replace('Bravo', '34'), None, 0, []),
+    ('first-3.sheets', tourn().replace('Alpha', '3'), None, 0, []),
+    ('twelve-alone.sheets', '12\n34\n', None, 1, [(2, None, E, missing(m)) for m in range(3)]),
+    ('first-3-alone.sheets', '3\nAlpha\nBravo\n', None, 1, [(3, None, E, missing(m)) for m in range(3)]),
+    ('one-two-three.sheets', '1\n2\n3\n', None, 1, [(3, None, E, missing(m)) for m in range(3)]),
+    ('roster-alone.sheets', '# club night\nAlpha\nBravo\n', None, 1, [(3, None, E, missing(m)) for m in range(3)]),
+    # A count, that many names, then numbers: a score file, cut short.
+    ('cut-score.txt', '2\nAlpha\nBravo\n10 7 5 9 6 10 10 8 4 10 7 2\n', None, 1,
+     [(1, None, E, scorefile('cut-score.txt'))]),
     ('empty.sheets', '', None, 1, [(1, None, E, 'the file is empty: a sheets file holds the roster, the players\' '
                                    'names one a line, then the blocks match 0, match 1 and match 2, each with a game '
                                    'line for every player')]),

@@ -426,6 +426,30 @@ def names():
     rc = t.end()
     expect('the empty name of a roster typed by hand: its game typed (%r)' % rc, rc == 130 and
            content('noname.sheets') == '""\n\nmatch 0\n"": 9-\n' and t.restored(), content('noname.sheets'))
+    # Names that are numbers, as a score file's count and score lines are:
+    # the roster alone, stopped before the first game, is a sheets file to
+    # the next run, to skorvel-enter SHEETS and to the checker.
+    for roster in (['12', '34'], ['3', 'Ann', 'Bob']):
+        gone('numbers.sheets')
+        t = Run('numbers.sheets')
+        t.raw_mode()
+        t.send('%d\r' % len(roster) + ''.join(n + '\r' for n in roster) + '\x03')
+        t.end()
+        t.restored()
+        t = Run('numbers.sheets')
+        again = t.until('game 1 of %d' % (3 * len(roster)))
+        t.send('\x03')
+        rc = t.end()
+        t.restored()
+        conv = subprocess.run([ENTER, 'numbers.sheets'], cwd=TMP, stdin=subprocess.DEVNULL, capture_output=True)
+        chk = subprocess.run([os.path.join(os.path.dirname(ENTER), 'skorvel-check'), 'numbers.sheets'], cwd=TMP,
+                             stdin=subprocess.DEVNULL, capture_output=True)
+        expect('names of numbers %s: the next run goes on with the games (%r), SHEETS lacks them, the checker calls it '
+               'a sheets file' % ('/'.join(roster), rc), again and rc == 130 and
+               content('numbers.sheets') == ''.join(n + '\n' for n in roster) and
+               b'match 0 is missing' in conv.stderr and b'score file, not a sheets file' not in conv.stderr and
+               b'this is a sheets file, not a score file: a roster alone' in chk.stdout,
+               t.screen() + t.err() + conv.stderr.decode() + chk.stdout.decode())
 
 
 def lead_bytes():
@@ -618,6 +642,70 @@ def resizes():
     expect('Ctrl-C while too small: status 130 (%r), nothing written' % rc, rc == 130 and
            content('resize.sheets') == 'Ann\n' and t.err().startswith('skorvel-enter: stopped: resize.sheets '
            'holds 0 of the 3 games') and t.restored(), t.err())
+
+
+def narrow():
+    """Every line of every screen fits the terminal, broken at a blank and
+    never cut, at 80 columns, the narrowest the screen takes, and the same
+    on a wider terminal: the title and the messages with a long file name,
+    the roster's help, the standings of four players tied in every match,
+    the score file's line; and the line that says the terminal is too
+    small, in the columns the terminal has."""
+    long = 'a-long-name-for-the-sheets-file-of-the-club-night'
+    names = ['Margaret', 'Kimberly', 'Jonathan', 'Kathleen']
+    nines = ' '.join(['9--'] * 10)
+    blocks = ['\nmatch %d\n' % m + ''.join('%s: %s = 90\n' % (n, nines) for n in names) for m in range(3)]
+    eleven = ''.join(n + '\n' for n in names) + ''.join(blocks)[:-len('Kathleen: %s = 90\n' % nines)]
+    fits = lambda t: all(len(t.row(r)) <= 79 for r in range(24))
+    said = lambda t, a, b: ' '.join(t.row(r) for r in range(a, b + 1))
+    shown = {}
+    for size in ((80, 24), (100, 30)):
+        put(long + '.sheets', eleven)
+        t = Run(long + '.sheets', size=size)
+        t.raw_mode()
+        t.until('game 12 of 12')
+        t.settle()
+        first = t.screen().split('\n')[:24]
+        t.send(' '.join(['9--'] * 10) + '\r90\r')
+        shown[size] = (first, t.screen().split('\n')[:24], fits(t))
+        t.send('\r')
+        t.end()
+        t.restored()
+    first, last, ok = shown[(80, 24)]
+    t = Run(long + '.sheets')  # once more, to read the rows whole
+    t.raw_mode()
+    t.until('resumed: the 12 games')
+    expect('80 columns: the title with a long file name, broken at the blank before the match',
+           t.row(0) == 'skorvel-enter --type %s.sheets' % long and first[1] == 'match 2, game 12 of 12' and
+           said(t, 18, 19) == 'resumed: the 12 games are all in %s.sheets' % long, t.screen())
+    tie = ' (a tie at %d with Kimberly, Jonathan and Kathleen; skorvel names the first)'
+    want = ['winner of match %d: Margaret' % m + tie % 90 for m in range(3)] + ['tournament winner: Margaret' + tie % 270,
+            'The score file is %s.txt: skorvel %s.txt shows the report.' % (long, long)]
+    text = '\n'.join(last)
+    expect('80 columns: the standings of a four-way tie and the score file\'s line, whole, each row in 79 columns, '
+           'the keys\' help below them', ok and all(w in ' '.join(r for r in last if r) for w in want) and
+           last[20].startswith('Enter: done') and last[22] == 'Ctrl-C: done too   Ctrl-L: draw again', text)
+    expect('a terminal of 100 x 30: the same rows', shown[(100, 30)][0] == first and shown[(100, 30)][1] == last,
+           '\n'.join(shown[(100, 30)][1]))
+    t.resize(30, 10)
+    expect('made 30 x 10: the line that says how large, broken at a blank',
+           t.until(lambda s: s.split('\n')[:2] == ['Make the terminal 80 x 24 or', 'larger: it has 30 x 10.']),
+           t.screen())
+    t.resize(80, 24)
+    t.until('resumed')
+    t.send('\r')
+    t.end()
+    t.restored()
+    gone('roster.sheets')
+    t = Run('roster.sheets')
+    t.raw_mode()
+    t.send('4\r')
+    expect('80 columns: the roster\'s help, broken at a blank', fits(t) and said(t, 20, 21) == 'The name as on the '
+           'sheet, then Enter (8 places; an accented letter may take two)' and
+           t.row(22) == 'Backspace: takes back   Ctrl-C: stop (nothing is written)', t.screen())
+    t.send('\x03')
+    t.end()
+    t.restored()
 
 
 def stops():
@@ -845,8 +933,8 @@ def failed_end():
 
 def refusals_before():
     """What is refused before the screen: no terminal, a sheets file with
-    an error, a game that cannot be appended; and what a file typed by
-    hand may lack."""
+    an error, a game that cannot be appended, a new sheets file named like
+    a score file; and what a file typed by hand may lack."""
     put('none.sheets', '')
     os.remove(path('none.sheets'))
     r = subprocess.run([ENTER, '--type', 'none.sheets'], cwd=TMP, stdin=subprocess.DEVNULL,
@@ -870,6 +958,25 @@ def refusals_before():
         expect('%s: status %d (%r), said, the file as it was, the terminal never raw' % (name, status, rc),
                rc == status and said in t.err() and content('bad.sheets') == text and t.raw == b''
                and t.restored() and (name != 'a score file' or 'then run again' not in t.err()), t.err())
+    # A new sheets file is not named like a score file; one of an earlier
+    # version that is, goes on.
+    for name in ('new.txt', 'NEW.TXT'):
+        gone(name)
+        t = Run(name)
+        rc = t.end(5)
+        expect('--type %s, a new file: status 2 at once (%r), said, nothing made' % (name, rc), rc == 2 and
+               t.err() == 'skorvel-enter: %s: a new sheets file is not named like a score file: skorvel-season reads '
+               'every .txt of a folder as a night, and without -o the score file would be %s.txt; name it %s.sheets\n'
+               % (name, name, name[:-4]) and not os.path.lexists(path(name)) and t.raw == b'' and t.restored(),
+               t.err())
+    put('old.txt', 'Ann\n\nmatch 0\nAnn: X\n')
+    t = Run('old.txt')
+    t.raw_mode()
+    ok = t.until('game 2 of 3')
+    t.send('\x03')
+    rc = t.end()
+    expect('--type old.txt, a sheets file of that name already: the run goes on (%r)' % rc, ok and rc == 130 and
+           t.restored(), t.screen() + t.err())
     # A sheets file that is no regular file keeps no games: refused at once.
     os.mkfifo(path('pipe.sheets'))
     os.mkdir(path('folder.sheets'))
@@ -1126,7 +1233,8 @@ def mends_kept():
 def mend_failed():
     """A mend that cannot be written leaves the sheets file as it was, is
     said, and Enter tries again; a file changed by another program since
-    the run read it is not written over; Ctrl-C gives up, and says so."""
+    the run read it is not written over, and is read anew; Ctrl-C gives
+    up, and says so."""
     put('failed.sheets', 'Ann\n\nmatch 0\nAnn: X X X X X X X X X XXX = 300\n')
     t = Run('failed.sheets')
     t.raw_mode()
@@ -1142,18 +1250,88 @@ def mend_failed():
     t.send('\r')
     expect('a mend not written: Enter writes it once it can be',
            content('failed.sheets').endswith('XX9 = 299\n') and t.row(0).endswith('game 2 of 3'), t.screen())
-    put('failed.sheets', '# a line put in by an editor\n' + content('failed.sheets'))
+    edited = '# a line put in by an editor\n' + content('failed.sheets')
+    put('failed.sheets', edited)
     t.send(UP + LEFT + 'XXX\r\x7f\x7f\x7f300\r')
     shown = (t.row(18) + ' ' + t.row(19)).strip()
-    expect('a file changed by another program: not written over', shown == 'The mend is not written to '
-           'failed.sheets: line 4 no longer holds what this run read there: another program changed the file. '
-           'Nothing typed is lost.' and content('failed.sheets').startswith('# a line'), shown)
+    expect('a file changed by another program: not written over, read anew', shown == 'Line 4 of failed.sheets '
+           'changed since this run read it: the mend is not written over it, and the screen shows what the file '
+           'holds now.' and content('failed.sheets') == edited and
+           t.row(3) == "> Ann: in the file (the sheet's total 299)", shown)
+    t.send(LEFT + 'XXX\r\x7f\x7f\x7f300\r')
+    expect('a file changed by another program: the mend typed again is written, where the line stands now',
+           content('failed.sheets') == edited.replace('XX9 = 299', 'XXX = 300'), content('failed.sheets'))
+    resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (20, resource.RLIM_INFINITY))
+    t.send(UP + LEFT + 'XX9\r\x7f\x7f\x7f299\r')
+    resource.prlimit(t.proc.pid, resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
     t.send('\x03')
     rc = t.end()
     expect('a mend given up: status 2 (%r), said' % rc, rc == 2 and t.err() == 'skorvel-enter: gave up: the mend is '
-           'not written to failed.sheets: line 4 no longer holds what this run read there: another program changed '
-           'the file\nskorvel-enter: failed.sheets holds 1 of the 3 games, as before the mend; skorvel-enter --type '
-           'failed.sheets goes on\n' and t.restored(), t.err())
+           'not written to failed.sheets: File too large\nskorvel-enter: failed.sheets holds 1 of the 3 games, as '
+           'before the mend; skorvel-enter --type failed.sheets goes on\n' and t.restored(), t.err())
+
+
+def mend_edited():
+    """A mend is written only over the line as the run read it, byte for
+    byte: the line changed by an editor since, in its game or only in its
+    line end, is never written over, and the file is read anew; a change of
+    another line stays as the editor left it, and the screen shows it after
+    the mend. A file that the editor leaves with an error stops the run
+    until it is mended (Enter reads it again), or until Ctrl-C."""
+    nines = ' '.join(['9--'] * 10)
+    ann, bob = 'Ann: %s = 300\n' % STRIKES, 'Bob: %s = 90\n' % nines
+    head = 'Ann\nBob\n\nmatch 0\n'
+    put('edited.sheets', head + ann + bob)
+    t = Run('edited.sheets')
+    t.raw_mode()
+    t.until('game 3 of 6')
+    t.send(UP + UP)
+    mend = LEFT + 'XX9\r\x7f\x7f\x7f299\r'
+    said = lambda: (t.row(18) + ' ' + t.row(19)).strip()
+    refused = ('Line 5 of edited.sheets changed since this run read it: the mend is not written over it, and the '
+               'screen shows what the file holds now.')
+    ann8 = ann.replace('XXX = 300', 'XX8 = 298')
+    put('edited.sheets', head + ann8 + bob)
+    t.send(mend)
+    expect('edited: the mended line changed by an editor is kept, and shown', said() == refused and
+           content('edited.sheets') == head + ann8 + bob and t.row(3) == "> Ann: in the file (the sheet's total 298)",
+           said() + '\n' + t.screen())
+    crlf = head + ann8.replace('\n', '\r\n') + bob
+    put('edited.sheets', crlf)
+    t.send(mend)
+    expect('edited: the mended line given another line end is kept', said() == refused and
+           content('edited.sheets') == crlf, said())
+    bob91 = bob.replace('9-- = 90', 'X-- = 91')
+    put('edited.sheets', crlf.replace(bob, bob91))
+    t.send(mend)
+    now = head + ann.replace('XXX = 300\n', 'XX9 = 299\r\n') + bob91
+    expect('edited: another line changed by an editor is kept, the mend written',
+           content('edited.sheets') == now and t.row(18) == "Ann's game of match 0 is mended in edited.sheets.",
+           repr(content('edited.sheets')) + said())
+    t.send(UP)
+    expect('edited: the other line as the editor left it, on the screen',
+           t.row(6) == "> Bob: in the file (the sheet's total 91)" and t.row(8).endswith('|     91'), t.screen())
+    put('edited.sheets', now.replace('= 91', '= 92'))
+    t.send(UP + LEFT + 'XXX\r\x7f\x7f\x7f300\r')
+    broken = ('The mend is written. Another program changed edited.sheets, and it has 1 error, which skorvel-enter '
+              'edited.sheets names: mend that, then Enter reads it again.')
+    expect('edited: an error left by the editor stops the run, the mend written',
+           said() == broken and content('edited.sheets') == now.replace('XX9 = 299', 'XXX = 300').replace('= 91', '= 92'),
+           said())
+    t.send('\r')
+    expect('edited: Enter reads it again, the error still there', said() == ' '.join(broken.split(' ')[4:]) and
+           t.row(20) == 'Enter: try again   Ctrl-C: give up', said())
+    put('edited.sheets', head + ann + bob91)
+    t.send('\r')
+    expect('edited: once the editor mends it, Enter goes on', t.row(3) == "> Ann: in the file (the sheet's total 300)"
+           and t.row(20).startswith('X / T - 0 to 9'), t.screen())
+    put('edited.sheets', head + ann + bob91.replace('= 91', '= 92'))
+    t.send(mend + '\x03')
+    rc = t.end()
+    expect('edited: Ctrl-C while the error stands gives up, status 2 (%r), said' % rc, rc == 2 and
+           t.err() == 'skorvel-enter: gave up: another program changed edited.sheets, and it has 1 error, which '
+           'skorvel-enter edited.sheets names\nskorvel-enter: once it is mended, skorvel-enter --type edited.sheets '
+           'goes on\n' and t.restored(), t.err())
 
 
 def relock():
@@ -1287,11 +1465,40 @@ def standings():
     t.restored()
 
 
+def interrupted_end():
+    """Ctrl-C at any moment after Enter at the standings, while the run
+    gives back the terminal and reads SHEETS again for its warnings, ends
+    the run as Enter does: status 0, the warnings said, the terminal as it
+    was; never the death by SIGINT that the terminal's Ctrl-C brings once
+    the keys are no longer raw."""
+    nines = ' '.join(['9--'] * 10)
+    put('ctrlc.sheets', 'Ann\n\nmatch 0\nAnn: %s\n\nmatch 1\nAnn: %s = 90\n\nmatch 2\nAnn: = 0\n' % (nines, nines))
+    warned = subprocess.run([ENTER, '-o', os.devnull, 'ctrlc.sheets'], cwd=TMP, stdin=subprocess.DEVNULL,
+                            capture_output=True).stderr.decode()
+    bad = []
+    for k, gap in enumerate([0.0001] * 6 + [0, 0.0002, 0.0005, 0.001, 0.002, 0.005]):
+        t = Run('ctrlc.sheets')
+        t.raw_mode()
+        t.until('resumed: the 3 games are all in ctrlc.sheets')
+        t.settle()
+        os.write(t.master, b'\r')
+        time.sleep(gap)
+        for _ in range(3):
+            os.write(t.master, b'\x03')
+            time.sleep(0.0005)
+        rc = t.end()
+        if rc != 0 or t.err() != warned or not t.restored():
+            bad.append('run %d, Ctrl-C %.4f s after Enter: status %r, %r' % (k, gap, rc, t.err()))
+    expect('Ctrl-C just after Enter at the standings, 12 times: status 0, the warnings said', not bad and
+           'no total' in warned, '\n'.join(bad))
+
+
 def killed_mends():
     """Mends that write the sheets file anew (a game, a name) killed by
     SIGKILL at random moments, many of them while the new file is written:
     after each kill the file is the old one or the new one, byte for byte,
-    never a mix, never without a game saved, and the next run takes it."""
+    never a mix, never without a game saved, and the next run takes it and
+    removes the new file that the kill left beside it."""
     rng = random.Random(24)
     os.makedirs(path('rw'), exist_ok=True)
     # Comments make the file long, and its rewrite take a while.
@@ -1312,6 +1519,10 @@ def killed_mends():
         if not t.until('game 2 of 6', 20):
             bad.append('round %d: the run did not take the file: %s' % (round, t.err()))
             break
+        stale = [f for f in os.listdir(path('rw')) if f.startswith('.skorvel-')]
+        if stale:
+            bad.append('round %d: the run left %s beside the file' % (round, stale))
+            break
         t.send(keys[at])
         ino = os.stat(path(name)).st_ino
         start = time.monotonic()
@@ -1328,17 +1539,61 @@ def killed_mends():
             kills += 1
         t.end()
         t.restored()
-        left = [f for f in os.listdir(path('rw')) if f.startswith('.skorvel-')]
-        torn += bool(left)
-        for f in left:
-            os.remove(os.path.join(path('rw'), f))
+        torn += any(f.startswith('.skorvel-') for f in os.listdir(path('rw')))
         now = content(name)
         if now not in (before, after):
             bad.append('round %d: the file is neither the old one nor the new one' % round)
             break
         at = (at + 1) % 4 if now == after else at
+    t = Run(name)
+    t.until('game 2 of 6', 20)
+    t.send('\x03')
+    t.end()
+    t.restored()
+    left = [f for f in os.listdir(path('rw')) if f.startswith('.skorvel-')]
     expect('%d mends killed at random moments, %d of them while the new file stood: the sheets file old or new, '
-           'whole, each time' % (kills, torn), not bad and torn > 0, '\n'.join(bad))
+           'whole, each time, and what a kill left beside it gone with the next run' % (kills, torn),
+           not bad and not left and torn > 0, '\n'.join(bad + left))
+
+
+def leftovers():
+    """A run removes the new files that rewrites of its sheets file left
+    when a kill ended them: those named for that file, in the folder of
+    the file that a link names, whose process is gone; and nothing else,
+    not a run's that goes on, another file's, one of another pattern (an
+    earlier version's, which names no file), a folder or a link."""
+    def fnv(name):
+        h = 2166136261
+        for b in name.encode():
+            h = ((h ^ b) * 16777619) & 0xffffffff
+        return '%08x' % h
+    os.makedirs(path('left'), exist_ok=True)
+    put('left/club.sheets', 'Ann\n')
+    gone = subprocess.Popen(['true'])
+    gone.wait()
+    mine, other, dead, live = fnv('club.sheets'), fnv('other.sheets'), gone.pid, os.getpid()
+    removed = ['.skorvel-%s-%d-0' % (mine, dead), '.skorvel-%s-%d-17' % (mine, dead)]
+    kept = ['.skorvel-%s-%d-0' % (mine, live), '.skorvel-%s-%d-0' % (other, dead), '.skorvel-%d-0' % dead,
+            '.skorvel-%s-%d-0~' % (mine, dead), '.skorvel-%s-0%d-0' % (mine, dead), '.skorvel-%s-%d-05' % (mine, dead),
+            '.skorvel-%s-%d-' % (mine, dead), '.skorvel-%s-0-0' % mine]
+    for f in removed + kept:
+        put('left/' + f, 'a rewrite cut short\n')
+    os.mkdir(path('left/.skorvel-%s-%d-1' % (mine, dead)))
+    os.symlink('club.sheets', path('left/.skorvel-%s-%d-2' % (mine, dead)))
+    kept += ['.skorvel-%s-%d-1' % (mine, dead), '.skorvel-%s-%d-2' % (mine, dead)]
+    gone_link = 'link.sheets'
+    if os.path.lexists(path(gone_link)):
+        os.remove(path(gone_link))
+    os.symlink('left/club.sheets', path(gone_link))
+    t = Run(gone_link)
+    t.raw_mode()
+    t.until('game 1 of 3')
+    now = sorted(os.listdir(path('left')))
+    t.send('\x03')
+    t.end()
+    t.restored()
+    expect('leftovers: those of the file and of a process gone removed, through a link, the rest kept',
+           now == sorted(kept + ['club.sheets']), '%r' % now)
 
 
 def end_mends():
@@ -1425,6 +1680,7 @@ warnings()
 ties()
 synced()
 resizes()
+narrow()
 stops()
 locks()
 killed()
@@ -1436,8 +1692,11 @@ mend_box()
 mend_saved()
 mends_kept()
 mend_failed()
+mend_edited()
 relock()
 standings()
 end_mends()
+interrupted_end()
+leftovers()
 killed_mends()
 sys.exit(done())

@@ -200,4 +200,33 @@ expect('mend: the sheets file as mended, CR LF kept (%s)' % rc, rc == 130 and ke
        b'match 0\r\nAnn: X X X X X X X X X XX9 = 299\r\nRob: X 7/ 6/ X X\r\n', repr(kept))
 expect('mend: nothing left beside it', not [n for n in os.listdir(TMP) if n.startswith('.skorvel-')],
        repr(os.listdir(TMP)))
+
+
+def fnv(name):
+    h = 2166136261
+    for b in name.encode():
+        h = ((h ^ b) * 16777619) & 0xffffffff
+    return '%08x' % h
+
+
+# What a rewrite that a kill ended left beside the sheets file: the next
+# run removes the new files named for it whose process is gone, and keeps
+# another file's and an earlier version's.
+gone, kept = ['.skorvel-%s-4000000-0' % fnv('mend.sheets')], ['.skorvel-%s-4000000-0' % fnv('other.sheets'),
+                                                               '.skorvel-4000000-0']
+for name in gone + kept:
+    put(name, 'a rewrite cut short\n')
+t = Run('mend.sheets')
+t.until('match 1, game 3 of 6', 60)
+os.write(t.master, b'\x03')
+t.end()
+expect('leftovers: those of the file and of a process gone removed, the others kept',
+       sorted(n for n in os.listdir(TMP) if n.startswith('.skorvel-')) == sorted(kept), repr(os.listdir(TMP)))
+
+# A new sheets file is not named like a score file.
+t = Run('new.txt')
+rc = t.end()
+expect('--type new.txt, a new file: status 2 (%s), said, nothing made' % rc, rc == 2 and 'a new sheets file is not '
+       'named like a score file' in screen(t.seen).replace('\n', '') and not os.path.exists(os.path.join(TMP, 'new.txt')),
+       repr(screen(t.seen)))
 sys.exit(done())

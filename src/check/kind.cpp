@@ -1,82 +1,32 @@
 // A sheets file given in place of a score file. skorvel takes its first two
 // bytes for the count and is out of step from there on, so what the checks
 // of a score file find in it helps nobody; the file's shape tells the two
-// kinds apart, since no score file holds a line "match 0" followed by lines
-// "NAME: boxes". The lines looked at are the items that the load and the
+// kinds apart by the rule that skorvel-enter goes by too (filekind.h): a
+// roster, then a line "match 0" followed by lines "NAME: boxes", or a
+// roster alone. The lines looked at are the items that the load and the
 // checks read, and more of them read on in the same way, so the file is
 // read once, from a pipe as from a disk, and no further than the items go.
 #include <cstring>
 
 #include "checker.h"
-#include "heading.h"
+#include "filekind.h"
 #include "kind.h"
 #include "text.h"
 
-inline constexpr int looklen = 128;  // the bytes of a line looked at: a game line's name and first boxes
-inline constexpr int maxros = 8;     // the roster lines kept: four players, and a few more
+static char ln[looklen];  // the line being put together from its items
+static int lnlen, lnno;   // its bytes kept and its number
+static filelook look;
 
-static char ln[looklen];             // the line being put together from its items
-static int lnlen, lnno;              // its bytes kept and its number
-static char ros[maxros][looklen];    // the roster: the lines before the first heading
-static int roslen[maxros], nros;
-static int heads, firsthead, plays, others;  // the headings, the first one's line, the game lines, the rest
-
-// Whether s is frame boxes and a total as a game line has them after its
-// colon: marks, digits, = and blanks, one mark at least.
-static bool boxlike(const char *s, int n)
-{
-	bool mark = false;
-	for (int k = 0; k < n; k++) {
-		if (s[k] == '\0' || std::strchr("0123456789Xx/T-= \t", s[k]) == nullptr)
-			return false;
-		mark = mark || !blank(s[k]);
-	}
-	return mark;
-}
-
-// Whether s[0] to s[n - 1] is a name of the roster.
-static bool inroster(const char *s, int n)
-{
-	for (int p = 0; p < nros && p < maxros; p++)
-		if (roslen[p] == n && std::memcmp(ros[p], s, static_cast<std::size_t>(n)) == 0)
-			return true;
-	return false;
-}
-
-// Takes the line put together as a comment, a heading, a roster line, a
-// game line or something else, and starts the next.
+// Shows the line put together to the look, and starts the next.
 static void endln()
 {
 	const char *s = ln;
-	int n = lnlen, k = 0, m;
+	int n = lnlen;
 	if (lnno == 1 && n >= 3 && std::memcmp(s, "\xef\xbb\xbf", 3) == 0) {  // a sheets file may begin with one
 		s += 3;
 		n -= 3;
 	}
-	int e = n;
-	while (k < e && blank(s[k]))
-		k++;
-	while (e > k && blank(s[e - 1]))
-		e--;
-	const char *colon = static_cast<const char *>(std::memchr(s + k, ':', static_cast<std::size_t>(e - k)));
-	if (k == e || s[k] == '#') {
-		// a comment or an empty line
-	} else if (heading(s, n, m, false)) {
-		firsthead = heads++ == 0 ? lnno : firsthead;
-	} else if (heads == 0) {
-		if (nros < maxros) {
-			std::memcpy(ros[nros], s + k, static_cast<std::size_t>(e - k));
-			roslen[nros] = e - k;
-		}
-		nros++;
-	} else if (colon != nullptr) {
-		int c = static_cast<int>(colon - s), ne = c;
-		while (ne > k && blank(s[ne - 1]))
-			ne--;
-		(inroster(s + k, ne - k) || boxlike(colon + 1, e - c - 1) ? plays : others)++;
-	} else {
-		others++;
-	}
+	lookat(look, s, n);
 	lnlen = 0;
 	lnno++;
 }
@@ -101,15 +51,17 @@ static void scoresname(const char *file, char *out, int size)
 bool sheetsfile()
 {
 	// A file that skorvel reads to its report is a score file, whatever it
-	// holds (and the look past its end read on without items); so is one
-	// whose count is one digit alone.
-	const item &c = items[0];
-	if (fate == oreport || (c.len == 2 && c.text[0] >= '0' && c.text[0] <= '9' && c.text[1] == '\n'))
+	// holds (and the look past its end read on without items).
+	if (fate == oreport)
 		return false;
-	lnlen = nros = heads = firsthead = plays = others = 0;
+	lookfrom(look);
+	lnlen = 0;
 	lnno = 1;
-	for (int i = 0; plays == 0; i++) {
-		if (i == nitem && (items[nitem - 1].end == eeof || more(linlim) < 0))
+	bool whole = false;
+	for (int i = 0; !looksettled(look); i++) {
+		if (i == nitem && (whole = items[nitem - 1].end == eeof))
+			break;
+		if (i == nitem && more(linlim) < 0)
 			break;
 		const item &it = items[i];
 		for (int k = 0; k < it.len; k++)
@@ -122,16 +74,22 @@ bool sheetsfile()
 	}
 	if (lnlen > 0)
 		endln();  // a last line without its line end
-	if (heads == 0 || (plays == 0 && (nros > 0 || others > 0)))
+	if (lookedkind(look, whole) != ksheets)
 		return false;
 
 	char txt[4 * linlim + 16];
 	scoresname(path, txt, sizeof txt);
 	cleardiags();
-	say(firsthead, 0, true,
-		"this is a sheets file, not a score file: a roster, then match headings like this one and game "
-		"lines, which skorvel does not read; convert it with skorvel-enter, then check the score file that "
-		"it writes: skorvel-enter %s -o %s",
-		argname(path), argname(txt));
+	if (look.heads == 0)
+		say(1, 0, true,
+			"this is a sheets file, not a score file: a roster alone, the players' names one a line, which "
+			"skorvel does not read; type its games with skorvel-enter --type %s, which then writes the score "
+			"file", argname(path));
+	else
+		say(look.firsthead, 0, true,
+			"this is a sheets file, not a score file: a roster, then match headings like this one and game "
+			"lines, which skorvel does not read; convert it with skorvel-enter, then check the score file that "
+			"it writes: skorvel-enter %s -o %s",
+			argname(path), argname(txt));
 	return true;
 }

@@ -6,8 +6,10 @@
 // mended, only what follows its name's colon is written anew, and of a
 // game line whose player is named anew, only the name: the blanks around
 // it, the colon and the boxes stay as typed. A roster line is written
-// whole, as the writer writes a name. The lines are copied as they come,
-// so no more than one line is held at a time.
+// whole, as the writer writes a name. A line is changed only where it is
+// still, byte for byte, the line that the run read there: a line that an
+// editor changed meanwhile is never written over. The lines are copied as
+// they come, so no more than one line is held at a time.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,30 +20,36 @@
 #include "sheets.h"
 
 // Says why, "FILE: REASON", and fails.
-static bool failed(const char *file, const char *reason, char *why, int size)
+static int failed(const char *file, const char *reason, char *why, int size)
 {
 	std::snprintf(why, static_cast<std::size_t>(size), "%s: %s", file, reason);
-	return false;
+	return -1;
 }
 
-// Reads the rest of a line of in, through its line feed, into text without
-// its carriage returns, as the reader takes a line (len bytes); crlf says
-// whether a carriage return stands before the line feed. False for a line
-// longer than a sheets file's, or one without a line feed.
-static bool takeline(std::FILE *in, char *text, int &len, bool &crlf)
+// Reads the rest of a line of in, through its line feed, as it is into
+// kept and into text without its carriage returns, as the reader takes a
+// line (len bytes); crlf says whether a carriage return stands before the
+// line feed. False for a line longer than a sheets file's.
+static bool takeline(std::FILE *in, asread &kept, char *text, int &len, bool &crlf)
 {
 	int c, prev = EOF;
 	len = 0;
-	for (; (c = std::getc(in)) != EOF && c != '\n'; prev = c) {
+	keepfrom(kept);
+	bool fits = true;
+	for (; (c = std::getc(in)) != EOF; prev = c) {
+		keepbyte(kept, static_cast<char>(c));
+		if (c == '\n')
+			break;
 		if (c == '\r')
 			continue;
 		if (len == linemax)
-			return false;
-		text[len++] = static_cast<char>(c);
+			fits = false;
+		else
+			text[len++] = static_cast<char>(c);
 	}
 	text[len] = '\0';
 	crlf = prev == '\r';
-	return c == '\n';
+	return fits;
 }
 
 // The end of the name nm where text holds it from k, as the reader reads
@@ -65,7 +73,8 @@ static int namend(const char *text, int len, int k, const char *nm)
 }
 
 // The line text with edit e made, into out (size bytes). False when the
-// line does not hold the name that e says.
+// line does not hold the name that e says where the reader read it, which
+// a line as the run read it always does.
 static bool change(const char *text, int len, const edit &e, char *out, int size)
 {
 	int k = 0;
@@ -95,8 +104,8 @@ static bool change(const char *text, int len, const edit &e, char *out, int size
 }
 
 // Copies in to out with the edits made, line by line. 0 when done, else
-// the line that does not hold what its edit says, or -1 when in cannot be
-// read.
+// the line that no longer holds what its edit says, or -1 when in cannot
+// be read.
 static int copy(std::FILE *in, std::FILE *out, const edit *e, int n)
 {
 	static const char bom[] = "\xef\xbb\xbf";
@@ -117,7 +126,8 @@ static int copy(std::FILE *in, std::FILE *out, const edit *e, int n)
 		char text[linemax + 1], made[2 * linemax];
 		int len;
 		bool crlf;
-		if (!takeline(in, text, len, crlf))
+		asread now;  // the line as the file holds it now
+		if (!takeline(in, now, text, len, crlf) || !sameline(now, *ed->was))
 			return line;
 		int skip = line == 1 && len >= 3 && std::memcmp(text, bom, 3) == 0 ? 3 : 0;  // kept, before the line
 		if (!change(text + skip, len - skip, *ed, made, sizeof made))
@@ -132,7 +142,7 @@ static int copy(std::FILE *in, std::FILE *out, const edit *e, int n)
 	return 0;
 }
 
-bool rewrite(const char *file, const edit *e, int n, char *why, int size)
+int rewrite(const char *file, const edit *e, int n, char *why, int size)
 {
 	errno = 0;
 	std::FILE *in = std::fopen(file, "rb");
@@ -149,16 +159,11 @@ bool rewrite(const char *file, const edit *e, int n, char *why, int size)
 	std::fclose(in);
 	if (bad != 0) {
 		replaced(out, false);
-		if (bad < 0)
-			return failed(file, std::strerror(err != 0 ? err : EIO), why, size);
-		char reason[120];
-		std::snprintf(reason, sizeof reason, "line %d no longer holds what this run read there: another program "
-			"changed the file", bad);
-		return failed(file, reason, why, size);
+		return bad > 0 ? bad : failed(file, std::strerror(err != 0 ? err : EIO), why, size);
 	}
 	movelock(out);
 	errno = 0;
 	if (!replaced(out, !std::ferror(out)))
 		return failed(file, std::strerror(errno != 0 ? errno : EIO), why, size);
-	return true;
+	return 0;
 }

@@ -15,14 +15,16 @@ enum edithow {
 struct edit {
 	int line;             // its number, from 1
 	edithow how;
-	const char *old;      // the name that the line holds now, as the reader took it
+	const asread *was;    // the line as the run read it (or wrote it)
+	const char *old;      // the name that it holds, as the reader took it
 	char text[linesize];  // what takes the place of that part, without a line end
 };
 
 // Writes the sheets file named file anew with the n edits made, through a
 // new file renamed over it, which takes the run's lock first (replacing,
-// movelock, replaced). Every other byte stays as it was. False when that
-// cannot be done, with the reason in why (size bytes); the file is then
-// as it was. A line that no longer holds the name that old says (the file
-// changed by another program since it was read) is such a reason too.
-bool rewrite(const char *file, const edit *e, int n, char *why, int size);
+// movelock, replaced). Every other byte stays as it was. 0 when done;
+// otherwise the file is as it was, and the result is the first line of an
+// edit that no longer holds, byte for byte, what was says (the file
+// changed by another program since the run read it), or -1 when the
+// rewrite cannot be done, with the reason in why (size bytes).
+int rewrite(const char *file, const edit *e, int n, char *why, int size);

@@ -4,7 +4,9 @@
 // match as on the paper sheet (each player's row of ten boxes and the
 // running totals under them), the line of what the next key is for, the
 // messages line, and what the keys do; at the end, the standings and what
-// the keys do there.
+// the keys do there. Every text goes on its rows through one routine
+// (putrows), which breaks a text that does not fit a row at a blank and goes
+// on on the next, so that no text is cut at the screen's edge.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -20,12 +22,15 @@
 #include "winners.h"
 
 inline constexpr int rowlen = 4 * scrcols;  // a row's bytes: UTF-8 takes up to 4 a column
+inline constexpr int rowcols = scrcols - 1;  // a row's columns: a terminal that wraps at the last would
+                                             // erase the row below
 
 // The rows where the parts stand: the title; the question, or the head of
 // the match's frames or of the standings; the roster's names, a row each;
 // the players of the match, rowsper rows each (the name, the boxes, the
 // running totals) from rplayers on; the line of what the next key is for;
-// the messages (two rows); what the keys do (up to four rows).
+// the messages, and what the keys do, each where it begins when it takes
+// the rows that are there (two, and up to four), else higher or lower.
 inline constexpr int rtitle = 0, rhead = 2, rnames = 4, rplayers = 3, rowsper = 3, rprompt = 16, rmsg = 18,
 	rhelp = 20;
 
@@ -41,39 +46,94 @@ inline constexpr int placecols = 6, namecols = 12;
 static char want[scrrows][rowlen];   // the rows as the state makes them
 static char onscreen[scrrows][rowlen];  // the rows on the screen
 static bool fresh = true;            // the screen is blank: every row is to be written
+static char text[8 * rowlen];        // the text being put together, for putrows to put on its rows
 
 void redraw() { fresh = true; }
 
-// Adds to row r what fmt makes, after what it has.
+// Adds to the text being put together what fmt makes.
 #if defined(__GNUC__)
-__attribute__((format(printf, 2, 3)))
+__attribute__((format(printf, 1, 2)))
 #endif
-static void addrow(int r, const char *fmt, ...)
+static void compose(const char *fmt, ...)
 {
-	std::size_t len = std::strlen(want[r]);
+	std::size_t len = std::strlen(text);
 	va_list ap;
 	va_start(ap, fmt);
-	std::vsnprintf(want[r] + len, rowlen - len, fmt, ap);
+	std::vsnprintf(text + len, sizeof text - len, fmt, ap);
 	va_end(ap);
 }
 
-// Text s as the screen shows it: made safe to show, as every message is.
-static const char *safe(const char *s) { return shown(s, static_cast<int>(std::strlen(s))); }
+// The text put together, on row r and the rows after it, at most n, and
+// begins the next. Each row takes what fits in its columns (cols, a row's
+// of the screen unless the terminal is smaller): a text that goes on past
+// them is broken at the last blank that fits, which is dropped, and a word
+// longer than a whole row where the row is full. The rows it took; with r
+// -1, the rows it would take, the text kept.
+static int putrows(int r, int n, int cols = rowcols)
+{
+	const char *s = text;
+	int used = 0;
+	for (; *s != '\0' && used < n && r + used < scrrows; used++) {
+		int fit = bytesin(s, cols), end = fit;
+		if (s[fit] != '\0' && s[fit] != ' ') {  // in a word: the row ends before it
+			end = fit;
+			while (end > 0 && s[end - 1] != ' ')
+				end--;
+		}
+		int next = end;
+		while (end > 0 && s[end - 1] == ' ')
+			end--;
+		if (end == 0)  // no blank to break at: the word broken where the row is full
+			end = next = fit;
+		if (r >= 0) {
+			std::memcpy(want[r + used], s, static_cast<std::size_t>(end));
+			want[r + used][end] = '\0';
+		}
+		for (s += next; *s == ' ';)
+			s++;
+	}
+	if (r >= 0)
+		text[0] = '\0';
+	return used;
+}
+
+// Text s as the screen shows it: made safe to show, as every message is,
+// however long: shown a piece at a time, each piece whole letters.
+static const char *safe(const char *s)
+{
+	static char out[2][sizeof text];
+	static int turn;
+	char *o = out[turn++ % 2];
+	std::size_t at = 0, len = std::strlen(s);
+	o[0] = '\0';
+	for (std::size_t k = 0; k < len;) {
+		std::size_t n = len - k < 32 ? len - k : 32;
+		while (k + n < len && (static_cast<unsigned char>(s[k + n]) & 0xc0) == 0x80 && n < 36)
+			n++;  // the letter's other bytes
+		const char *piece = shown(s + k, static_cast<int>(n));
+		std::size_t m = std::strlen(piece);
+		if (at + m >= sizeof out[0])
+			break;
+		std::memcpy(o + at, piece, m + 1);
+		at += m;
+		k += n;
+	}
+	return o;
+}
 
 // Player p's name as the sheets file writes it: in double quotes where
 // blanks at its ends or no name at all would not show.
 static const char *whom(const typing &t, int p) { return called(t.sh.name[p]); }
 
-// What a run that goes on with a sheets file says on its first screen.
-static const char *resumedline(const typing &t)
+// What a run that goes on with a sheets file says on its first screen,
+// into the text being put together.
+static void resumed(const typing &t)
 {
-	static char line[rowlen];
 	if (t.resumed == t.games && t.games > 0)
-		std::snprintf(line, sizeof line, "resumed: the %d games are all in %s", t.games, safe(t.file));
+		compose("resumed: the %d games are all in %s", t.games, safe(t.file));
 	else
-		std::snprintf(line, sizeof line, "resumed: %d of the %d games %s in %s", t.resumed, t.games,
-			t.resumed == 1 ? "is" : "are", safe(t.file));
-	return line;
+		compose("resumed: %d of the %d games %s in %s", t.resumed, t.games, t.resumed == 1 ? "is" : "are",
+			safe(t.file));
 }
 
 // How many frames of game g have their points shown: all, every frame
@@ -117,19 +177,45 @@ static void gamerows(const sgame &g, bool blind, int r)
 		char mk[maxbal + 1], boxed[2 * maxbal];
 		marks(f, g.balls[f], g.n[f], mk);
 		spaced(mk, boxed);
-		addrow(r, "|%*s%-*s", boxmark - 1, "", boxcols - boxmark, boxed);
+		compose("|%*s%-*s", boxmark - 1, "", boxcols - boxmark, boxed);
 	}
-	addrow(r, "|");
+	compose("|");
+	putrows(r, 1);
 	std::int16_t run[maxfrm];
 	running(pts, run);
 	for (int f = 0; f < maxfrm; f++)
 		if (f < sure)
-			addrow(r + 1, "|%*d", boxcols - 1, run[f]);
+			compose("|%*d", boxcols - 1, run[f]);
 		else
-			addrow(r + 1, "|%*s", boxcols - 1, "");
-	addrow(r + 1, "|");
+			compose("|%*s", boxcols - 1, "");
+	compose("|");
 	if (!blind)
-		addrow(r + 1, "%*d", boxcols, run[maxfrm - 1]);
+		compose("%*d", boxcols, run[maxfrm - 1]);
+	putrows(r + 1, 1);
+}
+
+// What game g of the player under the cursor (under) or another says of
+// itself beside its player's name, which takes cols columns of the row:
+// the long words where they fit, else the short ones.
+static void gamestate(const typing &t, const sgame &g, bool under, bool mended, int cols)
+{
+	if (under && t.refused >= 0) {
+		char words[96];
+		std::snprintf(words, sizeof words, ": the sheet says %d; the balls' running totals are under the boxes",
+			t.refused);
+		if (cols + width(words) <= rowcols)
+			compose("%s", words);
+		else
+			compose(": the sheet says %d", t.refused);
+	} else if (mended) {
+		compose(": mended, not in the file yet");
+	} else if (g.line != 0 && g.total >= 0) {
+		compose(": in the file (the sheet's total %d)", g.total);
+	} else if (g.line != 0) {
+		compose(": in the file (no total on the sheet)");
+	} else if (!under && bowled(g.n)) {
+		compose(": being typed, not in the file yet");
+	}
 }
 
 // The match under the cursor, every player's game of it as on the paper
@@ -137,8 +223,9 @@ static void gamerows(const sgame &g, bool blind, int r)
 static void matchrows(const typing &t, int &cr, int &cc)
 {
 	for (int f = 1; f <= maxfrm; f++)
-		addrow(rhead, "%*d%*s", boxcols - markstep, f, markstep, "");
-	addrow(rhead, "%*s", boxcols + 1, "total");
+		compose("%*d%*s", boxcols - markstep, f, markstep, "");
+	compose("%*s", boxcols + 1, "total");
+	putrows(rhead, 1);
 	for (int p = 0; p < t.players; p++) {
 		int r = rplayers + rowsper * p;
 		// The game under the cursor; or the one whose write failed, its
@@ -148,17 +235,9 @@ static void matchrows(const typing &t, int &cr, int &cc)
 		const sgame &g = t.sh.game[t.m][p];
 		bool mended = (under || failed) && g.line != 0 && !samegame(g, t.was);
 		bool blind = (g.line == 0 || mended) && !(under && t.refused >= 0) && !failed;
-		addrow(r, "%s%s", under ? pointer : "", under && t.ph == prename ? safe(t.field) : whom(t, p));
-		if (under && t.refused >= 0)
-			addrow(r, ": the sheet says %d; the balls' running totals are under the boxes", t.refused);
-		else if (mended)
-			addrow(r, ": mended, not in the file yet");
-		else if (g.line != 0 && g.total >= 0)
-			addrow(r, ": in the file (the sheet's total %d)", g.total);
-		else if (g.line != 0)
-			addrow(r, ": in the file (no total on the sheet)");
-		else if (!under && bowled(g.n))
-			addrow(r, ": being typed, not in the file yet");
+		compose("%s%s", under ? pointer : "", under && t.ph == prename ? safe(t.field) : whom(t, p));
+		gamestate(t, g, under, mended, width(text));
+		putrows(r, 1);
 		if (g.line != 0 || under || failed || bowled(g.n))
 			gamerows(g, blind, r + 1);
 	}
@@ -176,96 +255,124 @@ static void matchrows(const typing &t, int &cr, int &cc)
 	cc = boxcols * f + boxmark + (t.retype ? 0 : markstep * g.n[f] - (t.cur == maxfrm));
 }
 
-// The line of what the next key is for, and the keys' help.
-static void promptrows(const typing &t, int &cr, int &cc)
+// The lines of what the keys do, each on the rows after the last, from
+// row r: their texts, nullptr after the last. The row after them; with r
+// -1, the rows they would take.
+static int helprows(int r, const char *const *lines)
+{
+	int n = 0;
+	for (; *lines != nullptr; lines++) {
+		compose("%s", *lines);
+		n += putrows(r < 0 ? -1 : r + n, scrrows - (r < 0 ? 0 : r + n));
+		text[0] = '\0';
+	}
+	return r < 0 ? n : r + n;
+}
+
+// The line of what the next key is for, from row rprompt; the rows it
+// takes. The cursor at its end while a total is typed.
+static int promptrows(const typing &t, int &cr, int &cc)
 {
 	const char *nm = whom(t, t.p);
 	const sgame &g = t.sh.game[t.m][t.p];
-	static const char stop[] = "Ctrl-C: stop (what is in the file stays there)   Ctrl-L: draw again";
 	nextball b;
-	if (t.ph == ptotal) {
-		addrow(rprompt, "%s's total on the sheet (Enter alone when it has none): %s", nm, t.field);
-		cr = rprompt;
-		cc = width(want[rprompt]);
-		addrow(rhelp, "0 to 9: the total written on the sheet   Enter: the game is saved");
-		addrow(rhelp + 1, "Backspace on no total: back into the boxes   Ctrl-C: stop");
-		return;
-	}
-	if (t.ph == prename) {
-		addrow(rprompt, "Player %d's name, then Enter (8 places; an accented letter may take two)", t.p + 1);
-		addrow(rhelp, "A letter: the name typed anew   Backspace: takes back the last   Enter: saved");
-		addrow(rhelp + 1, "Right: back to the boxes   Up, Down: the games in the file");
-		addrow(rhelp + 2, "%s", stop);
-		return;
-	}
 	int f = t.cur < maxfrm ? t.cur : maxfrm - 1;
-	if (t.retype) {
+	if (t.ph == ptotal) {
+		compose("%s's total on the sheet (Enter alone when it has none): %s", nm, t.field);
+	} else if (t.ph == prename) {
+		compose("Player %d's name, then Enter (%d places; an accented letter may take two)", t.p + 1, namemax);
+	} else if (t.retype) {
 		char mk[maxbal + 1], boxed[2 * maxbal];
 		marks(f, g.balls[f], g.n[f], mk);
 		spaced(mk, boxed);
-		addrow(rprompt, "%s, frame %d holds %s: a ball typed here types the box anew", nm, f + 1, boxed);
+		compose("%s, frame %d holds %s: a ball typed here types the box anew", nm, f + 1, boxed);
 	} else if (t.cur < maxfrm && next(t.cur, g.balls[t.cur], g.n[t.cur], b)) {
-		addrow(rprompt, "%s, frame %d, %s: %d pin%s stand%s", nm, t.cur + 1, ballword[b.kind], b.standing,
+		compose("%s, frame %d, %s: %d pin%s stand%s", nm, t.cur + 1, ballword[b.kind], b.standing,
 			b.standing == 1 ? "" : "s", b.standing == 1 ? "s" : "");
 	} else if (g.line != 0 && samegame(g, t.was)) {
-		addrow(rprompt, "%s's game of match %d as the file holds it: Left and Right go to its boxes", nm, t.m);
+		compose("%s's game of match %d as the file holds it: Left, Right go to its boxes", nm, t.m);
 	} else {
-		addrow(rprompt, "%s's game is whole: Enter ends it", nm);
+		compose("%s's game is whole: Enter ends it", nm);
 	}
-	addrow(rhelp, "X / T - 0 to 9: a ball   Backspace: takes back the last   Enter: the game ends");
-	addrow(rhelp + 1, "Left, Right: the boxes and the name   Up, Down: the games in the file");
-	addrow(rhelp + 2, "%s", stop);
+	int n = putrows(rprompt, rmsg - rprompt);
+	if (t.ph == ptotal) {
+		cr = rprompt + n - 1;
+		cc = width(want[cr]);
+	}
+	return n;
 }
 
-// Once SHEETS holds every game, the games are those gone back to from the
-// standings: the way back to them.
-static void backrow(const typing &t)
+// What the keys do while a game, its total or a name is typed, into
+// lines (five hold them), nullptr after the last; once SHEETS holds every
+// game, the games are those gone back to from the standings, and the last
+// line is the way back to them.
+static void keylines(const typing &t, const char **lines)
 {
+	static const char stop[] = "Ctrl-C: stop (what is in the file stays there)   Ctrl-L: draw again";
+	int n = 0;
+	if (t.ph == ptotal) {
+		lines[n++] = "0 to 9: the total written on the sheet   Enter: the game is saved";
+		lines[n++] = "Backspace on no total: back into the boxes   Ctrl-C: stop";
+	} else if (t.ph == prename) {
+		lines[n++] = "A letter: the name typed anew   Backspace: takes back the last   Enter: saved";
+		lines[n++] = "Right: back to the boxes   Up, Down: the games in the file";
+		lines[n++] = stop;
+	} else {
+		lines[n++] = "X / T - 0 to 9: a ball   Backspace: takes back the last   Enter: the game ends";
+		lines[n++] = "Left, Right: the boxes and the name   Up, Down: the games in the file";
+		lines[n++] = stop;
+	}
 	if (t.saved == t.games)
-		addrow(rhelp + 3, "A mend saved, or Down past the last game: back to the standings");
+		lines[n++] = "A mend saved, or Down past the last game: back to the standings";
+	lines[n] = nullptr;
 }
 
 // The roster as it is typed: the count, then each name.
 static void rosterrows(const typing &t, int &cr, int &cc)
 {
-	addrow(rhead, "How many players (1 to 4)? %s", t.ph == pcount ? t.field : "");
+	compose("How many players (1 to 4)? %s", t.ph == pcount ? t.field : "");
 	if (t.ph == pname)
-		addrow(rhead, "%d", t.players);
+		compose("%d", t.players);
+	putrows(rhead, 1);
 	cr = rhead;
 	cc = width(want[rhead]);
 	for (int p = 0; t.ph == pname && p <= t.p; p++) {
-		addrow(rnames + p, "Player %d: %s", p + 1, safe(p < t.p ? t.sh.name[p] : t.field));
+		compose("Player %d: %s", p + 1, safe(p < t.p ? t.sh.name[p] : t.field));
+		putrows(rnames + p, 1);
 		cr = rnames + p;
 		cc = width(want[rnames + p]);
 	}
-	if (t.ph == pcount)
-		addrow(rhelp, "1 to 4, then Enter");
-	else
-		addrow(rhelp, "The name as on the sheet, then Enter (%d places; an accented letter may take two)", namemax);
-	addrow(rhelp + 1, "Backspace: takes back   Ctrl-C: stop (nothing is written)");
 }
 
-// Message s on row r, and on the row below what does not fit, from a blank.
-static void wraprow(int r, const char *s)
+// What the keys do while the roster is typed, into lines, nullptr after
+// the last.
+static void rosterlines(const typing &t, const char **lines)
 {
-	int end = bytesin(s, scrcols), cut = -1;  // the blank last before the columns run out
-	for (int k = 0; k < end; k++)
-		if (s[k] == ' ')
-			cut = k;
-	if (width(s) >= scrcols && cut > 0) {
-		addrow(r, "%.*s", cut, s);
-		addrow(r + 1, "%s", s + cut + 1);
-	} else {
-		addrow(r, "%s", s);
-	}
+	static char hint[rowlen];
+	std::snprintf(hint, sizeof hint, "The name as on the sheet, then Enter (%d places; an accented letter may take "
+		"two)", namemax);
+	lines[0] = t.ph == pcount ? "1 to 4, then Enter" : hint;
+	lines[1] = "Backspace: takes back   Ctrl-C: stop (nothing is written)";
+	lines[2] = nullptr;
 }
+
+// Whether the standings are to be laid out tight: the rows that only part
+// the standings' parts left out, as many of them as the texts need.
+static int tight;
+
+// A row that parts the standings' parts, in rows at row r: left out once
+// tight leaves out as many as ask, counted by k from the last. The row
+// after it.
+static int parting(int r, int k) { return tight > k ? r : r + 1; }
 
 // The standings once every game is in, as the checker's page has them:
 // each player's place by total pinfall ("2=" a place shared), game
 // totals (- for a game not bowled), pinfall and average (of the games
 // bowled, truncated, as the page's); then the winners as skorvel names
-// them: "Alpha (a tie at 107 with Bravo; skorvel names the first)".
-static void standrows(const typing &t, int &cr, int &cc)
+// them: "Alpha (a tie at 107 with Bravo; skorvel names the first)"; the
+// score file, and the messages line. Each part on the rows after the
+// last; the row after them all.
+static int standrows(const typing &t, int &cr, int &cc)
 {
 	std::int16_t pts[maxply][maxmat][maxfrm] = {};
 	bool played[maxply][maxmat];
@@ -280,87 +387,118 @@ static void standrows(const typing &t, int &cr, int &cc)
 	// each legend that the figures need (what a shared place and a dash
 	// mean), then after a blank row the match winners, a blank row, the
 	// tournament's.
-	addrow(rhead, "%-*s%-*s %8s %8s %8s %8s %8s", placecols, "place", namecols, "player", "match 0", "match 1",
-		"match 2", "pinfall", "average");
+	compose("%-*s%-*s %8s %8s %8s %8s %8s", placecols, "place", namecols, "player", "match 0", "match 1", "match 2",
+		"pinfall", "average");
+	int r = rhead + putrows(rhead, 1);
 	bool shared = false, missed = false;
 	for (int k = 0; k < t.players; k++) {
-		int p = s.order[k], r = rhead + 1 + k, pad = namecols - width(whom(t, p)), avg;
+		int p = s.order[k], pad = namecols - width(whom(t, p)), avg;
 		char place[8];
 		std::snprintf(place, sizeof place, "%d%s", s.place[p], s.shared[p] ? "=" : "");
-		addrow(r, "%-*s%s%*s", placecols, place, whom(t, p), pad > 1 ? pad : 1, "");
+		compose("%-*s%s%*s", placecols, place, whom(t, p), pad > 1 ? pad : 1, "");
 		for (int m = 0; m < maxmat; m++) {
 			if (played[p][m])
-				addrow(r, " %8d", s.games[m][p]);
+				compose(" %8d", s.games[m][p]);
 			else
-				addrow(r, " %8s", "-");
+				compose(" %8s", "-");
 			missed = missed || !played[p][m];
 		}
-		addrow(r, " %8d", s.tot[p]);
+		compose(" %8d", s.tot[p]);
 		if (nightavg(s, p, played[p], avg))
-			addrow(r, " %8d", avg);
+			compose(" %8d", avg);
 		else
-			addrow(r, " %8s", "-");
+			compose(" %8s", "-");
+		r += putrows(r, scrrows - r);
 		shared = shared || s.shared[p];
 	}
-	if (shared)
-		addrow(rhead + 1 + t.players, "= a place shared: the same total pinfall");
-	if (missed)
-		addrow(rhead + 1 + t.players + shared, "- a game not bowled, which the average leaves out");
-	int below = rhead + 1 + t.players + (shared && missed ? 3 : 2);  // the first winner's row
+	if (shared) {
+		compose("= a place shared: the same total pinfall");
+		r += putrows(r, scrrows - r);
+	}
+	if (missed) {
+		compose("- a game not bowled, which the average leaves out");
+		r += putrows(r, scrrows - r);
+	}
+	if (!shared && !missed)
+		r = parting(r, 2);
+	r = parting(r, 3);
 	for (int w = 0; w <= maxmat; w++) {
-		int r = below + w + (w == maxmat);
-		if (w < maxmat)
-			addrow(r, "winner of match %d: ", w);
-		else
-			addrow(r, "tournament winner: ");
+		if (w == maxmat)
+			r = parting(r, 1);
+		compose(w < maxmat ? "winner of match %d: " : "tournament winner: ", w);
 		int first = s.win[w];
-		addrow(r, "%s", t.players > 0 ? whom(t, first) : "nobody: there are no players");
+		compose("%s", t.players > 0 ? whom(t, first) : "nobody: there are no players");
 		int tied[maxply], nt = tiedfor(s, w, tied);
 		if (nt > 0) {
-			addrow(r, " (a tie at %d with ", picked(s, w)[first]);
+			compose(" (a tie at %d with ", picked(s, w)[first]);
 			for (int k = 1; k < nt; k++)
-				addrow(r, "%s%s", listsep(k - 1, nt - 1), whom(t, tied[k]));
-			addrow(r, "; skorvel names the first)");
+				compose("%s%s", listsep(k - 1, nt - 1), whom(t, tied[k]));
+			compose("; skorvel names the first)");
 		}
+		r += putrows(r, scrrows - r);
 	}
 	// Below the tournament's winner, after a blank row: the score file, what
 	// the last key did (or that the run resumed), and what the keys do.
-	int r = below + maxmat + 3;
+	r = parting(r, 0);
+	const char *out = safe(t.out);
 	if (t.scored > 1)
-		addrow(r, "The score file %s is written anew: skorvel %s shows the report.", safe(t.out), safe(t.out));
+		compose("The score file %s is written anew: skorvel %s shows the report.", out, out);
 	else
-		addrow(r, "The score file is %s: skorvel %s shows the report.", safe(t.out), safe(t.out));
+		compose("The score file is %s: skorvel %s shows the report.", out, out);
+	r += putrows(r, scrrows - r);
 	if (t.msg[0] != '\0')
-		wraprow(r + 1, safe(t.msg));
+		compose("%s", safe(t.msg));
 	else if (!t.keyed && t.resumed >= 0)
-		addrow(r + 1, "%s", resumedline(t));
-	cr = r + 3;
+		resumed(t);
+	int n = putrows(r, scrrows - r);
+	r += n > 2 - (tight > 0) ? n : 2 - (tight > 0);  // the rows of a message, as while the games are typed
+	cr = r;
 	cc = 0;
-	if (t.over)
-		return;
-	addrow(rhelp, "Enter: done   Up: back to the games, to mend one (Down: from the first)");
-	addrow(rhelp + 1, "A mend saved, or Down past the last game, comes back here: the score file anew");
-	addrow(rhelp + 2, "Ctrl-C: done too   Ctrl-L: draw again");
+	static const char *const keys[] = {"Enter: done   Up: back to the games, to mend one (Down: from the first)",
+		"A mend saved, or Down past the last game, comes back here: the score file anew",
+		"Ctrl-C: done too   Ctrl-L: draw again", nullptr};
+	if (!t.over)
+		helprows(rhelp, keys);
+	return r;
 }
 
-// Cuts row r to the columns a row may have.
-static void cliprow(int r) { want[r][bytesin(want[r], scrcols - 1)] = '\0'; }
+// Cuts row r to the columns a row may have: what putrows puts there fits
+// them already.
+static void cliprow(int r) { want[r][bytesin(want[r], rowcols)] = '\0'; }
 
-// In place of the screen, while the terminal is smaller than it: one line
-// that says how large it must be, cut to fit. The whole screen is drawn
-// again once it fits.
+// In place of the screen, while the terminal is smaller than it: the
+// line that says how large it must be, on as many rows of the terminal's
+// columns as it takes, broken at blanks. The whole screen is drawn again
+// once it fits.
 static int toosmall(const typing &t)
 {
-	char line[rowlen];
-	std::snprintf(line, sizeof line, "Make the terminal %d x %d or larger: it has %d x %d.", scrcols, scrrows,
-		t.cols, t.rows);
-	if (t.cols > 0 && t.cols <= static_cast<int>(std::strlen(line)))
-		line[t.cols - 1] = '\0';
+	compose("Make the terminal %d x %d or larger: it has %d x %d.", scrcols, scrrows, t.cols, t.rows);
+	std::memset(want, 0, sizeof want);
+	int n = putrows(0, t.rows > 0 ? t.rows : 1, t.cols > 1 ? t.cols - 1 : 1);
 	scrclear();
-	scrput(0, line);
+	for (int r = 0; r < n; r++)
+		scrput(r, want[r]);
 	fresh = true;
-	scrshow(0, static_cast<int>(std::strlen(line)));
+	scrshow(n - 1, width(want[n - 1]));
 	return 0;
+}
+
+// The messages line (msg) and under it what the keys do (lines), while a
+// game, its total or a name is typed, or the roster: the messages at rmsg
+// and the keys at rhelp, or lower, or higher (up to row from), as many
+// rows as they take.
+static void bottomrows(int from, const char *msg, const char *const *lines)
+{
+	int h = helprows(-1, lines);
+	compose("%s", msg);
+	int m = putrows(-1, scrrows);
+	int at = rmsg > from ? rmsg : from, keysat = rhelp > at + m ? rhelp : at + m;
+	if (keysat + h > scrrows) {
+		keysat = scrrows - h > from ? scrrows - h : from;
+		at = keysat - m > from ? keysat - m : from;
+	}
+	putrows(at, keysat - at);
+	helprows(keysat, lines);
 }
 
 int draw(const typing &t)
@@ -369,33 +507,55 @@ int draw(const typing &t)
 	if (t.small)
 		return toosmall(t);
 	std::memset(want, 0, sizeof want);
-	addrow(rtitle, "skorvel-enter --type %s", safe(t.file));
-	int gap = gamecol - width(want[rtitle]);
+	compose("skorvel-enter --type %s", safe(t.file));
+	int gap = gamecol - width(text);
 	bool games = t.ph == pboxes || t.ph == ptotal || t.ph == prename || t.ph == pwrite;
 	// The screen of a score file that is not written shows the last match
 	// and no more.
 	if (games && t.sh.game[t.m][t.p].line != 0 && !(t.ph == pwrite && t.doing == tscore))
-		addrow(rtitle, "%*smatch %d, in the file", gap > 1 ? gap : 1, "", t.m);
+		compose("%*smatch %d, in the file", gap > 1 ? gap : 1, "", t.m);
 	else if (games && t.saved < t.games)
-		addrow(rtitle, "%*smatch %d, game %d of %d", gap > 1 ? gap : 1, "", t.m, t.saved + 1, t.games);
-	if (t.ph == pcount || t.ph == pname)
+		compose("%*smatch %d, game %d of %d", gap > 1 ? gap : 1, "", t.m, t.saved + 1, t.games);
+	putrows(rtitle, rhead - rtitle);
+	int below = rprompt;  // the first row free for the messages
+	const char *lines[6] = {nullptr};  // what the keys do, under them
+	if (t.ph == pcount || t.ph == pname) {
 		rosterrows(t, cr, cc);
-	else if (t.ph == pend)
-		standrows(t, cr, cc);
-	else
+		rosterlines(t, lines);
+	} else if (t.ph == pend) {
+		for (tight = 0; tight < 5; tight++) {  // as tight as the texts need, to end before the keys' help
+			if (standrows(t, cr, cc) <= (t.over ? scrrows : rhelp))
+				break;
+			std::memset(want, 0, sizeof want);
+			compose("skorvel-enter --type %s", safe(t.file));
+			putrows(rtitle, rhead - rtitle);
+		}
+		if (tight == 5)
+			standrows(t, cr, cc);
+		tight = 0;
+	} else {
 		matchrows(t, cr, cc);
-	if (t.ph == pboxes || t.ph == ptotal || t.ph == prename) {
-		promptrows(t, cr, cc);
-		backrow(t);
 	}
-	if (t.ph == pwrite)
-		wraprow(rmsg, safe(t.failed));
-	else if (t.ph != pend && t.msg[0] == '\0' && !t.keyed && t.resumed >= 0)
-		wraprow(rmsg, resumedline(t));
-	else if (t.ph != pend)
-		wraprow(rmsg, safe(t.msg));
-	if (t.ph == pwrite)
-		addrow(rhelp, "Enter: try again   Ctrl-C: give up");
+	if (t.ph == pboxes || t.ph == ptotal || t.ph == prename) {
+		below = rprompt + promptrows(t, cr, cc);
+		keylines(t, lines);
+	}
+	if (t.ph == pwrite) {
+		// What failed, on as many rows as it takes, and then the keys.
+		compose("%s", safe(t.failed));
+		int n = putrows(rmsg, scrrows - 1 - rmsg);
+		compose("Enter: try again   Ctrl-C: give up");
+		putrows(rmsg + n > rhelp ? rmsg + n : rhelp, 1);
+	} else if (t.ph != pend) {
+		if (t.msg[0] == '\0' && !t.keyed && t.resumed >= 0) {
+			resumed(t);
+			const char *line = safe(text);
+			text[0] = '\0';
+			bottomrows(below, line, lines);
+		} else {
+			bottomrows(below, safe(t.msg), lines);
+		}
+	}
 	if (fresh)
 		scrclear();
 	for (int r = 0; r < scrrows; r++) {

@@ -9,6 +9,7 @@
 #include "boxes.h"
 #include "console.h"
 #include "diags.h"
+#include "filekind.h"
 #include "heading.h"
 #include "names.h"
 #include "rules.h"
@@ -38,12 +39,11 @@ struct reading {
 	long taken;              // bytes of the file read
 	int len;                 // the line's bytes,
 	char text[linemax + 1];  // without its line end and its carriage returns
+	asread kept;             // and as the file holds it
 	int longd[maxros];       // the error of a roster name too long, -1 for none
 	stray strays[maxstray];
 	int nstray;              // strays read; past maxstray only their errors are kept
-	bool count;              // the first line begins with a number, as a score file's count does
-	bool numbers;            // a later line is numbers alone, as a score file's score lines are
-	bool headed;             // a line is a match heading, which no score file has
+	filelook look;           // what the lines show of a score file, or of a sheets file
 };
 
 void quoted(const char *nm, char *out, int size)
@@ -74,6 +74,26 @@ const char *called(const char *nm)
 	return shown(q, static_cast<int>(std::strlen(q)));
 }
 
+void keepfrom(asread &a)
+{
+	a.len = 0;
+	a.sum = 0xcbf29ce484222325u;
+}
+
+void keepbyte(asread &a, char c)
+{
+	if (a.len < keptmax)
+		a.bytes[a.len] = c;
+	a.len = a.len < 0x7fffffff ? a.len + 1 : a.len;
+	a.sum = (a.sum ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+}
+
+bool sameline(const asread &a, const asread &b)
+{
+	int n = a.len < keptmax ? a.len : keptmax;
+	return a.len == b.len && a.sum == b.sum && std::memcmp(a.bytes, b.bytes, static_cast<std::size_t>(n)) == 0;
+}
+
 // Player p's name as diagnostics show it.
 static const char *named(const sheets &s, int p) { return called(s.name[p]); }
 
@@ -83,8 +103,10 @@ static const char *named(const sheets &s, int p) { return called(s.name[p]); }
 static bool getln(reading &r, sheets &s)
 {
 	r.len = 0;
+	keepfrom(r.kept);
 	int c, prev = EOF;
 	for (; (c = std::getc(r.in)) != EOF; prev = c) {
+		keepbyte(r.kept, static_cast<char>(c));
 		if (++r.taken > filemax) {
 			tell(s.lines + 1, r.len + 1, true, "the file goes on past %ld bytes, far longer than any sheets "
 				"file: nothing after this is read", filemax);
@@ -456,6 +478,7 @@ static void readgame(reading &r, sheets &s, int m)
 	if (g.fine && !g.whole && p >= 0 && m >= 0)
 		tellunfinished(line, g, whose);
 	g.line = line;
+	g.read = r.kept;
 	if (p >= 0 && m >= 0)
 		s.game[m][p] = g;
 }
@@ -507,47 +530,23 @@ static void readname(reading &r, sheets &s)
 	if (p < maxros) {
 		std::memcpy(s.name[p], nm, sizeof nm);
 		s.nameline[p] = line;
+		s.nameread[p] = r.kept;
 	}
 	int d = rosterfaults(r, s, p, raw, bytes, k);
 	if (p < maxros)
 		r.longd[p] = d;
 }
 
-// What the line just read, line n, shows of a score file: its count
-// first, a number alone or with text after a blank ("2", "2 players");
-// then lines of numbers alone, as skorvel's score lines are, with a digit
-// among them.
-static void scorelike(reading &r, int n)
-{
-	int k = 0, e = r.len, d = 0;
-	while (k < e && blank(r.text[k]))
-		k++;
-	while (e > k && blank(r.text[e - 1]))
-		e--;
-	while (k + d < e && r.text[k + d] >= '0' && r.text[k + d] <= '9')
-		d++;
-	if (n == 1) {
-		r.count = d > 0 && (k + d == e || blank(r.text[k + d]));
-		return;
-	}
-	bool digit = false, other = false;
-	for (int j = k; j < e; j++) {
-		char c = r.text[j];
-		digit = digit || (c >= '0' && c <= '9');
-		other = other || !((c >= '0' && c <= '9') || blank(c) || c == '+' || c == '-');
-	}
-	r.numbers = r.numbers || (digit && !other);
-}
-
 // A score file given for a sheets file: skorvel's own input, which the
 // reading of a sheets file takes for a roster of its lines, with errors
 // about fifth players and long names that help nobody. Whether the file
-// reads as one (a count, then lines of numbers, and no match heading); if
-// so, one error in place of all of its reading's says so and how to check
-// it with skorvel-check.
+// reads as one by the rule that the checker goes by too (filekind.h: a
+// count, that many names, then lines of numbers, and no match heading or
+// game line after the names); if so, one error in place of all of its
+// reading's says so and how to check it with skorvel-check.
 static bool scorefile(const reading &r, sheets &s, const char *file)
 {
-	if (!r.count || !r.numbers || r.headed)
+	if (lookedkind(r.look, !s.cut) != kscores)
 		return false;
 	bool std = std::strcmp(file, "-") == 0;  // skorvel-check reads files, not standard input
 	cleardiags();
@@ -776,20 +775,19 @@ bool readsheets(const char *file, sheets &s)
 	std::ungetc(c, r.in);
 	r.taken = 0;
 	r.nstray = 0;
-	r.count = r.numbers = r.headed = false;
+	lookfrom(r.look);
 	for (int &d : r.longd)
 		d = -1;
 	int m = -1, first = ndiag;
 	bool roster = true;
 	for (; getln(r, s); first = ndiag) {
 		int k = 0, h;
-		scorelike(r, s.lines);
+		lookat(r.look, r.text, r.len);
 		while (k < r.len && blank(r.text[k]))
 			k++;
 		if (k == r.len || r.text[k] == '#')
 			continue;
 		if (heading(r.text, r.len, h, false)) {
-			r.headed = true;
 			roster = false;
 			m = readheading(s, h);
 		} else if (roster) {

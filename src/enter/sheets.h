@@ -25,6 +25,24 @@ inline constexpr long filemax = 1L << 20;  // nor a file longer than this a shee
 inline constexpr int maxros = 8;           // roster lines kept: four players and a few more, to name the mistake
 inline constexpr int rosnam = 64;          // bytes kept of a roster name
 inline constexpr int namemax = namlim - 2;  // bytes of a name that skorvel reads whole
+inline constexpr int keptmax = linemax + 8;  // bytes kept of a line as read: its text, a mark, its line end
+
+// A line as the file holds it, byte for byte with its carriage returns and
+// its line feed, so that a rewrite can tell whether the file still holds
+// it: its first keptmax bytes, and the count and a digest of all of them,
+// for a line that carriage returns make longer still.
+struct asread {
+	int len;             // its bytes
+	std::uint64_t sum;   // their 64-bit FNV-1a digest
+	char bytes[keptmax];
+};
+
+// Begins a line kept as read, then adds its bytes one at a time.
+void keepfrom(asread &a);
+void keepbyte(asread &a, char c);
+
+// Whether two lines kept are the same bytes.
+bool sameline(const asread &a, const asread &b);
 
 // One game line: the game's balls frame by frame and the total on the sheet.
 struct sgame {
@@ -38,6 +56,7 @@ struct sgame {
 	int total;                  // the total written on the sheet; -1 for none, -2 for one that is no number
 	                            // (or for none after an eleventh box, whose error is said instead)
 	std::int16_t pts[maxfrm];   // the points skorvel gives each frame, when fine
+	asread read;                // its line as the file holds it
 };
 
 // What a sheets file holds.
@@ -45,6 +64,7 @@ struct sheets {
 	int nros;                    // players in the roster (more than maxply is a mistake)
 	char name[maxros][rosnam];   // their names, unquoted, as skorvel will read them
 	int nameline[maxros];        // the line of each
+	asread nameread[maxros];     // and that line as the file holds it
 	int heads;                   // match headings read: blocks 0 to heads - 1 have begun
 	int headline[maxmat];        // the line of each match heading, 0 for none
 	int shift;                   // what a heading's number is above its block's: 1 for headings

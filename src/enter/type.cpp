@@ -68,16 +68,19 @@ static int sum(int p, int m)
 	return total(pts);
 }
 
-// The first game SHEETS lacks, match by match and player by player in the
-// roster's order; false when it has them all.
-static bool first(int &m, int &p)
+// The first game that s lacks of the first players, match by match and
+// player by player in the roster's order; false when it has them all.
+static bool nogame(const sheets &s, int players, int &m, int &p)
 {
 	for (m = 0; m < maxmat; m++)
-		for (p = 0; p < t.players; p++)
-			if (t.sh.game[m][p].line == 0)
+		for (p = 0; p < players; p++)
+			if (s.game[m][p].line == 0)
 				return true;
 	return false;
 }
+
+// The first game SHEETS lacks; false when it has them all.
+static bool first(int &m, int &p) { return nogame(t.sh, t.players, m, p); }
 
 // Whether the game under the cursor is one in SHEETS with its balls
 // changed, a mend not written yet.
@@ -123,18 +126,108 @@ static void advance()
 	t.ph = pend;
 }
 
-// What follows a mend written into SHEETS: on to the game being typed,
-// but after a name mended on the row of a game whose mend is under way,
-// back to its boxes.
+// SHEETS read anew into the state, after a mend written or refused, so
+// that what another program changed in it shows on the screen and the
+// next mend is held against it. The game being typed keeps its balls
+// where SHEETS still lacks it; with keep, the game under the cursor keeps
+// a mend under way where SHEETS holds that game as it was. False when
+// SHEETS cannot be gone on with, the reason in t.why, the state as it was.
+static bool reread(bool keep)
+{
+	static sheets now;
+	int fm, fp, m, p;
+	bool lacks = first(fm, fp);
+	sgame typed = lacks ? t.sh.game[fm][fp] : sgame{}, under = here();
+	errno = 0;
+	bool read = readsheets(t.file, now);
+	if (!read)
+		std::snprintf(t.why, sizeof t.why, "it cannot be read: %s", std::strerror(errno));
+	else if (!now.endlf)
+		std::snprintf(t.why, sizeof t.why, "its last line has no line end");
+	else if (nerror > 0)
+		std::snprintf(t.why, sizeof t.why, "it has %d error%s, which skorvel-enter %s names", nerror,
+			nerror == 1 ? "" : "s", argname(t.file));
+	else if (now.nros == 0)
+		std::snprintf(t.why, sizeof t.why, "it has no roster");
+	else if (nogame(now, now.nros, m, p) && m + 1 < now.heads)
+		std::snprintf(t.why, sizeof t.why, "match %d lacks a game line for %s, which belongs in its block", m,
+			called(now.name[p]));
+	else
+		t.why[0] = '\0';
+	if (t.why[0] != '\0')
+		return false;
+	t.sh = now;
+	t.players = t.sh.nros;
+	t.games = maxmat * t.players;
+	t.saved = 0;
+	for (m = 0; m < maxmat; m++)
+		for (p = 0; p < t.players; p++)
+			t.saved += t.sh.game[m][p].line != 0;
+	if (lacks && fp < t.players && t.sh.game[fm][fp].line == 0)
+		t.sh.game[fm][fp] = typed;
+	if (t.p >= t.players) {
+		t.p = 0;  // the player is gone from the roster
+		return true;
+	}
+	sgame &g = here();
+	if (keep && g.line != 0 && samegame(g, t.was) && g.total == t.was.total) {
+		std::memcpy(g.balls, under.balls, sizeof g.balls);
+		std::memcpy(g.n, under.n, sizeof g.n);
+	}
+	return true;
+}
+
+// SHEETS as another program left it cannot be gone on with: the screen
+// says so, after what of the mend (done) is written, and Enter reads it
+// again.
+static void cannotgoon(const char *done)
+{
+	std::snprintf(t.failed, sizeof t.failed, "%s%sAnother program changed %s, and %s: mend that, then Enter reads "
+		"it again.", done, done[0] != '\0' ? " " : "", t.file, t.why);
+	t.doing = tread;
+	t.ph = pwrite;
+}
+
+// Back to the game under the cursor as SHEETS holds it now, or on to the
+// first game it lacks when it no longer holds that one.
+static void backto()
+{
+	if (t.sh.game[t.m][t.p].line != 0)
+		opengame(t.m, t.p);
+	else
+		advance();
+}
+
+// A mend refused because another program changed line n of SHEETS, which
+// it would write over, since this run read it: SHEETS read anew, and the
+// game under the cursor shown as it holds it now.
+static void overwritten(int n)
+{
+	if (!reread(false)) {
+		cannotgoon("The mend is not written.");
+		return;
+	}
+	message("Line %d of %s changed since this run read it: the mend is not written over it, and the screen "
+		"shows what the file holds now.", n, t.file);
+	backto();
+}
+
+// What follows a mend written into SHEETS: SHEETS read anew, then on to
+// the game being typed, but after a name mended on the row of a game
+// whose mend is under way, back to its boxes.
 static void mendwritten()
 {
-	if (t.ed[0].how == eroster) {
-		std::snprintf(t.sh.name[t.p], sizeof t.sh.name[t.p], "%s", t.field);
-		message("Player %d is %s in %s now.", t.p + 1, called(t.sh.name[t.p]), t.file);
-	} else {
-		message("%s's game of match %d is mended in %s.", called(t.sh.name[t.p]), t.m, t.file);
-		t.was = here();
+	bool roster = t.ed[0].how == eroster;
+	if (!reread(roster)) {
+		cannotgoon("The mend is written.");
+		return;
 	}
+	if (roster)
+		message("Player %d is %s in %s now.", t.p + 1, called(t.sh.name[t.p]), t.file);
+	else
+		message("%s's game of match %d is mended in %s.", called(t.sh.name[t.p]), t.m, t.file);
+	if (!roster)
+		t.was = here();
 	if (!mended()) {
 		advance();
 		return;
@@ -145,14 +238,34 @@ static void mendwritten()
 	t.retype = false;
 }
 
+// Line i of the record just appended (from 0), as SHEETS now holds it.
+static void keptline(int i, asread &a)
+{
+	int k = 0;
+	for (; k < t.nrec && i > 0; k++)
+		i -= t.rec[k] == '\n';
+	keepfrom(a);
+	for (; k < t.nrec; k++) {
+		keepbyte(a, t.rec[k]);
+		if (t.rec[k] == '\n')
+			break;
+	}
+}
+
 // What follows a write that reached the disk.
 static void wrote(task what)
 {
 	if (what == troster) {
-		for (int p = 0; p < t.players; p++)  // the roster's lines are the last of the file
+		for (int p = 0; p < t.players; p++) {  // the roster's lines are the last of the file, and the record's
 			t.sh.nameline[p] = t.sh.lines - t.players + 1 + p;
+			keptline(p, t.sh.nameread[p]);
+		}
 		message("The roster is in %s.", t.file);
 	} else if (what == tgame) {
+		int lines = 0;
+		for (int k = 0; k < t.nrec; k++)
+			lines += t.rec[k] == '\n';
+		keptline(lines - 1, here().read);  // the game line is the record's last
 		here().line = t.sh.lines;
 		t.saved++;
 		t.sh.heads = t.sh.heads > t.m ? t.sh.heads : t.m + 1;
@@ -190,12 +303,22 @@ static void store(task what)
 		return;
 	}
 	if (what == tmend) {
-		if (!rewrite(t.file, t.ed, t.ned, t.why, sizeof t.why)) {
+		int line = rewrite(t.file, t.ed, t.ned, t.why, sizeof t.why);
+		if (line < 0) {
 			std::snprintf(t.failed, sizeof t.failed, "The mend is not written to %s. Nothing typed is lost.", t.why);
 			t.ph = pwrite;
-			return;
+		} else if (line > 0) {
+			overwritten(line);
+		} else {
+			wrote(what);
 		}
-		wrote(what);
+		return;
+	}
+	if (what == tread) {
+		if (reread(false))
+			backto();
+		else
+			cannotgoon("");
 		return;
 	}
 	t.lost = append(t.file, t.rec, t.nrec, t.done);
@@ -264,6 +387,7 @@ static void savemend(int sheet)
 	edit &e = t.ed[0];
 	e.line = g.line;
 	e.how = eboxes;
+	e.was = &g.read;
 	e.old = t.sh.name[t.p];
 	writetail(g.balls, g.n, sheet, e.text, sizeof e.text);
 	t.ned = 1;
@@ -280,6 +404,7 @@ static void savename()
 	edit &r = t.ed[t.ned++];
 	r.line = t.sh.nameline[t.p];
 	r.how = eroster;
+	r.was = &t.sh.nameread[t.p];
 	r.old = t.sh.name[t.p];
 	std::snprintf(r.text, sizeof r.text, "%s", q);
 	for (int m = 0; m < maxmat; m++)
@@ -287,6 +412,7 @@ static void savename()
 			edit &e = t.ed[t.ned++];
 			e.line = t.sh.game[m][t.p].line;
 			e.how = ename;
+			e.was = &t.sh.game[m][t.p].read;
 			e.old = t.sh.name[t.p];
 			std::snprintf(e.text, sizeof e.text, "%s", q);
 		}
@@ -711,6 +837,11 @@ static void infail(int k)
 // record is lost with the screen, and a part of it must be taken away.
 static void gaveup()
 {
+	if (t.doing == tread) {
+		std::fprintf(stderr, "skorvel-enter: gave up: another program changed %s, and %s\n", t.file, t.why);
+		std::fprintf(stderr, "skorvel-enter: once it is mended, skorvel-enter --type %s goes on\n", t.file);
+		return;
+	}
 	if (t.doing == tmend) {
 		std::fprintf(stderr, "skorvel-enter: gave up: the mend is not written to %s\n", t.why);
 		std::fprintf(stderr, "skorvel-enter: %s holds %d of the %d games, as before the mend; skorvel-enter --type "
@@ -784,7 +915,7 @@ static int keys()
 			t.over = true;
 			t.msg[0] = '\0';
 			t.keyed = true;
-			scrend(draw(t));
+			scrover(draw(t));  // and a Ctrl-C from here on ends nothing: the run is done
 			warnings();
 			return 0;
 		}
@@ -886,6 +1017,14 @@ static const char *scorename(const char *file)
 	return t.outname;
 }
 
+// Whether a file's name ends .txt, in any case, as a score file's does.
+static bool txtname(const char *file)
+{
+	std::size_t n = std::strlen(file);
+	return n >= 4 && file[n - 4] == '.' && (file[n - 3] | 0x20) == 't' && (file[n - 2] | 0x20) == 'x' &&
+		(file[n - 1] | 0x20) == 't';
+}
+
 int typein(const char *file, const char *out)
 {
 	t.file = file;
@@ -893,6 +1032,15 @@ int typein(const char *file, const char *out)
 	t.out = out != nullptr ? out : scorename(file);
 	if (std::strcmp(t.out, file) == 0 || samefile(t.out, file))
 		return trouble(t.out, "-o names SHEETS itself: the score file would take the sheets' place");
+	if (txtname(file) && kindof(file) == pnone) {
+		// A file of an earlier run keeps its name; a new one is not given a
+		// score file's, which skorvel-season would read as a night.
+		char why[4200];
+		std::snprintf(why, sizeof why, "a new sheets file is not named like a score file: skorvel-season reads "
+			"every .txt of a folder as a night, and without -o the score file would be %s; name it %.*s.sheets",
+			scorename(file), static_cast<int>(std::strlen(file) - 4), file);
+		return trouble(file, why);
+	}
 	if (!istty(stdin) || !istty(stdout)) {
 		std::fprintf(stderr, "skorvel-enter: --type takes the games at the keys of a terminal, but standard "
 			"input or output is not a terminal\n");
@@ -916,6 +1064,7 @@ int typein(const char *file, const char *out)
 			"a pipe or a folder cannot");
 	if (lock == lfailed)
 		return trouble(file, std::strerror(errno));
+	sweep(file);  // the new files that rewrites killed in the middle left beside it
 	int status = loadsheets();
 	if (status != 0)
 		return status;

@@ -21,8 +21,9 @@ enum phase {
 };
 
 // What a write is for: the roster, a game appended, the score file, and
-// SHEETS written anew with a game or a name mended.
-enum task { troster, tgame, tscore, tmend };
+// SHEETS written anew with a game or a name mended; or SHEETS read anew,
+// after another program changed it into what the run cannot go on with.
+enum task { troster, tgame, tscore, tmend, tread };
 
 inline constexpr int msgsize = 160;
 
@@ -51,8 +52,9 @@ struct typing {
 	bool again;                     // the next Enter in the boxes goes to the total: set by Enter once on an
 	                                // unfinished game (once more keeps it) and by a total refused
 	char msg[msgsize];              // the messages line
-	char failed[msgsize];           // pwrite: what failed, and why
-	char why[msgsize - 52];         // tmend: why SHEETS is not written anew, "FILE: REASON"
+	char failed[2 * msgsize];       // pwrite: what failed, and why
+	char why[msgsize - 52];         // tmend: why SHEETS is not written anew, "FILE: REASON"; tread: why
+	                                // SHEETS as it is now cannot be gone on with
 	int cols, rows;                 // the terminal's size, 0 x 0 when it does not tell
 	bool small;                     // smaller than the screen: a line says so, and keys wait
 	task doing;                     // the write under way, or the one that failed and is tried again on Enter

@@ -99,3 +99,10 @@ void scrshow(int r, int c);
 
 // Ends the session: the console as it was, the cursor at the start of row r.
 void scrend(int r);
+
+// Ends the session as scrend does, for a run whose work is done but for
+// its last reads and writes: from here to the program's end an interrupt
+// (Ctrl-C, which the console makes a signal again once it has its settings
+// back) ends nothing, so that they are done and the run ends with its own
+// status.
+void scrover(int r);

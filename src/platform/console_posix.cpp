@@ -315,6 +315,20 @@ void scrshow(int r, int c)
 	flush();
 }
 
+void scrover(int r)
+{
+	// Ignored before the terminal's settings are back, and kept so by
+	// scrend, which gives the other signals their handlers.
+	struct sigaction ign = {};
+	ign.sa_handler = SIG_IGN;
+	sigemptyset(&ign.sa_mask);
+	sigaction(SIGINT, &ign, nullptr);
+	for (std::size_t s = 0; s < std::size(ends); s++)
+		if (ends[s] == SIGINT)
+			before[s] = ign;
+	scrend(r);
+}
+
 void scrend(int r)
 {
 	if (!insession)

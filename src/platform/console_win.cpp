@@ -312,6 +312,13 @@ void scrshow(int r, int c)
 	SetConsoleCursorPosition(out, {static_cast<SHORT>(c), static_cast<SHORT>(r)});
 }
 
+void scrover(int r)
+{
+	// Ignored before processed input is back, when Ctrl-C is no key.
+	SetConsoleCtrlHandler(nullptr, TRUE);
+	scrend(r);
+}
+
 void scrend(int r)
 {
 	if (!insession)

@@ -14,7 +14,9 @@ pathkind kindof(const char *path);
 bool samefile(const char *a, const char *b);
 
 // Begins to replace the file at path, or to make it: a new file, open for
-// writing in binary, in the same folder under a short name of its own.
+// writing in binary, in the same folder under a short name of its own,
+// ".skorvel-HASH-PID-N": HASH, eight hexadecimal digits, is a digest of the
+// file's name in its folder, PID the process's id, N a count.
 // Where path is a symbolic link, the file it names is replaced and the
 // link left as it is. The new file gets the old one's mode without the
 // set-user-ID and set-group-ID bits, and its owner and group where the
@@ -46,6 +48,14 @@ int append(const char *path, const char *s, int n, int &done);
 // The lock is on the file that the path names when it is taken: one taken
 // on a file that another run has just replaced (and let go of) is let go
 // and taken again on the file at the path.
+// Removes what replacements of the file at path left beside it when the
+// process that made them was killed before the rename: each file in the
+// folder of replacing's new files whose name is ".skorvel-HASH-PID-N" of
+// that file and whose process PID no longer runs. Nothing else, and
+// nothing unless the lock of lockfile is held on the file, so that no
+// other run is replacing it. How many it removed.
+int sweep(const char *path);
+
 enum lockhow {
 	lheld,     // the lock is held until the program ends
 	lbusy,     // another run holds it

@@ -1,10 +1,12 @@
 // Files on POSIX systems.
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -131,15 +133,27 @@ static void inherit(int fd)
 	(void)fchmod(fd, old.st_mode & (07777 & ~static_cast<mode_t>(S_ISUID | S_ISGID)));
 }
 
+// The digest of the name of the file being replaced in its folder, that
+// the new file's name holds: 32-bit FNV-1a.
+static std::uint32_t namesum(const char *s)
+{
+	std::uint32_t h = 2166136261u;
+	for (; *s != '\0'; s++)
+		h = (h ^ static_cast<unsigned char>(*s)) * 16777619u;
+	return h;
+}
+
 std::FILE *replacing(const char *path)
 {
 	if (!follow(path) || !openfolder())
 		return nullptr;
 	guard();
-	// The process id and a count make a name that no other run uses, and
-	// one that fits wherever the old name does.
+	// The name's digest, the process id and a count make a name that no
+	// other run uses, that says whose it is, and that fits wherever the
+	// old name does.
 	for (int k = 0; k < 100; k++) {
-		std::snprintf(tmp, sizeof tmp, ".skorvel-%ld-%d", static_cast<long>(getpid()), k);
+		std::snprintf(tmp, sizeof tmp, ".skorvel-%08x-%ld-%d", static_cast<unsigned>(namesum(base)),
+			static_cast<long>(getpid()), k);
 		pending = 1;
 		int fd = openat(folder, tmp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 		if (fd >= 0) {
@@ -230,6 +244,55 @@ bool replaced(std::FILE *f, bool ok)
 	folder = -1;
 	errno = e;
 	return ok;
+}
+
+// The process id in a new file's name s, which begins after the digest:
+// "PID-N", each a number of digits without a leading 0 (N may be 0); 0
+// when s is not that.
+static pid_t namedpid(const char *s)
+{
+	long pid = 0;
+	int k = 0;
+	for (; s[k] >= '0' && s[k] <= '9' && k < 10; k++)
+		pid = 10 * pid + (s[k] - '0');
+	if (k == 0 || s[0] == '0' || s[k] != '-' || pid > 0x7fffffff)
+		return 0;
+	const char *n = s + k + 1;
+	int d = 0;
+	while (n[d] >= '0' && n[d] <= '9')
+		d++;
+	bool count = d == 1 || (d == 2 && n[0] != '0');
+	return count && n[d] == '\0' ? static_cast<pid_t>(pid) : 0;
+}
+
+int sweep(const char *path)
+{
+	if (lockfd < 0 || !follow(path) || !openfolder())
+		return 0;
+	char head[32];
+	int len = std::snprintf(head, sizeof head, ".skorvel-%08x-", static_cast<unsigned>(namesum(base))), gone = 0;
+	int fd = dup(folder);
+	DIR *d = fd >= 0 ? fdopendir(fd) : nullptr;
+	if (d == nullptr && fd >= 0)
+		close(fd);
+	for (dirent *e; d != nullptr && (e = readdir(d)) != nullptr;) {
+		if (std::strncmp(e->d_name, head, static_cast<std::size_t>(len)) != 0)
+			continue;
+		pid_t pid = namedpid(e->d_name + len);
+		struct stat st;
+		// A process that is gone; one of another user's that runs says
+		// EPERM, and is left as one that runs.
+		if (pid <= 0 || pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH)
+			continue;
+		if (fstatat(folder, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+			unlinkat(folder, e->d_name, 0) == 0)
+			gone++;
+	}
+	if (d != nullptr)
+		closedir(d);
+	close(folder);
+	folder = -1;
+	return gone;
 }
 
 // Puts the folder that holds path on the disk, so that a file just made
