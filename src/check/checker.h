@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "diags.h"
+#include "fmtcheck.h"
 #include "lines.h"
 #include "text.h"
 #include "tables.h"
@@ -68,9 +69,7 @@ rest after(int &line, int &col);             // the first text past the third se
 // the game whose lines it stands on and the line as it was read, so that a
 // format needs nothing else to write it.
 int say(int line, int col, bool error, const char *fmt, ...)  // returns the diagnostic, or -1 when there is no room
-#if defined(__GNUC__)
-	__attribute__((format(printf, 4, 5)))
-#endif
+	FMTCHECK(4, 5)
 	;
 void about(int d, int w);                    // diagnostic d is a tie for winner w of the standings
 

@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "fmtcheck.h"
 #include "lines.h"
 
 inline constexpr int maxdiag = 256;
@@ -32,26 +33,14 @@ void cleardiags();
 
 // One diagnostic; the index of the diagnostic, or -1 when there is no room
 // (it counts all the same).
-int tell(int line, int col, bool error, const char *fmt, ...)
-#if defined(__GNUC__)
-	__attribute__((format(printf, 4, 5)))
-#endif
-	;
+int tell(int line, int col, bool error, const char *fmt, ...) FMTCHECK(4, 5);
 int vtell(int line, int col, bool error, const char *fmt, std::va_list ap);
 
 // A note to diagnostic d, if there is one.
-void note(int d, int line, int col, const char *fmt, ...)
-#if defined(__GNUC__)
-	__attribute__((format(printf, 4, 5)))
-#endif
-	;
+void note(int d, int line, int col, const char *fmt, ...) FMTCHECK(4, 5);
 
 // Diagnostic d's text said anew, once more is known than where it was found.
-void retell(int d, const char *fmt, ...)
-#if defined(__GNUC__)
-	__attribute__((format(printf, 2, 3)))
-#endif
-	;
+void retell(int d, const char *fmt, ...) FMTCHECK(2, 3);
 
 diag &diagat(int d);    // diagnostic d, as tell returned it
 const diag &nth(int i); // the i-th diagnostic in the order of the file

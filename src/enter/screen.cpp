@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "console.h"
+#include "fmtcheck.h"
 #include "frames.h"
 #include "rules.h"
 #include "scoring.h"
@@ -51,9 +52,7 @@ static char text[8 * rowlen];        // the text being put together, for putrows
 void redraw() { fresh = true; }
 
 // Adds to the text being put together what fmt makes.
-#if defined(__GNUC__)
-__attribute__((format(printf, 1, 2)))
-#endif
+FMTCHECK(1, 2)
 static void compose(const char *fmt, ...)
 {
 	std::size_t len = std::strlen(text);

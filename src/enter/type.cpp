@@ -24,6 +24,7 @@
 #include "console.h"
 #include "diags.h"
 #include "files.h"
+#include "fmtcheck.h"
 #include "found.h"
 #include "frames.h"
 #include "names.h"
@@ -42,9 +43,7 @@
 static typing t;  // the one state
 
 // The messages line says what fmt makes.
-#if defined(__GNUC__)
-__attribute__((format(printf, 1, 2)))
-#endif
+FMTCHECK(1, 2)
 static void message(const char *fmt, ...)
 {
 	va_list ap;

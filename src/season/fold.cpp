@@ -8,6 +8,7 @@
 
 #include "bowlers.h"
 #include "checker.h"
+#include "fmtcheck.h"
 #include "fold.h"
 #include "league.h"
 #include "names.h"
@@ -21,11 +22,7 @@ int nhigh() { return rules.handicap ? hhseries + 1 : hseries + 1; }
 int nnight;
 
 // One diagnostic of the night at the line of player p's name.
-static void saynight(const char *file, int p, bool error, const char *fmt, ...)
-#if defined(__GNUC__)
-	__attribute__((format(printf, 4, 5)))
-#endif
-	;
+static void saynight(const char *file, int p, bool error, const char *fmt, ...) FMTCHECK(4, 5);
 static void saynight(const char *file, int p, bool error, const char *fmt, ...)
 {
 	std::va_list ap;

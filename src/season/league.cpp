@@ -10,6 +10,7 @@
 
 #include "bowlers.h"
 #include "checker.h"
+#include "fmtcheck.h"
 #include "league.h"
 #include "names.h"
 #include "said.h"
@@ -35,11 +36,7 @@ static char ruletext[rulesmax + 2];  // a carriage return too, and the end
 static int rulelen, ruleno, errors;
 
 // One error at column col of the line being read.
-static void misrule(int col, const char *fmt, ...)
-#if defined(__GNUC__)
-	__attribute__((format(printf, 2, 3)))
-#endif
-	;
+static void misrule(int col, const char *fmt, ...) FMTCHECK(2, 3);
 static void misrule(int col, const char *fmt, ...)
 {
 	std::va_list ap;

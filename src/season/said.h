@@ -5,12 +5,10 @@
 
 #include <cstdarg>
 
+#include "fmtcheck.h"
+
 // FILE:LINE[:COLUMN]: error: TEXT (or warning), col 0 for the whole line.
-void diagnose(const char *file, int line, int col, bool error, const char *fmt, ...)
-#if defined(__GNUC__)
-	__attribute__((format(printf, 5, 6)))
-#endif
-	;
+void diagnose(const char *file, int line, int col, bool error, const char *fmt, ...) FMTCHECK(5, 6);
 void vdiagnose(const char *file, int line, int col, bool error, const char *fmt, std::va_list ap);
 
 // "skorvel-season: WHAT: WHY" and more after it, WHAT and more escaped.
