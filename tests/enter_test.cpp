@@ -12,6 +12,7 @@
 #include "diags.h"
 #include "heading.h"
 #include "names.h"
+#include "quotes.h"
 #include "rules.h"
 #include "sheets.h"
 #include "write.h"

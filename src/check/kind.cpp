@@ -11,6 +11,8 @@
 #include "checker.h"
 #include "filekind.h"
 #include "kind.h"
+#include "linein.h"
+#include "scorename.h"
 #include "text.h"
 
 static char ln[looklen];  // the line being put together from its items
@@ -22,10 +24,9 @@ static void endln()
 {
 	const char *s = ln;
 	int n = lnlen;
-	if (lnno == 1 && n >= 3 && std::memcmp(s, "\xef\xbb\xbf", 3) == 0) {  // a sheets file may begin with one
-		s += 3;
-		n -= 3;
-	}
+	int mark = lnno == 1 ? bomat(s, n) : 0;  // a sheets file may begin with one
+	s += mark;
+	n -= mark;
 	lookat(look, s, n);
 	lnlen = 0;
 	lnno++;
@@ -43,8 +44,7 @@ static void scoresname(const char *file, char *out, int size)
 		if (*s == '.')
 			dot = s;
 	int stem = static_cast<int>((dot != nullptr ? dot : base + std::strlen(base)) - file);
-	bool txt = dot != nullptr && std::strlen(dot) == 4 && (dot[1] | 0x20) == 't' && (dot[2] | 0x20) == 'x' &&
-		(dot[3] | 0x20) == 't';
+	bool txt = dot != nullptr && scorelike(dot);
 	std::snprintf(out, static_cast<std::size_t>(size), "%.*s%s", stem, file, txt ? "-scores.txt" : ".txt");
 }
 

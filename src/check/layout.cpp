@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "checker.h"
+#include "linein.h"
 #include "mend.h"
 #include "names.h"
 
@@ -24,7 +25,7 @@ static bool countfield()
 	bool digit = x[0] >= '0' && x[0] <= '9';
 	if (c.len == 0 || (digit && (c.len == 1 || x[1] == '\n')))
 		return c.len == 2;
-	if (x[0] == '\xef' && x[1] == '\xbb')
+	if (std::memcmp(x, utf8bom, 2) == 0)  // the mark's first two bytes, all that the count takes
 		blamed = say(1, 1, true,
 			"the file begins with a UTF-8 byte-order mark: skorvel reads its first two bytes as the "
 			"count, 0 players, and stops at the first separator line; save the file as UTF-8 without "

@@ -4,25 +4,24 @@
 
 #include "utf8.h"
 
+int utf8len(unsigned char c)
+{
+	return c < 0x80 ? 1 : c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+}
+
 // How many of the n bytes at s stand as they would in a UTF-8 character
 // led by s[0], as utf8part; *want is the length of that character, 0 when
 // s[0] leads none.
 static int startof(const unsigned char *s, int n, int *want)
 {
 	unsigned c = s[0], lo = 0x80, hi = 0xbf;  // the range of the second byte
-	*want = 0;
-	if (c < 0x80) {
-		*want = 1;
-	} else if (c >= 0xc2 && c <= 0xdf) {
-		*want = 2;
-	} else if (c >= 0xe0 && c <= 0xef) {
+	*want = utf8len(s[0]);
+	if (*want == 3) {
 		// No overlong forms and no surrogates.
-		*want = 3;
 		lo = c == 0xe0 ? 0xa0 : 0x80;
 		hi = c == 0xed ? 0x9f : 0xbf;
-	} else if (c >= 0xf0 && c <= 0xf4) {
+	} else if (*want == 4) {
 		// Nothing past U+10FFFF, and no overlong forms.
-		*want = 4;
 		lo = c == 0xf0 ? 0x90 : 0x80;
 		hi = c == 0xf4 ? 0x8f : 0xbf;
 	}

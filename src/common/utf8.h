@@ -2,6 +2,7 @@
 // and any bytes written as UTF-8 without a byte taken for another letter.
 #pragma once
 
+int utf8len(unsigned char c);  // the length of the UTF-8 character that byte c leads, 0 if it leads none
 int utf8(const unsigned char *s, int n);  // the length of the UTF-8 character at s (n bytes there), 0 if none
 // How many of the n bytes at s stand as they would in a UTF-8 character
 // led by s[0]: its length for a whole one, fewer for one cut short, 1 for

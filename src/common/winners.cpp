@@ -66,13 +66,15 @@ void rank(const std::int16_t pts[maxply][maxmat][maxfrm], std::int16_t players, 
 	}
 }
 
-bool bowled(const int n[maxfrm])
+int lastball(const int n[maxfrm])
 {
-	for (int f = 0; f < maxfrm; f++)
-		if (n[f] > 0)
-			return true;
-	return false;
+	int last = maxfrm - 1;
+	while (last >= 0 && n[last] == 0)
+		last--;
+	return last;
 }
+
+bool bowled(const int n[maxfrm]) { return lastball(n) >= 0; }
 
 bool nightavg(const standing &s, int p, const bool played[maxmat], int &avg)
 {

@@ -44,6 +44,10 @@ void rank(const std::int16_t pts[maxply][maxmat][maxfrm], std::int16_t players, 
 // no average counts it.
 bool bowled(const int n[maxfrm]);
 
+// The last frame of a game that has a ball, from 0, from its balls a frame
+// (n); -1 for a game with none, one not bowled.
+int lastball(const int n[maxfrm]);
+
 // Player p's average of the night in standing s: the pinfall over the
 // games bowled (played, match by match), the fraction dropped, into avg.
 // False for a player who bowled none, who has no average.

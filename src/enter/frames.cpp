@@ -1,6 +1,7 @@
 // A game's boxes as the entry screen walks them.
 #include "frames.h"
 #include "rules.h"
+#include "winners.h"
 
 bool wholebox(const sgame &g, int f)
 {
@@ -10,9 +11,7 @@ bool wholebox(const sgame &g, int f)
 
 int endbox(const sgame &g)
 {
-	int last = maxfrm - 1;
-	while (last >= 0 && g.n[last] == 0)
-		last--;
+	int last = lastball(g.n);
 	if (last < 0)
 		return 0;
 	return wholebox(g, last) ? last + 1 : last;

@@ -16,6 +16,8 @@
 
 #include "boxes.h"
 #include "files.h"
+#include "linein.h"
+#include "quotes.h"
 #include "rewrite.h"
 #include "sheets.h"
 
@@ -26,32 +28,6 @@ static int failed(const char *file, const char *reason, char *why, int size)
 	return -1;
 }
 
-// Reads the rest of a line of in, through its line feed, as it is into
-// kept and into text without its carriage returns, as the reader takes a
-// line (len bytes); crlf says whether a carriage return stands before the
-// line feed. False for a line longer than a sheets file's.
-static bool takeline(std::FILE *in, asread &kept, char *text, int &len, bool &crlf)
-{
-	int c, prev = EOF;
-	len = 0;
-	keepfrom(kept);
-	bool fits = true;
-	for (; (c = std::getc(in)) != EOF; prev = c) {
-		keepbyte(kept, static_cast<char>(c));
-		if (c == '\n')
-			break;
-		if (c == '\r')
-			continue;
-		if (len == linemax)
-			fits = false;
-		else
-			text[len++] = static_cast<char>(c);
-	}
-	text[len] = '\0';
-	crlf = prev == '\r';
-	return fits;
-}
-
 // The end of the name nm where text holds it from k, as the reader reads
 // it there: in double quotes ("" a quote inside) or as it is. The index
 // past it; -1 when text does not hold nm there.
@@ -60,16 +36,9 @@ static int namend(const char *text, int len, int k, const char *nm)
 	int n = static_cast<int>(std::strlen(nm));
 	if (text[k] != '"')
 		return len - k >= n && std::memcmp(text + k, nm, static_cast<std::size_t>(n)) == 0 ? k + n : -1;
-	int o = 0;
-	for (k++; k < len; k++, o++) {
-		if (text[k] == '"' && (k + 1 == len || text[k + 1] != '"'))
-			return o == n ? k + 1 : -1;
-		if (text[k] == '"')
-			k++;
-		if (o >= n || text[k] != nm[o])
-			return -1;
-	}
-	return -1;
+	char held[linemax + 1];
+	int bytes, end = unquote(text, len, k, held, sizeof held, bytes);
+	return end >= 0 && bytes == n && std::memcmp(held, nm, static_cast<std::size_t>(n)) == 0 ? end : -1;
 }
 
 // The line text with edit e made, into out (size bytes). False when the
@@ -108,7 +77,8 @@ static bool change(const char *text, int len, const edit &e, char *out, int size
 // be read.
 static int copy(std::FILE *in, std::FILE *out, const edit *e, int n)
 {
-	static const char bom[] = "\xef\xbb\xbf";
+	linein r;
+	linefrom(r, in, linemax, -1, false);
 	int line = 1;
 	for (;; line++) {
 		const edit *ed = nullptr;
@@ -124,15 +94,14 @@ static int copy(std::FILE *in, std::FILE *out, const edit *e, int n)
 			continue;
 		}
 		char text[linemax + 1], made[2 * linemax];
-		int len;
-		bool crlf;
 		asread now;  // the line as the file holds it now
-		if (!takeline(in, now, text, len, crlf) || !sameline(now, *ed->was))
+		r.lines = line - 1;  // the lines before it, copied as they are
+		if (readline(r, text, &now) != lline || !sameline(now, *ed->was))
 			return line;
-		int skip = line == 1 && len >= 3 && std::memcmp(text, bom, 3) == 0 ? 3 : 0;  // kept, before the line
-		if (!change(text + skip, len - skip, *ed, made, sizeof made))
+		if (!change(text, r.len, *ed, made, sizeof made))
 			return line;
-		std::fprintf(out, "%.*s%s%s", skip, bom, made, crlf ? "\r\n" : "\n");
+		// A byte-order mark is kept before the line, as an editor put it there.
+		std::fprintf(out, "%s%s%s", r.bom ? utf8bom : "", made, r.crlf ? "\r\n" : "\n");
 	}
 	if (std::ferror(in))
 		return -1;

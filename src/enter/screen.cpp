@@ -14,6 +14,7 @@
 #include "console.h"
 #include "fmtcheck.h"
 #include "frames.h"
+#include "quotes.h"
 #include "rules.h"
 #include "scoring.h"
 #include "screen.h"
@@ -139,10 +140,10 @@ static void resumed(const typing &t)
 // with a ball, as for a game in the file, which gets no more balls;
 // otherwise those whose points no later ball changes: frames 1 to 9 score
 // three balls, their own first, and the tenth its own, so a frame is
-// known once they are thrown.
-static int known(const sgame &g, bool all)
+// settled once they are thrown.
+static int settled(const sgame &g, bool all)
 {
-	int frames = 0, after = 0;  // frames whose points are known; balls after them
+	int frames = 0, after = 0;  // frames whose points are settled; balls after them
 	for (int f = 0; f < maxfrm; f++)
 		after += g.n[f];
 	for (int f = 0; f < maxfrm; f++) {
@@ -156,22 +157,23 @@ static int known(const sgame &g, bool all)
 }
 
 // The boxes of game g, and the running totals under the frames whose
-// points are known, into rows r and r + 1. Blind, for a game being typed:
-// the frames 1 to 9 only, as the sheet has them, and no game total, so
-// that the sheet's total is typed from the paper and not from the screen;
-// else every frame with a ball and the game's total, as for a game in the
-// file. A box that is not whole between boxes with balls, a mend under
-// way, ends what is scored, so that no frame takes balls out of order.
+// points are settled, into rows r and r + 1. Blind, for a game being
+// typed: the frames 1 to 9 only, as the sheet has them, and no game
+// total, so that the sheet's total is typed from the paper and not from
+// the screen; else every frame with a ball and the game's total, as for a
+// game in the file. A box that is not whole between boxes with balls, a
+// mend under way, ends what is scored, so that no frame takes balls out of
+// order.
 static void gamerows(const sgame &g, bool blind, int r)
 {
-	sgame told = g;
+	sgame scored = g;  // the game up to such a box
 	for (int f = holebox(g); f >= 0 && f < maxfrm; f++)
-		told.n[f] = 0;
+		scored.n[f] = 0;
 	std::int16_t pts[maxfrm];
-	gamepoints(told.balls, told.n, pts);
-	int sure = known(told, !blind);
-	if (blind && sure == maxfrm)
-		sure = maxfrm - 1;
+	gamepoints(scored.balls, scored.n, pts);
+	int totals = settled(scored, !blind);  // the frames whose running totals show
+	if (blind && totals == maxfrm)
+		totals = maxfrm - 1;
 	for (int f = 0; f < maxfrm; f++) {
 		char mk[maxbal + 1], boxed[2 * maxbal];
 		marks(f, g.balls[f], g.n[f], mk);
@@ -183,7 +185,7 @@ static void gamerows(const sgame &g, bool blind, int r)
 	std::int16_t run[maxfrm];
 	running(pts, run);
 	for (int f = 0; f < maxfrm; f++)
-		if (f < sure)
+		if (f < totals)
 			compose("|%*d", boxcols - 1, run[f]);
 		else
 			compose("|%*s", boxcols - 1, "");
@@ -329,7 +331,7 @@ static void keylines(const typing &t, const char **lines)
 // The roster as it is typed: the count, then each name.
 static void rosterrows(const typing &t, int &cr, int &cc)
 {
-	compose("How many players (1 to 4)? %s", t.ph == pcount ? t.field : "");
+	compose("How many players (1 to %d)? %s", maxply, t.ph == pcount ? t.field : "");
 	if (t.ph == pname)
 		compose("%d", t.players);
 	putrows(rhead, 1);
@@ -350,7 +352,9 @@ static void rosterlines(const typing &t, const char **lines)
 	static char hint[rowlen];
 	std::snprintf(hint, sizeof hint, "The name as on the sheet, then Enter (%d places; an accented letter may take "
 		"two)", namemax);
-	lines[0] = t.ph == pcount ? "1 to 4, then Enter" : hint;
+	static char count[rowlen];
+	std::snprintf(count, sizeof count, "1 to %d, then Enter", maxply);
+	lines[0] = t.ph == pcount ? count : hint;
 	lines[1] = "Backspace: takes back   Ctrl-C: stop (nothing is written)";
 	lines[2] = nullptr;
 }
@@ -364,7 +368,8 @@ static int tight;
 // after it.
 static int parting(int r, int k) { return tight > k ? r : r + 1; }
 
-// The standings once every game is in, as the checker's page has them:
+// The standings once every game is in, as the checker's page has them and
+// as the state holds them since the score file was written:
 // each player's place by total pinfall ("2=" a place shared), game
 // totals (- for a game not bowled), pinfall and average (of the games
 // bowled, truncated, as the page's); then the winners as skorvel names
@@ -373,15 +378,7 @@ static int parting(int r, int k) { return tight > k ? r : r + 1; }
 // last; the row after them all.
 static int standrows(const typing &t, int &cr, int &cc)
 {
-	std::int16_t pts[maxply][maxmat][maxfrm] = {};
-	bool played[maxply][maxmat];
-	for (int p = 0; p < t.players; p++)
-		for (int m = 0; m < maxmat; m++) {
-			gamepoints(t.sh.game[m][p].balls, t.sh.game[m][p].n, pts[p][m]);
-			played[p][m] = bowled(t.sh.game[m][p].n);
-		}
-	standing s;
-	rank(pts, static_cast<std::int16_t>(t.players), s);
+	const standing &s = t.stand.st;
 	// The head, a row each player in the order of their places, a row for
 	// each legend that the figures need (what a shared place and a dash
 	// mean), then after a blank row the match winners, a blank row, the
@@ -391,20 +388,20 @@ static int standrows(const typing &t, int &cr, int &cc)
 	int r = rhead + putrows(rhead, 1);
 	bool shared = false, missed = false;
 	for (int k = 0; k < t.players; k++) {
-		int p = s.order[k], pad = namecols - width(whom(t, p)), avg;
+		int p = s.order[k], pad = namecols - width(whom(t, p));
 		char place[8];
 		std::snprintf(place, sizeof place, "%d%s", s.place[p], s.shared[p] ? "=" : "");
 		compose("%-*s%s%*s", placecols, place, whom(t, p), pad > 1 ? pad : 1, "");
 		for (int m = 0; m < maxmat; m++) {
-			if (played[p][m])
+			if (t.stand.played[p][m])
 				compose(" %8d", s.games[m][p]);
 			else
 				compose(" %8s", "-");
-			missed = missed || !played[p][m];
+			missed = missed || !t.stand.played[p][m];
 		}
 		compose(" %8d", s.tot[p]);
-		if (nightavg(s, p, played[p], avg))
-			compose(" %8d", avg);
+		if (t.stand.averaged[p])
+			compose(" %8d", t.stand.avg[p]);
 		else
 			compose(" %8s", "-");
 		r += putrows(r, scrrows - r);
@@ -425,11 +422,11 @@ static int standrows(const typing &t, int &cr, int &cc)
 		if (w == maxmat)
 			r = parting(r, 1);
 		compose(w < maxmat ? "winner of match %d: " : "tournament winner: ", w);
-		int first = s.win[w];
-		compose("%s", t.players > 0 ? whom(t, first) : "nobody: there are no players");
+		int winner = s.win[w];  // the one skorvel names
+		compose("%s", t.players > 0 ? whom(t, winner) : "nobody: there are no players");
 		int tied[maxply], nt = tiedfor(s, w, tied);
 		if (nt > 0) {
-			compose(" (a tie at %d with ", picked(s, w)[first]);
+			compose(" (a tie at %d with ", picked(s, w)[winner]);
 			for (int k = 1; k < nt; k++)
 				compose("%s%s", listsep(k - 1, nt - 1), whom(t, tied[k]));
 			compose("; skorvel names the first)");

@@ -1,12 +1,14 @@
 // The state of skorvel-enter --type: the tournament being typed at the
 // keyboard, one game at a time, each appended to the sheets file before
 // the next begins, and the games and names in it mended, each mend written
-// into it at once. type.cpp changes it key by key; screen.cpp draws it.
+// into it at once. keys.cpp changes it key by key, store.cpp writes what
+// it holds, and screen.cpp draws it.
 #pragma once
 
 #include "rewrite.h"
 #include "sheets.h"
 #include "tables.h"
+#include "winners.h"
 #include "write.h"
 
 // What the keys do now.
@@ -25,7 +27,23 @@ enum phase {
 // after another program changed it into what the run cannot go on with.
 enum task { troster, tgame, tscore, tmend, tread };
 
-inline constexpr int msgsize = 160;
+inline constexpr int msgsize = 160;  // the messages line's bytes
+// The bytes of why a mend is not written, so that the line that says so,
+// its words and why, fits in msgsize: "The mend is not written to FILE:
+// REASON. Nothing typed is lost."
+inline constexpr int whysize = msgsize - static_cast<int>(sizeof "The mend is not written to . Nothing typed is lost.");
+// The bytes of the score file's name and why it is not written, in the
+// line that says so with a few words: "The score file is not written: ...".
+inline constexpr int scorewhy = msgsize - 40;
+
+// The standings as the end screen shows them, worked out from SHEETS each
+// time the score file is written from it.
+struct standings {
+	standing st;                  // places, game totals, pinfall and the winners, as rank() gives them
+	bool played[maxply][maxmat];  // each game bowled: one not bowled shows -, and no average counts it
+	bool averaged[maxply];        // the player bowled a game, so has an average,
+	int avg[maxply];              // of the games bowled, the fraction dropped
+};
 
 // The tournament being typed: everything the screen shows, and the write
 // under way.
@@ -53,7 +71,7 @@ struct typing {
 	                                // unfinished game (once more keeps it) and by a total refused
 	char msg[msgsize];              // the messages line
 	char failed[2 * msgsize];       // pwrite: what failed, and why
-	char why[msgsize - 52];         // tmend: why SHEETS is not written anew, "FILE: REASON"; tread: why
+	char why[whysize];              // tmend: why SHEETS is not written anew, "FILE: REASON"; tread: why
 	                                // SHEETS as it is now cannot be gone on with
 	int cols, rows;                 // the terminal's size, 0 x 0 when it does not tell
 	bool small;                     // smaller than the screen: a line says so, and keys wait
@@ -63,4 +81,5 @@ struct typing {
 	int lost;                       // the errno of the append that failed
 	edit ed[1 + maxmat];            // the lines of a mend: a game's, or a roster name's and its game lines
 	int ned;
+	standings stand;                // the standings, once the score file is written
 };

@@ -5,6 +5,7 @@
 
 #include "boxes.h"
 #include "files.h"
+#include "quotes.h"
 #include "rules.h"
 #include "write.h"
 

@@ -155,10 +155,10 @@ static void intoseason(const night &n)
 		b.points += n.points[p];
 		if (count == maxmat) {
 			b.series = series > b.series ? series : b.series;
-			b.hseries = series + 3 * hcp > b.hseries ? series + 3 * hcp : b.hseries;
+			b.hseries = series + maxmat * hcp > b.hseries ? series + maxmat * hcp : b.hseries;
 			reached(hseries, series, n.who[p], n.file);
 			if (rules.handicap)
-				reached(hhseries, series + 3 * hcp, n.who[p], n.file);
+				reached(hhseries, series + maxmat * hcp, n.who[p], n.file);
 		}
 		if (count > 0) {
 			b.nights++;

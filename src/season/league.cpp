@@ -12,7 +12,9 @@
 #include "checker.h"
 #include "fmtcheck.h"
 #include "league.h"
+#include "linein.h"
 #include "names.h"
+#include "quotes.h"
 #include "said.h"
 
 league rules = {10, 10, false, 0, 0};
@@ -67,25 +69,20 @@ static int word(int &k, value &v)
 		return 0;
 	v.col = k + 1;
 	v.quoted = ruletext[k] == '"';
-	int o = 0;
 	if (!v.quoted) {
+		int o = 0;
 		for (v.size = 0; k < rulelen && ruletext[k] != ' ' && ruletext[k] != '\t' && ruletext[k] != '#'; k++, v.size++)
 			if (o < wordmax - 1)
 				v.ruletext[o++] = ruletext[k];
 		v.ruletext[o] = '\0';
 		return 1;
 	}
-	for (k++, v.size = 0; k < rulelen && !(ruletext[k] == '"' && (k + 1 == rulelen || ruletext[k + 1] != '"')); k++, v.size++) {
-		k += ruletext[k] == '"';  // "" is one quote
-		if (o < wordmax - 1)
-			v.ruletext[o++] = ruletext[k];
-	}
-	v.ruletext[o] = '\0';
-	if (k == rulelen) {
+	int end = unquote(ruletext, rulelen, k, v.ruletext, wordmax, v.size);
+	if (end < 0) {
 		misrule(v.col, "the quoted text has no closing quote");
 		return -1;
 	}
-	k++;
+	k = end;
 	if (k < rulelen && ruletext[k] != ' ' && ruletext[k] != '\t' && ruletext[k] != '#') {
 		misrule(k + 1, "text right after the closing quote: put a blank between two values");
 		return -1;
@@ -237,35 +234,18 @@ int readrules(const char *file)
 	}
 	// The bytes as they are, but for a byte-order mark at the very start
 	// (columns count after it) and the carriage return of a CR LF line end.
-	bool bom = true;
-	for (int c = 0; c != EOF;) {
-		rulelen = 0;
-		bool cut = false;
-		while ((c = std::getc(in.fp)) != EOF && c != '\n') {
-			if (rulelen > rulesmax) {
-				cut = true;
-				break;
-			}
-			ruletext[rulelen++] = static_cast<char>(c);
-			if (bom && rulelen == 3) {
-				bom = false;
-				rulelen = std::memcmp(ruletext, "\xef\xbb\xbf", 3) == 0 ? 0 : 3;
-			}
-		}
-		bom = false;
-		if (c == EOF && rulelen == 0)
-			break;
+	linein r;
+	linefrom(r, in.fp, rulesmax, -1, true);
+	for (lineread got; (got = readline(r, ruletext, nullptr)) != lnone;) {
+		rulelen = r.len;
 		ruleno++;
-		if (c == '\n' && rulelen > 0 && ruletext[rulelen - 1] == '\r')
-			rulelen--;
-		if (cut || rulelen > rulesmax) {
+		if (got == llong) {
 			// The rest of the line is never read, so that no input holds the
 			// reading up: the line of /dev/zero has no end.
 			misrule(rulesmax + 1, "the line goes on past %d bytes, far longer than any line of a rules file: nothing "
 				"after this is read", rulesmax);
 			break;
 		}
-		ruletext[rulelen] = '\0';
 		if (textline())
 			ruleline();
 	}

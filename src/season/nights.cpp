@@ -6,6 +6,7 @@
 #include "folders.h"
 #include "nights.h"
 #include "said.h"
+#include "scorename.h"
 #include "text.h"
 
 int unread;
@@ -102,21 +103,14 @@ static bool firstfolder(int i)
 	return e != 0 && entries[e - 1].arg == i;
 }
 
-// Whether the file of path is a sheets file, by its name.
-static bool sheetsname(const char *path)
-{
-	std::size_t n = std::strlen(path);
-	return n >= 7 && std::strcmp(path + n - 7, ".sheets") == 0;
-}
-
 // Whether path is a sheets file, said with how to make its score file.
 static bool issheets(const char *path)
 {
 	if (!sheetsname(path))
 		return false;
-	char how[3 * pathmax];
-	int stem = static_cast<int>(std::strlen(path) - 7);
-	std::snprintf(how, sizeof how, "%s -o %.*s.txt, and name that", path, stem, path);
+	char how[3 * pathmax], txt[pathmax + 8];
+	scorename(path, txt, sizeof txt);
+	std::snprintf(how, sizeof how, "%s -o %s, and name that", path, txt);
 	trouble(path, "a sheets file, not a score file: make its score file with skorvel-enter ", how);
 	return true;
 }

@@ -12,11 +12,13 @@
 // every mistake in it (diags.h holds them, with their count); whether the
 // tournament is whole is a check of its own, so that a file typed in part
 // can be read and then added to. The names as its lines write them are
-// the format's own rule, for the reader's messages and the writers alike.
+// the format's own rule (quotes.h), for the reader's messages and the
+// writers alike.
 #pragma once
 
 #include <cstdint>
 
+#include "linein.h"
 #include "lines.h"
 #include "tables.h"
 
@@ -25,24 +27,7 @@ inline constexpr long filemax = 1L << 20;  // nor a file longer than this a shee
 inline constexpr int maxros = 8;           // roster lines kept: four players and a few more, to name the mistake
 inline constexpr int rosnam = 64;          // bytes kept of a roster name
 inline constexpr int namemax = namlim - 2;  // bytes of a name that skorvel reads whole
-inline constexpr int keptmax = linemax + 8;  // bytes kept of a line as read: its text, a mark, its line end
-
-// A line as the file holds it, byte for byte with its carriage returns and
-// its line feed, so that a rewrite can tell whether the file still holds
-// it: its first keptmax bytes, and the count and a digest of all of them,
-// for a line that carriage returns make longer still.
-struct asread {
-	int len;             // its bytes
-	std::uint64_t sum;   // their 64-bit FNV-1a digest
-	char bytes[keptmax];
-};
-
-// Begins a line kept as read, then adds its bytes one at a time.
-void keepfrom(asread &a);
-void keepbyte(asread &a, char c);
-
-// Whether two lines kept are the same bytes.
-bool sameline(const asread &a, const asread &b);
+static_assert(keptmax >= linemax + bomlen + 2, "a line kept as read holds a sheets file's line whole");
 
 // One game line: the game's balls frame by frame and the total on the sheet.
 struct sgame {
@@ -87,11 +72,3 @@ bool readsheets(const char *file, sheets &s);
 // match; and the games without a total. A file with nothing in it, that
 // its reading found no mistake in, is one error.
 void complete(const sheets &s);
-
-// A name as the lines of a sheets file write it: as it is, or in double
-// quotes (with "" for a quote inside) when it would not stand as itself,
-// "" for the empty name. Into out, size bytes (2 * rosnam + 3 hold any).
-void quoted(const char *nm, char *out, int size);
-
-// A name as messages write it: as the sheets file does, made safe to show.
-const char *called(const char *nm);

@@ -11,6 +11,7 @@
 #include "rules.h"
 #include "text.h"
 #include "utf8.h"
+#include "winners.h"
 
 // The balls thrown at the rack that stands for frame f's next ball, after
 // its first n: 0 when the pins were set up again (a new frame, or the
@@ -243,9 +244,7 @@ boxline readboxes(const char *text, int k, int e, int line, const char *whose, i
 
 void writeboxes(const int balls[maxfrm][maxbal], const int n[maxfrm], char *out, int size)
 {
-	int last = maxfrm - 1, len = 0;
-	while (last >= 0 && n[last] == 0)
-		last--;
+	int last = lastball(n), len = 0;
 	out[0] = '\0';
 	for (int f = 0; f <= last; f++) {
 		char m[maxbal + 1];

@@ -11,154 +11,50 @@
 #include "diags.h"
 #include "filekind.h"
 #include "heading.h"
+#include "linein.h"
 #include "names.h"
+#include "quotes.h"
 #include "rules.h"
 #include "scoring.h"
 #include "sheets.h"
+#include "strays.h"
 #include "text.h"
 #include "utf8.h"
 #include "winners.h"
 
-inline constexpr int maxstray = 32;  // game lines kept whose name is not in the roster
-
-// A game line whose name is not in the roster: its error says whose it
-// likely is once the whole file is read.
-struct stray {
-	int line;
-	int head;          // the line of its block's heading, 0 for a block that is no match
-	int d;             // its error
-	char nm[rosnam];   // the name
-	int q;             // the player it is likely, -1 for none
-	unsigned how;      // and why: alike, one letter off, or the one without a game line
-};
-
 // The reading in progress: the file, the line read last, and what the
 // messages of later lines need.
 struct reading {
-	std::FILE *in;
-	long taken;              // bytes of the file read
+	std::FILE *file;
+	linein in;               // its lines
 	int len;                 // the line's bytes,
 	char text[linemax + 1];  // without its line end and its carriage returns
 	asread kept;             // and as the file holds it
 	int longd[maxros];       // the error of a roster name too long, -1 for none
-	stray strays[maxstray];
-	int nstray;              // strays read; past maxstray only their errors are kept
+	straylist strays;        // the game lines whose name is not in the roster
 	filelook look;           // what the lines show of a score file, or of a sheets file
 };
-
-void quoted(const char *nm, char *out, int size)
-{
-	int n = static_cast<int>(std::strlen(nm)), m;
-	// A byte-order mark at the start of the first line is taken for no text.
-	bool plain = n > 0 && !blank(nm[0]) && !blank(nm[n - 1]) && nm[0] != '#' && nm[0] != '"' &&
-		!heading(nm, n, m, false) && !heading(nm, n, m, true) && std::strncmp(nm, "\xef\xbb\xbf", 3) != 0;
-	if (plain) {
-		std::snprintf(out, static_cast<std::size_t>(size), "%s", nm);
-		return;
-	}
-	int o = 0;
-	out[o++] = '"';
-	for (int k = 0; k < n && o < size - 3; k++) {
-		if (nm[k] == '"')
-			out[o++] = '"';
-		out[o++] = nm[k];
-	}
-	out[o++] = '"';
-	out[o] = '\0';
-}
-
-const char *called(const char *nm)
-{
-	char q[2 * rosnam + 3];
-	quoted(nm, q, sizeof q);
-	return shown(q, static_cast<int>(std::strlen(q)));
-}
-
-void keepfrom(asread &a)
-{
-	a.len = 0;
-	a.sum = 0xcbf29ce484222325u;
-}
-
-void keepbyte(asread &a, char c)
-{
-	if (a.len < keptmax)
-		a.bytes[a.len] = c;
-	a.len = a.len < 0x7fffffff ? a.len + 1 : a.len;
-	a.sum = (a.sum ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
-}
-
-bool sameline(const asread &a, const asread &b)
-{
-	int n = a.len < keptmax ? a.len : keptmax;
-	return a.len == b.len && a.sum == b.sum && std::memcmp(a.bytes, b.bytes, static_cast<std::size_t>(n)) == 0;
-}
-
-// Player p's name as diagnostics show it.
-static const char *named(const sheets &s, int p) { return called(s.name[p]); }
 
 // Reads the next line into r.text, without its line end and its carriage
 // returns. False at the end of the file; a line or a file too long for a
 // sheets file ends the reading too, with its error.
 static bool getln(reading &r, sheets &s)
 {
-	r.len = 0;
-	keepfrom(r.kept);
-	int c, prev = EOF;
-	for (; (c = std::getc(r.in)) != EOF; prev = c) {
-		keepbyte(r.kept, static_cast<char>(c));
-		if (++r.taken > filemax) {
-			tell(s.lines + 1, r.len + 1, true, "the file goes on past %ld bytes, far longer than any sheets "
-				"file: nothing after this is read", filemax);
-			s.cut = true;
-			return false;
-		}
-		if (c == '\n')
-			break;
-		if (c == '\r')
-			continue;
-		if (r.len == linemax) {
-			tell(s.lines + 1, r.len + 1, true, "this line goes on past %d bytes, far longer than any line of a "
-				"sheets file: nothing after this is read", linemax);
-			s.cut = true;
-			return false;
-		}
-		r.text[r.len++] = static_cast<char>(c);
-	}
-	if (c == EOF && r.len == 0)
+	lineread got = readline(r.in, r.text, &r.kept);
+	r.len = r.in.len;
+	if (got == lfile)
+		tell(s.lines + 1, r.len + 1, true, "the file goes on past %ld bytes, far longer than any sheets file: "
+			"nothing after this is read", filemax);
+	else if (got == llong)
+		tell(s.lines + 1, r.len + 1, true, "this line goes on past %d bytes, far longer than any line of a sheets "
+			"file: nothing after this is read", linemax);
+	s.cut = got == lfile || got == llong;
+	if (got != lline)
 		return false;
-	r.text[r.len] = '\0';
 	s.lines++;
-	s.endlf = c == '\n';
-	s.crlf = s.endlf && prev == '\r';
-	if (s.lines == 1 && r.len >= 3 && std::memcmp(r.text, "\xef\xbb\xbf", 3) == 0) {
-		// A byte-order mark is no text of the line; columns count after it.
-		std::memmove(r.text, r.text + 3, static_cast<std::size_t>(r.len - 2));
-		r.len -= 3;
-		if (r.len == 0 && c == EOF) {  // the mark alone, as an editor saves an empty file: no line
-			s.lines = 0;
-			s.endlf = true;
-			return false;
-		}
-	}
+	s.endlf = r.in.lf;
+	s.crlf = r.in.crlf;
 	return true;
-}
-
-// A quoted name at r.text[k] ("" stands for a quote inside) into out. The
-// index past the closing quote, or -1 when there is none.
-static int unquote(const reading &r, int k, char *out, int size)
-{
-	int o = 0;
-	for (k++; k < r.len; k++) {
-		if (r.text[k] == '"' && (k + 1 == r.len || r.text[k + 1] != '"'))
-			break;
-		if (r.text[k] == '"')
-			k++;
-		if (o < size - 1)
-			out[o++] = r.text[k];
-	}
-	out[o] = '\0';
-	return k < r.len ? k + 1 : -1;
 }
 
 // The column of byte i of the roster name at r.text[k]: in quotes, after
@@ -248,7 +144,8 @@ static int gamename(const reading &r, const sheets &s, int k, char *nm, int size
 	const char *text = r.text;
 	int end = -1, len = r.len;
 	if (text[k] == '"') {
-		end = unquote(r, k, nm, size);
+		int bytes;
+		end = unquote(r.text, r.len, k, nm, size, bytes);
 		if (end < 0)
 			return -2;
 	} else {
@@ -311,9 +208,9 @@ static void readtotal(const reading &r, int line, int k, sgame &g, const char *w
 	if (total(g.pts) == v)
 		return;
 	char list[96] = "";
-	int at = 0, last = maxfrm - 1;
-	while (last > 0 && g.n[last] == 0)
-		last--;
+	int at = 0, last = lastball(g.n);
+	if (last < 0)
+		last = 0;  // a game of no ball: frame 1's running total, 0, is what the balls make
 	std::int16_t run[maxfrm];
 	running(g.pts, run);
 	for (int f = 0; f <= last; f++)
@@ -327,9 +224,7 @@ static void readtotal(const reading &r, int line, int k, sgame &g, const char *w
 // What an unfinished game on the given line lacks: the next ball a whole game needs.
 static void tellunfinished(int line, const sgame &g, const char *whose)
 {
-	int last = maxfrm - 1;
-	while (last >= 0 && g.n[last] == 0)
-		last--;
+	int last = lastball(g.n);
 	if (last < 0) {
 		tell(line, 0, false, "%s: the game has no balls: skorvel scores it 0", whose);
 		return;
@@ -343,60 +238,6 @@ static void tellunfinished(int line, const sgame &g, const char *whose)
 	tell(line, 0, false,
 		"%s: the game is unfinished: it stops before frame %d's %s; skorvel scores the balls there are",
 		whose, f + 1, ballword[kind]);
-}
-
-// How a stray is likely a player: its name alike (the ways of namediff,
-// case, blanks at its ends, how an accent is stored), one letter off, or
-// the one player whose game line its block lacks.
-enum likeness : unsigned { lletter = 2 * napart, lmissing = 4 * napart };
-
-// The ways in which two names alike differ, in words, into out: "letter
-// case and blanks at its ends".
-static void ways(unsigned how, char *out, int size)
-{
-	static const struct {
-		unsigned way;
-		const char *words;
-	} say[] = {
-		{ncase, "letter case"},
-		{nblanks, "blanks at its ends"},
-		{naccent, "a letter with an accent, which may look the same but be stored another way"},
-	};
-	out[0] = '\0';
-	for (const auto &w : say)
-		if (how & w.way) {
-			std::size_t at = std::strlen(out);
-			std::snprintf(out + at, static_cast<std::size_t>(size) - at, "%s%s", at ? " and " : "", w.words);
-		}
-}
-
-// The roster as messages list it: "Alpha, Bravo", into out.
-static void rosterlist(const sheets &s, char *out, int size)
-{
-	out[0] = '\0';
-	for (int q = 0; q < s.nros && q < maxros; q++) {
-		std::size_t at = std::strlen(out);
-		std::snprintf(out + at, static_cast<std::size_t>(size) - at, "%s%s", q ? ", " : "", named(s, q));
-	}
-}
-
-// A game line's name nm that is not in the roster, at col of a line of
-// match block m: its error, kept to say whose game line it likely is once
-// the file is read.
-static void stranger(reading &r, const sheets &s, int m, int col, const char *nm)
-{
-	char list[maxros * (rosnam + 4)];
-	rosterlist(s, list, sizeof list);
-	int d = tell(s.lines, col, true, "\"%s\" is not in the roster%s%s%s", shown(nm, static_cast<int>(std::strlen(nm))),
-		s.nros ? " (" : "", list, s.nros ? ")" : ", which is empty");
-	if (r.nstray == maxstray || d < 0 || s.nros == 0)
-		return;
-	stray &x = r.strays[r.nstray++];
-	x.line = s.lines;
-	x.head = m >= 0 ? s.headline[m] : 0;
-	x.d = d;
-	std::memcpy(x.nm, nm, sizeof x.nm);
-	x.q = -1;
 }
 
 // The player whose roster name is too long and that name nm of a game
@@ -414,7 +255,7 @@ static int shortened(const reading &r, const sheets &s, int m, int col, const ch
 	}
 	if (p >= 0)
 		note(r.longd[p], s.lines, col, "\"%s\" here is read as %s, whose name it shortens: shorten the roster's "
-			"name the same way", shown(nm, n), named(s, p));
+			"name the same way", shown(nm, n), called(s.name[p]));
 	return p;
 }
 
@@ -460,7 +301,7 @@ static void readgame(reading &r, sheets &s, int m)
 		tell(line, k + 1, true, "match %d: a second game line for %s; the first is on line %d", m + s.shift, who,
 			s.game[m][had].line);
 	else if (p < 0)
-		stranger(r, s, m, k + 1, nm);
+		stranger(r.strays, s, m, k + 1, nm);
 	char whose[sizeof who + 24];
 	if (m >= 0)
 		std::snprintf(whose, sizeof whose, "match %d, %s", m + s.shift, who);  // as its heading says
@@ -496,7 +337,7 @@ static void readname(reading &r, sheets &s)
 	const char *raw = text + k;
 	int bytes = e - k;
 	if (text[k] == '"') {
-		int end = unquote(r, k, nm, sizeof nm);
+		int end = unquote(r.text, r.len, k, nm, sizeof nm, bytes);
 		if (end < 0) {
 			tell(line, k + 1, true, "the quoted name has no closing quote");
 			return;
@@ -548,11 +389,11 @@ static bool scorefile(const reading &r, sheets &s, const char *file)
 {
 	if (lookedkind(r.look, !s.cut) != kscores)
 		return false;
-	bool std = std::strcmp(file, "-") == 0;  // skorvel-check reads files, not standard input
+	bool piped = std::strcmp(file, "-") == 0;  // skorvel-check reads files, not standard input
 	cleardiags();
 	tell(1, 0, true, "this is a score file, not a sheets file: a count like this one, then the players' names "
 		"and the lines of numbers that skorvel reads as they are; check it with skorvel-check, which names "
-		"every mistake in it: skorvel-check %s%s", std ? "FILE" : argname(file), std ? ", FILE holding it" : "");
+		"every mistake in it: skorvel-check %s%s", piped ? "FILE" : argname(file), piped ? ", FILE holding it" : "");
 	s.scores = true;
 	return true;
 }
@@ -646,135 +487,30 @@ static int readheading(sheets &s, int m)
 	return m;
 }
 
-// The block whose heading stands on line head; -1 for none.
-static int blockat(const sheets &s, int head)
-{
-	for (int b = 0; b < maxmat && head > 0; b++)
-		if (s.headline[b] == head)
-			return b;
-	return -1;
-}
-
-// The player that stray x of block b likely is by its name, into x: one
-// whose name is alike (but for case, blanks at its ends or how an accent
-// is stored), else one a letter off; of several, the one whose game line
-// the block lacks. None when that does not settle it.
-static void byname(const sheets &s, int b, stray &x)
-{
-	for (int pass = 0; pass < 2; pass++) {
-		int n = 0, found = -1, lacking = 0, free = -1;
-		unsigned how[maxros];
-		for (int q = 0; q < s.nros && q < maxros; q++) {
-			if (pass == 0)
-				how[q] = namediff(x.nm, s.name[q]);
-			else
-				how[q] = oneletter(x.nm, s.name[q]) ? static_cast<unsigned>(lletter) : static_cast<unsigned>(napart);
-			if (how[q] == nsame || how[q] == napart)
-				continue;
-			n++;
-			found = q;
-			if (b >= 0 && s.game[b][q].line == 0 && lacking++ == 0)
-				free = q;
-		}
-		if (n == 1 || lacking == 1) {
-			x.q = n == 1 ? found : free;
-			x.how = how[x.q];
-			return;
-		}
-		if (n > 1)
-			return;
-	}
-}
-
-// The one stray of block b that its name does not place, taken for the
-// one player whose game line the block lacks and no stray of it is
-// likely: one game line typed with a name of its own.
-static void bymissing(reading &r, const sheets &s, int b)
-{
-	int strays = 0, lacking = 0, at = -1, q = -1;
-	for (int i = 0; i < r.nstray; i++)
-		if (blockat(s, r.strays[i].head) == b && r.strays[i].q < 0 && strays++ == 0)
-			at = i;
-	for (int p = 0; p < s.nros && p < maxros; p++) {
-		bool claimed = false;
-		for (int i = 0; i < r.nstray; i++)
-			claimed = claimed || (blockat(s, r.strays[i].head) == b && r.strays[i].q == p);
-		if (s.game[b][p].line == 0 && !claimed && lacking++ == 0)
-			q = p;
-	}
-	if (strays == 1 && lacking == 1) {
-		r.strays[at].q = q;
-		r.strays[at].how = lmissing;
-	}
-}
-
-// Each stray's error says whose game line it likely is, and where that
-// player's game line is missing from its block, that is a note to it,
-// not an error of its own.
-static void placestrays(reading &r, sheets &s)
-{
-	for (int i = 0; i < r.nstray; i++)
-		byname(s, blockat(s, r.strays[i].head), r.strays[i]);
-	for (int b = 0; b < maxmat; b++)
-		if (s.headline[b] != 0)
-			bymissing(r, s, b);
-	static const char mend[] = "type the name as in the roster, or copy it from there";
-	for (int i = 0; i < r.nstray; i++) {
-		const stray &x = r.strays[i];
-		if (x.q < 0)
-			continue;
-		int b = blockat(s, x.head);
-		char who[4 * rosnam];  // kept apart from shown's buffers, which named and the list use
-		std::snprintf(who, sizeof who, "%s", shown(x.nm, static_cast<int>(std::strlen(x.nm))));
-		if (x.how < napart) {
-			char words[160];
-			ways(x.how, words, sizeof words);
-			retell(x.d, "\"%s\" is not in the roster: it differs from the roster's %s only in %s; %s", who,
-				named(s, x.q), words, mend);
-		} else if (x.how == lletter) {
-			retell(x.d, "\"%s\" is not in the roster: it differs from the roster's %s in "
-				"one letter; %s", who, named(s, x.q), mend);
-		} else {
-			char list[maxros * (rosnam + 4)];
-			rosterlist(s, list, sizeof list);
-			retell(x.d, "\"%s\" is not in the roster (%s): it is likely %s, whose game "
-				"line match %d lacks; %s", who, list, named(s, x.q), b + s.shift, mend);
-		}
-		if (b < 0)
-			continue;
-		sgame &g = s.game[b][x.q];
-		if (g.line == 0 && g.likely == 0) {
-			g.likely = x.line;
-			note(x.d, s.headline[b], 0, "match %d has no game line for %s: this is likely it", b + s.shift,
-				named(s, x.q));
-		}
-	}
-}
-
 bool readsheets(const char *file, sheets &s)
 {
 	reading r;
 	s = {};
 	s.endlf = true;
 	cleardiags();
-	bool std = std::strcmp(file, "-") == 0;
-	if (std) {
-		r.in = stdin;
+	bool piped = std::strcmp(file, "-") == 0;
+	if (piped) {
+		r.file = stdin;
 		binary(stdin);
-	} else if ((r.in = std::fopen(file, "rb")) == nullptr) {
+	} else if ((r.file = std::fopen(file, "rb")) == nullptr) {
 		return false;
 	}
-	int c = std::getc(r.in);  // some systems open a directory and fail at the first read
-	if (c == EOF && std::ferror(r.in)) {
+	int c = std::getc(r.file);  // some systems open a directory and fail at the first read
+	if (c == EOF && std::ferror(r.file)) {
 		int e = errno;
-		if (!std)
-			std::fclose(r.in);
+		if (!piped)
+			std::fclose(r.file);
 		errno = e;
 		return false;
 	}
-	std::ungetc(c, r.in);
-	r.taken = 0;
-	r.nstray = 0;
+	std::ungetc(c, r.file);
+	linefrom(r.in, r.file, linemax, filemax, false);
+	r.strays.n = 0;
 	lookfrom(r.look);
 	for (int &d : r.longd)
 		d = -1;
@@ -801,9 +537,9 @@ bool readsheets(const char *file, sheets &s)
 	if (s.shift != 0 && s.heads < maxmat)
 		unshift(s);  // no match 3 came to settle it
 	if (!scorefile(r, s, file))
-		placestrays(r, s);
-	if (!std)
-		std::fclose(r.in);
+		placestrays(r.strays, s);
+	if (!piped)
+		std::fclose(r.file);
 	return true;
 }
 
@@ -835,7 +571,7 @@ void complete(const sheets &s)
 			const sgame &g = s.game[m][p];
 			if (g.line == 0 && g.likely == 0)
 				tell(s.headline[m], 0, true, "match %d has no game line for %s: add it to its block; a game "
-					"that was not bowled is a game line with no boxes, %s:", m + s.shift, named(s, p), named(s, p));
+					"that was not bowled is a game line with no boxes, %s:", m + s.shift, called(s.name[p]), called(s.name[p]));
 			else if (g.total == -1 && bowled(g.n) && none++ == 0)
 				first = g.line;
 		}
