@@ -181,6 +181,21 @@ static bool readbox(const char *text, int k, int end, bool last, int f, int line
 	return true;
 }
 
+// The error of an eleventh box, text[at] to text[e - 1], on line line of
+// whose game: a total without its =, when it is all digits.
+static void eleventh(const char *text, int at, int e, int line, const char *whose)
+{
+	int d = at;
+	while (d < e && text[d] >= '0' && text[d] <= '9')
+		d++;
+	if (d == e)
+		tell(line, at + 1, true, "%s: an eleventh box, %.*s: the total without an = before it? Write it \"= %.*s\"",
+			whose, e - at, text + at, e - at, text + at);
+	else
+		tell(line, at + 1, true, "%s: an eleventh box: a game has ten frames, and the tenth box holds its bonus "
+			"balls too, with nothing between its marks (X72)", whose);
+}
+
 boxline readboxes(const char *text, int k, int e, int line, const char *whose, int balls[maxfrm][maxbal],
 	int n[maxfrm])
 {
@@ -193,17 +208,7 @@ boxline readboxes(const char *text, int k, int e, int line, const char *whose, i
 			break;
 		int at = k;
 		if (f == maxfrm) {
-			int d = at;  // the last token all digits: a total without its =
-			while (d < e && text[d] >= '0' && text[d] <= '9')
-				d++;
-			if (d == e)
-				tell(line, at + 1, true, "%s: an eleventh box, %.*s: the total without an = before it? "
-					"Write it \"= %.*s\"", whose, e - at, text + at, e - at, text + at);
-			else
-				tell(line, at + 1, true,
-					"%s: an eleventh box: a game has ten frames, and the tenth box holds its bonus balls "
-					"too, with nothing between its marks (X72)",
-					whose);
+			eleventh(text, at, e, line, whose);
 			r.fine = false;
 			r.eleventh = true;
 			return r;

@@ -70,6 +70,20 @@ static int column(const reading &r, int k, int i)
 	return j + 1;
 }
 
+// The error of a roster name of the given bytes at raw, at col of line,
+// that is longer than skorvel reads. The diagnostic.
+static int longname(int line, int col, const char *raw, int bytes)
+{
+	int letters = 0;
+	for (int i = 0; i < bytes; i++)
+		letters += (static_cast<unsigned char>(raw[i]) & 0xc0) != 0x80;
+	char many[96] = "";
+	if (letters != bytes)
+		std::snprintf(many, sizeof many, " (%d letters: in UTF-8 a letter with an accent takes two bytes)", letters);
+	return tell(line, col, true, "the name \"%s\" is %d bytes long%s, and skorvel reads names of at most %d bytes",
+		shown(raw, bytes), bytes, many, namemax);
+}
+
 // The faults of player p's name, of the given bytes at r.text[k] (raw,
 // or in quotes), as skorvel would read it and its report show it, as the
 // checker warns of them in the score file: too long, empty, a NUL or a
@@ -84,17 +98,8 @@ static int rosterfaults(const reading &r, const sheets &s, int p, const char *ra
 	int line = s.lines, col = k + 1, toolong = -1;
 	namefaults f;
 	findfaults(raw, bytes, f);
-	if (bytes > namemax) {
-		int letters = 0;
-		for (int i = 0; i < bytes; i++)
-			letters += (static_cast<unsigned char>(raw[i]) & 0xc0) != 0x80;
-		char many[96] = "";
-		if (letters != bytes)
-			std::snprintf(many, sizeof many, " (%d letters: in UTF-8 a letter with an accent takes two bytes)",
-				letters);
-		toolong = tell(line, col, true, "the name \"%s\" is %d bytes long%s, and skorvel reads names of at most "
-			"%d bytes", shown(raw, bytes), bytes, many, namemax);
-	}
+	if (bytes > namemax)
+		toolong = longname(line, col, raw, bytes);
 	if (f.empty)
 		tell(line, 0, false, "player %d has no name: the report shows an empty name (write the name between "
 			"the quotes, if the player has one)", p + 1);
@@ -259,6 +264,32 @@ static int shortened(const reading &r, const sheets &s, int m, int col, const ch
 	return p;
 }
 
+// The player whose game line in block m (-1 for a block that is no match)
+// names nm at r.text[k]: the roster's name, or the one that nm shortens;
+// -1 for none, its error said: a second game line of the player in the
+// block, or a name not in the roster.
+static int playerof(reading &r, const sheets &s, int m, int k, const char *nm)
+{
+	int p = -1, had = -1;
+	for (int q = 0; q < s.nros && q < maxros && p < 0; q++)
+		if (std::strcmp(nm, s.name[q]) == 0) {
+			if (m < 0 || s.game[m][q].line == 0)
+				p = q;
+			else
+				had = q;
+		}
+	if (p < 0 && had < 0 && (had = shortened(r, s, m, k + 1, nm)) >= 0 && (m < 0 || s.game[m][had].line == 0)) {
+		p = had;
+		had = -1;
+	}
+	if (p < 0 && had >= 0)
+		tell(s.lines, k + 1, true, "match %d: a second game line for %s; the first is on line %d", m + s.shift,
+			called(nm), s.game[m][had].line);
+	else if (p < 0)
+		stranger(r.strays, s, m, k + 1, nm);
+	return p;
+}
+
 // A game line of match block m (-1 for a block that is no match).
 static void readgame(reading &r, sheets &s, int m)
 {
@@ -279,29 +310,13 @@ static void readgame(reading &r, sheets &s, int m)
 							       : "no colon after the quoted name");
 		return;
 	}
-	int p = -1, had = -1;
-	for (int q = 0; q < s.nros && q < maxros && p < 0; q++)
-		if (std::strcmp(nm, s.name[q]) == 0) {
-			if (m < 0 || s.game[m][q].line == 0)
-				p = q;
-			else
-				had = q;
-		}
-	if (p < 0 && had < 0 && (had = shortened(r, s, m, k + 1, nm)) >= 0 && (m < 0 || s.game[m][had].line == 0)) {
-		p = had;
-		had = -1;
-	}
-	char who[4 * rosnam + 16];  // kept apart from shown's buffers, which the list below uses
+	int p = playerof(r, s, m, k, nm);
+	char who[4 * rosnam + 16];  // kept apart from shown's buffers, which the messages below use
 	std::snprintf(who, sizeof who, "%s", called(nm));
 	sgame g = {};
 	g.total = -1;
 	const char *eq = static_cast<const char *>(std::memchr(text + colon, '=', static_cast<std::size_t>(r.len - colon)));
 	int e = eq != nullptr ? static_cast<int>(eq - text) : r.len;
-	if (p < 0 && had >= 0)
-		tell(line, k + 1, true, "match %d: a second game line for %s; the first is on line %d", m + s.shift, who,
-			s.game[m][had].line);
-	else if (p < 0)
-		stranger(r.strays, s, m, k + 1, nm);
 	char whose[sizeof who + 24];
 	if (m >= 0)
 		std::snprintf(whose, sizeof whose, "match %d, %s", m + s.shift, who);  // as its heading says
@@ -487,6 +502,27 @@ static int readheading(sheets &s, int m)
 	return m;
 }
 
+// The sheets file named file opened to be read, standard input when piped;
+// nullptr when it cannot be read, errno saying why.
+static std::FILE *opensheets(const char *file, bool piped)
+{
+	std::FILE *in = stdin;
+	if (piped)
+		binary(stdin);
+	else if ((in = std::fopen(file, "rb")) == nullptr)
+		return nullptr;
+	int c = std::getc(in);  // some systems open a directory and fail at the first read
+	if (c == EOF && std::ferror(in)) {
+		int e = errno;
+		if (!piped)
+			std::fclose(in);
+		errno = e;
+		return nullptr;
+	}
+	std::ungetc(c, in);
+	return in;
+}
+
 bool readsheets(const char *file, sheets &s)
 {
 	reading r;
@@ -494,21 +530,8 @@ bool readsheets(const char *file, sheets &s)
 	s.endlf = true;
 	cleardiags();
 	bool piped = std::strcmp(file, "-") == 0;
-	if (piped) {
-		r.file = stdin;
-		binary(stdin);
-	} else if ((r.file = std::fopen(file, "rb")) == nullptr) {
+	if ((r.file = opensheets(file, piped)) == nullptr)
 		return false;
-	}
-	int c = std::getc(r.file);  // some systems open a directory and fail at the first read
-	if (c == EOF && std::ferror(r.file)) {
-		int e = errno;
-		if (!piped)
-			std::fclose(r.file);
-		errno = e;
-		return false;
-	}
-	std::ungetc(c, r.file);
 	linefrom(r.in, r.file, linemax, filemax, false);
 	r.strays.n = 0;
 	lookfrom(r.look);

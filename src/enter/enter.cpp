@@ -119,15 +119,15 @@ static command parse(int argc, char *argv[])
 static int convert(const command &c)
 {
 	static sheets s;
-	bool std = std::strcmp(c.sheets, "-") == 0;
-	if (c.out != nullptr && !std && (std::strcmp(c.out, c.sheets) == 0 || samefile(c.out, c.sheets)))
+	bool piped = std::strcmp(c.sheets, "-") == 0;
+	if (c.out != nullptr && !piped && (std::strcmp(c.out, c.sheets) == 0 || samefile(c.out, c.sheets)))
 		return trouble(c.out, "-o names SHEETS itself: the score file would take the sheets' place");
 	if (!readsheets(c.sheets, s))
 		return trouble(c.sheets, std::strerror(errno));
 	complete(s);
 	putdiags(stderr, c.sheets);
 	if (nerror > 0) {
-		std::fprintf(stderr, "%s: %d error%s, %d warning%s: no score file is written\n", std ? "-" : c.sheets,
+		std::fprintf(stderr, "%s: %d error%s, %d warning%s: no score file is written\n", piped ? "-" : c.sheets,
 			nerror, nerror == 1 ? "" : "s", nwarn, nwarn == 1 ? "" : "s");
 		return 1;
 	}

@@ -211,7 +211,7 @@ static void leave()
 static void stepgame(int step)
 {
 	int fm, fp;
-	bool lacks = missing(tour.sh, tour.players, fm, fp);
+	bool lacks = firstgap(tour.sh, tour.players, fm, fp);
 	for (int i = tour.m * tour.players + tour.p + step; i >= 0 && i < maxmat * tour.players; i += step) {
 		int m = i / tour.players, p = i % tour.players;
 		if (tour.sh.game[m][p].line != 0 || (lacks && m == fm && p == fp)) {

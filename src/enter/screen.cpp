@@ -368,21 +368,15 @@ static int tight;
 // after it.
 static int parting(int r, int k) { return tight > k ? r : r + 1; }
 
-// The standings once every game is in, as the checker's page has them and
-// as the state holds them since the score file was written:
-// each player's place by total pinfall ("2=" a place shared), game
-// totals (- for a game not bowled), pinfall and average (of the games
-// bowled, truncated, as the page's); then the winners as skorvel names
-// them: "Alpha (a tie at 107 with Bravo; skorvel names the first)"; the
-// score file, and the messages line. Each part on the rows after the
-// last; the row after them all.
-static int standrows(const typing &t, int &cr, int &cc)
+// The standings' head and a row each player in the order of their places,
+// from row rhead, then a row for each legend that the figures need (what
+// a shared place and a dash mean): each player's place by total pinfall
+// ("2=" a place shared), game totals (- for a game not bowled), pinfall
+// and average (of the games bowled, truncated, as the page's). The row
+// after them.
+static int placerows(const typing &t)
 {
 	const standing &s = t.stand.st;
-	// The head, a row each player in the order of their places, a row for
-	// each legend that the figures need (what a shared place and a dash
-	// mean), then after a blank row the match winners, a blank row, the
-	// tournament's.
 	compose("%-*s%-*s %8s %8s %8s %8s %8s", placecols, "place", namecols, "player", "match 0", "match 1", "match 2",
 		"pinfall", "average");
 	int r = rhead + putrows(rhead, 1);
@@ -415,9 +409,15 @@ static int standrows(const typing &t, int &cr, int &cc)
 		compose("- a game not bowled, which the average leaves out");
 		r += putrows(r, scrrows - r);
 	}
-	if (!shared && !missed)
-		r = parting(r, 2);
-	r = parting(r, 3);
+	return !shared && !missed ? parting(r, 2) : r;
+}
+
+// The winners as skorvel names them, from row r: "Alpha (a tie at 107
+// with Bravo; skorvel names the first)", the match winners, then after a
+// blank row the tournament's. The row after them.
+static int winnerrows(const typing &t, int r)
+{
+	const standing &s = t.stand.st;
 	for (int w = 0; w <= maxmat; w++) {
 		if (w == maxmat)
 			r = parting(r, 1);
@@ -433,6 +433,17 @@ static int standrows(const typing &t, int &cr, int &cc)
 		}
 		r += putrows(r, scrrows - r);
 	}
+	return r;
+}
+
+// The standings once every game is in, as the checker's page has them and
+// as the state holds them since the score file was written: the places,
+// after a blank row the winners, after another the score file, and the
+// messages line. Each part on the rows after the last; the row after them
+// all.
+static int standrows(const typing &t, int &cr, int &cc)
+{
+	int r = winnerrows(t, parting(placerows(t), 3));
 	// Below the tournament's winner, after a blank row: the score file, what
 	// the last key did (or that the run resumed), and what the keys do.
 	r = parting(r, 0);
@@ -497,12 +508,10 @@ static void bottomrows(int from, const char *msg, const char *const *lines)
 	helprows(keysat, lines);
 }
 
-int draw(const typing &t)
+// The title row: the file, and the match shown and the game's place in
+// the tournament, or that the game is in the file.
+static void titlerow(const typing &t)
 {
-	int cr = 0, cc = 0;  // where the cursor stands after the draw
-	if (t.small)
-		return toosmall(t);
-	std::memset(want, 0, sizeof want);
 	compose("skorvel-enter --type %s", safe(t.file));
 	int gap = gamecol - width(text);
 	bool games = t.ph == pboxes || t.ph == ptotal || t.ph == prename || t.ph == pwrite;
@@ -513,22 +522,57 @@ int draw(const typing &t)
 	else if (games && t.saved < t.games)
 		compose("%*smatch %d, game %d of %d", gap > 1 ? gap : 1, "", t.m, t.saved + 1, t.games);
 	putrows(rtitle, rhead - rtitle);
+}
+
+// The end screen: the standings laid out as tight as the texts need, to
+// end before the keys' help.
+static void endrows(const typing &t, int &cr, int &cc)
+{
+	for (tight = 0; tight < 5; tight++) {
+		if (standrows(t, cr, cc) <= (t.over ? scrrows : rhelp))
+			break;
+		std::memset(want, 0, sizeof want);
+		titlerow(t);
+	}
+	if (tight == 5)
+		standrows(t, cr, cc);
+	tight = 0;
+}
+
+// Below the roster or the match: what failed, on as many rows as it takes,
+// and the keys; or the messages line (or that the run resumed) and what
+// the keys do (lines), from row below on.
+static void lowrows(const typing &t, int below, const char *const *lines)
+{
+	if (t.ph == pwrite) {
+		compose("%s", safe(t.failed));
+		int n = putrows(rmsg, scrrows - 1 - rmsg);
+		compose("Enter: try again   Ctrl-C: give up");
+		putrows(rmsg + n > rhelp ? rmsg + n : rhelp, 1);
+	} else if (t.msg[0] == '\0' && !t.keyed && t.resumed >= 0) {
+		resumed(t);
+		const char *line = safe(text);
+		text[0] = '\0';
+		bottomrows(below, line, lines);
+	} else {
+		bottomrows(below, safe(t.msg), lines);
+	}
+}
+
+int draw(const typing &t)
+{
+	int cr = 0, cc = 0;  // where the cursor stands after the draw
+	if (t.small)
+		return toosmall(t);
+	std::memset(want, 0, sizeof want);
+	titlerow(t);
 	int below = rprompt;  // the first row free for the messages
 	const char *lines[6] = {nullptr};  // what the keys do, under them
 	if (t.ph == pcount || t.ph == pname) {
 		rosterrows(t, cr, cc);
 		rosterlines(t, lines);
 	} else if (t.ph == pend) {
-		for (tight = 0; tight < 5; tight++) {  // as tight as the texts need, to end before the keys' help
-			if (standrows(t, cr, cc) <= (t.over ? scrrows : rhelp))
-				break;
-			std::memset(want, 0, sizeof want);
-			compose("skorvel-enter --type %s", safe(t.file));
-			putrows(rtitle, rhead - rtitle);
-		}
-		if (tight == 5)
-			standrows(t, cr, cc);
-		tight = 0;
+		endrows(t, cr, cc);
 	} else {
 		matchrows(t, cr, cc);
 	}
@@ -536,22 +580,8 @@ int draw(const typing &t)
 		below = rprompt + promptrows(t, cr, cc);
 		keylines(t, lines);
 	}
-	if (t.ph == pwrite) {
-		// What failed, on as many rows as it takes, and then the keys.
-		compose("%s", safe(t.failed));
-		int n = putrows(rmsg, scrrows - 1 - rmsg);
-		compose("Enter: try again   Ctrl-C: give up");
-		putrows(rmsg + n > rhelp ? rmsg + n : rhelp, 1);
-	} else if (t.ph != pend) {
-		if (t.msg[0] == '\0' && !t.keyed && t.resumed >= 0) {
-			resumed(t);
-			const char *line = safe(text);
-			text[0] = '\0';
-			bottomrows(below, line, lines);
-		} else {
-			bottomrows(below, safe(t.msg), lines);
-		}
-	}
+	if (t.ph != pend)
+		lowrows(t, below, lines);
 	if (fresh)
 		scrclear();
 	for (int r = 0; r < scrrows; r++) {

@@ -28,7 +28,7 @@ static void newrecord() { tour.nrec = tour.done = 0; }
 
 // The first game that s lacks of the first players, match by match and
 // player by player in the roster's order; false when it has them all.
-bool missing(const sheets &s, int players, int &m, int &p)
+bool firstgap(const sheets &s, int players, int &m, int &p)
 {
 	for (m = 0; m < maxmat; m++)
 		for (p = 0; p < players; p++)
@@ -87,7 +87,7 @@ static void tostandings()
 void advance()
 {
 	int m, p;
-	if (missing(tour.sh, tour.players, m, p))
+	if (firstgap(tour.sh, tour.players, m, p))
 		opengame(m, p);
 	else
 		tostandings();
@@ -103,7 +103,7 @@ static bool reread(bool keep)
 {
 	static sheets now;
 	int fm, fp, m, p;
-	bool lacks = missing(tour.sh, tour.players, fm, fp);
+	bool lacks = firstgap(tour.sh, tour.players, fm, fp);
 	sgame typed = lacks ? tour.sh.game[fm][fp] : sgame{}, under = atcursor();
 	errno = 0;
 	bool read = readsheets(tour.file, now);
@@ -116,7 +116,7 @@ static bool reread(bool keep)
 			nerror == 1 ? "" : "s", argname(tour.file));
 	else if (now.nros == 0)
 		std::snprintf(tour.why, sizeof tour.why, "it has no roster");
-	else if (missing(now, now.nros, m, p) && m + 1 < now.heads)
+	else if (firstgap(now, now.nros, m, p) && m + 1 < now.heads)
 		std::snprintf(tour.why, sizeof tour.why, "match %d lacks a game line for %s, which belongs in its block", m,
 			called(now.name[p]));
 	else

@@ -8,7 +8,7 @@
 // The first game that s lacks of the first players, match by match and
 // player by player in the roster's order, into m and p; false when it has
 // them all.
-bool missing(const sheets &s, int players, int &m, int &p);
+bool firstgap(const sheets &s, int players, int &m, int &p);
 
 // The cursor on to the first game that SHEETS lacks, or, when it has them
 // all, to the standings, the score file written from SHEETS as it stands.

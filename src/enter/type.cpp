@@ -110,7 +110,7 @@ static int takekeys()
 static bool appendable()
 {
 	int m, p;
-	if (!missing(tour.sh, tour.players, m, p) || m + 1 >= tour.sh.heads)
+	if (!firstgap(tour.sh, tour.players, m, p) || m + 1 >= tour.sh.heads)
 		return true;
 	char text[msgsize + 2 * rosnam];
 	std::snprintf(text, sizeof text, "match %d has no game line for %s, and games are added at the end, in the "

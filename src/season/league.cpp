@@ -34,7 +34,7 @@ static int navg;
 
 // The file being read: its name, the line and its length, the errors.
 static const char *rulesfile;
-static char ruletext[rulesmax + 2];  // a carriage return too, and the end
+static char ruletext[rulesmax + 1];  // and its end
 static int rulelen, ruleno, errors;
 
 // One error at column col of the line being read.
