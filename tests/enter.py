@@ -100,6 +100,12 @@ CASES = [
     ('no-balls-then-no-total', tourn(a0='Alpha:\n', b0=B0[:-7] + '\n'), 0, [(5, None, W), (6, None, W)],
      ['match 0, Alpha: the game has no balls: skorvel scores it 0',
       '1 game has no total; the totals on the sheet catch a ball typed wrong']),
+    # A total with no ball: the balls make 0, and the list of running totals
+    # holds frame 1's, the first frame, as for a game whose last ball is there.
+    ('no-balls-with-a-total', tourn(a0='Alpha: = 5\n'), 1, [(5, None, W), (5, 10, E)],
+     ['match 0, Alpha: the game has no balls: skorvel scores it 0',
+      'match 0, Alpha: the sheet\'s total is 5, but the balls as typed make 0; their running totals, frame by frame: '
+      '0 (the commonest cause is one ball typed wrong)']),
     ('no-total', tourn(a0='Alpha: X 7/ 53T X X 621 -/ 9-- X X72\n'), 0, [(5, None, W)], '1 game has no total'),
     ('two-without-total', tourn(a0=A0[:-7] + '\n', b0=B0[:-7] + '\n'), 0, [(5, None, W)], '2 games have no total'),
     ('total-wrong', tourn(a0=A0.replace('172', '162')), 1, [(5, 40, E)],

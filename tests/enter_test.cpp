@@ -11,10 +11,12 @@
 #include "boxes.h"
 #include "diags.h"
 #include "heading.h"
+#include "linein.h"
 #include "names.h"
 #include "quotes.h"
 #include "rules.h"
 #include "sheets.h"
+#include "winners.h"
 #include "write.h"
 
 struct markcase {
@@ -107,6 +109,105 @@ TEST(Boxes, AsTheSheetWritesThem)
 	int none[maxfrm] = {};
 	writeboxes(balls, none, out, sizeof out);
 	EXPECT_STREQ(out, "");
+}
+
+// The last frame with a ball, which the writer, the reader's messages and
+// the entry screen all go by: -1 for a game of no ball, and a frame before
+// an empty one when the game stops short.
+TEST(Boxes, LastFrameWithABall)
+{
+	struct {
+		int n[maxfrm];
+		int last;
+	} cases[] = {
+		{{}, -1}, {{1}, 0}, {{0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, 9}, {{1, 2, 1, 2, 2, 1, 2, 2, 1, 3}, 9},
+		{{1, 0, 0, 2}, 3}, {{2, 2, 1, 0, 0, 0, 0, 0, 0, 0}, 2},
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.last);
+		EXPECT_EQ(lastball(c.n), c.last);
+		EXPECT_EQ(bowled(c.n), c.last >= 0);
+	}
+}
+
+// A line as the companions read it, from the sheets file and the rules
+// file alike: its carriage returns dropped (or, for the rules file, the
+// one of a CR LF alone), a byte-order mark taken away at the start of the
+// file and nowhere else, a line or a file too long where the reading
+// stops, and a mark alone, as an editor saves an empty file, no line.
+TEST(Lines, ReadAsTheCompanionsRead)
+{
+	struct {
+		const char *bytes;
+		bool lonecr;
+		int max;
+		long most;
+		const char *lines;  // each line read, "|" after each, "+" for a line ending CR LF, "^" after a mark
+		lineread last;      // what the last read found
+	} cases[] = {
+		{"a\nb\n", false, 8, -1, "a|b|", lnone},
+		{"a\r\nb", false, 8, -1, "a+|b|", lnone},
+		{"a\rb\r\r\n", false, 8, -1, "ab+|", lnone},
+		{"a\rb\r\r\n\r", true, 8, -1, "a\rb\r+|\r|", lnone},
+		{"\xef\xbb\xbf", false, 8, -1, "", lnone},
+		{"\xef\xbb\xbf", true, 8, -1, "", lnone},
+		{"\xef\xbb\xbf\n", false, 8, -1, "^|", lnone},
+		{"\xef\xbb\xbf" "ab\r\n\xef\xbb\xbf" "c\n", false, 8, -1, "^ab+|\xef\xbb\xbf" "c|", lnone},
+		{"\r\xef\xbb\xbf" "ab\n", false, 8, -1, "^ab|", lnone},
+		{"\r\xef\xbb\xbf" "ab\n", true, 8, -1, "\r\xef\xbb\xbf" "ab|", lnone},
+		{"\xef\xbb\xbf" "12345678\n", false, 8, -1, "^12345678|", lnone},
+		{"123456789\n", false, 8, -1, "12345678|", llong},
+		{"1234567\r\r\n", true, 8, -1, "1234567\r+|", lnone},
+		{"12345678\r\r\n", true, 8, -1, "12345678|", llong},
+		{"ab\ncd\nef\n", false, 8, 5, "ab|cd|", lfile},
+		{"\r\r", false, 8, -1, "", lnone},
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.bytes);
+		std::FILE *f = std::tmpfile();
+		ASSERT_NE(f, nullptr);
+		std::fputs(c.bytes, f);
+		std::rewind(f);
+		linein r;
+		linefrom(r, f, c.max, c.most, c.lonecr);
+		std::string got;
+		char text[16];
+		lineread how;
+		while ((how = readline(r, text, nullptr)) != lnone) {
+			got += std::string(r.bom ? "^" : "") + std::string(text, static_cast<std::size_t>(r.len)) +
+				(r.crlf ? "+" : "") + "|";
+			if (how != lline)
+				break;
+		}
+		std::fclose(f);
+		EXPECT_EQ(got, c.lines);
+		EXPECT_EQ(how, c.last);
+	}
+}
+
+// Text in double quotes, as the sheets file quotes a name and the rules
+// file a value: "" one quote inside, the closing quote where the text
+// ends, and what does not fit in the buffer counted all the same.
+TEST(Names, UnquotedAsRead)
+{
+	struct {
+		const char *s;
+		int size;
+		const char *out;
+		int end, bytes;  // end -1: no closing quote
+	} cases[] = {
+		{"\"Alpha\": X", 16, "Alpha", 7, 5}, {"\"a\"\"b\"", 16, "a\"b", 6, 3}, {"\"\"", 16, "", 2, 0},
+		{"\"\"\"\"\"\"", 16, "\"\"", 6, 2}, {"\"open", 16, "open", -1, 4}, {"\"a\"\"", 16, "a\"", -1, 2},
+		{"\"longer\" x", 4, "lon", 8, 6},
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.s);
+		char out[16];
+		int bytes = -1;
+		EXPECT_EQ(unquote(c.s, static_cast<int>(std::strlen(c.s)), 0, out, c.size, bytes), c.end);
+		EXPECT_STREQ(out, c.out);
+		EXPECT_EQ(bytes, c.bytes);
+	}
 }
 
 // Every name skorvel can read comes back from the roster and the game

@@ -487,7 +487,7 @@ def lead_bytes():
     t = Run('lead.sheets')
     t.raw_mode()
     t.send(b'1\rA')
-    for fake in (b'\xe0\x80\xaf', b'\xed\xa0\x80', b'\xf4\x90\x80\x80', b'\xc0\xaf'):
+    for fake in (b'\xe0\x80\x80', b'\xe0\x80\xaf', b'\xed\xa0\x80', b'\xed\xbf\xbf', b'\xf4\x90\x80\x80', b'\xc0\xaf'):
         t.send(fake)
         expect('the bytes %s in a name: refused, the name as it was' % fake.hex(' '), t.row(4) == 'Player 1: A' and
                t.row(18) == 'A name is letters, digits and blanks, as on the sheet; that key types none.', t.screen())
