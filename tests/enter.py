@@ -92,6 +92,8 @@ CASES = [
     ('whole', tourn(), 0, [], None),
     ('liberal-forms', tourn(a0='Alpha: x 73 532 X x 621 0/ 900 X x72 = 172\n'), 0, [], None),
     ('crlf-and-bom', '\ufeff' + tourn().replace('\n', '\r\n'), 0, [], None),
+    # The mark is no text of the first line, and no byte of its 512.
+    ('bom-then-512-bytes', '\ufeff#' + 'x' * 511 + '\n' + tourn(), 0, [], None),
     ('blanks-and-comments', tourn(a0='  # a comment\n\tAlpha :  X\t7/  53T X X 621 -/ 9-- X X72=172  \n'), 0, [], None),
     ('lines-in-any-order', tourn(a0=B0, b0=A0), 0, [], None),
     ('unfinished', tourn(a0='Alpha: X 7/ 53T X 6 = 67\n'), 0, [(5, None, W)], 'stops before frame 5\'s second ball'),
