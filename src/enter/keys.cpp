@@ -21,7 +21,6 @@
 #include "utf8.h"
 #include "winners.h"
 
-// The game under the cursor.
 sgame &atcursor() { return tour.sh.game[tour.m][tour.p]; }
 
 // The total of player p's game of match m, as skorvel adds it up.
@@ -33,12 +32,8 @@ static int balltotal(int p, int m)
 	return total(pts);
 }
 
-// Whether the game under the cursor is one in SHEETS with its balls
-// changed, a mend not written yet.
 bool mended() { return atcursor().line != 0 && !samegame(atcursor(), tour.was); }
 
-// Puts the cursor on game (m, p), in its boxes, at the box where it goes
-// on: a game being typed keeps the balls typed so far.
 void opengame(int m, int p)
 {
 	tour.m = m;

@@ -26,8 +26,6 @@
 // Starts the append of a record.
 static void newrecord() { tour.nrec = tour.done = 0; }
 
-// The first game that s lacks of the first players, match by match and
-// player by player in the roster's order; false when it has them all.
 bool firstgap(const sheets &s, int players, int &m, int &p)
 {
 	for (m = 0; m < maxmat; m++)
@@ -82,8 +80,6 @@ static void tostandings()
 	writescores();
 }
 
-// The cursor on to the first game that SHEETS lacks, or, when it has them
-// all, to the standings.
 void advance()
 {
 	int m, p;
@@ -259,9 +255,6 @@ static void writefailed()
 	tour.ph = pwrite;
 }
 
-// Appends what tour.rec holds to SHEETS, after the part of it that is there
-// already, or writes SHEETS anew with the mend that tour.ed holds, and goes
-// on; on a failure, says so and waits for Enter to try again.
 void store(task what)
 {
 	tour.doing = what;
@@ -316,7 +309,6 @@ static void lineends()
 	tour.nrec += lf;
 }
 
-// The roster typed: to SHEETS, then the first game.
 void saveroster()
 {
 	newrecord();
@@ -327,7 +319,6 @@ void saveroster()
 	store(troster);
 }
 
-// The game typed, under its match's heading: to SHEETS, then the next game.
 void savegame()
 {
 	newrecord();
@@ -339,9 +330,6 @@ void savegame()
 	store(tgame);
 }
 
-// A game in SHEETS mended, with the total typed for it: its line written
-// anew in SHEETS (what follows the name's colon), then on to the game
-// being typed. A game as SHEETS holds it is not written again.
 void savemend(int sheet)
 {
 	sgame &g = atcursor();
@@ -361,8 +349,6 @@ void savemend(int sheet)
 	store(tmend);
 }
 
-// Player tour.p's name mended to the one typed: its roster line and the game
-// lines that begin with it written anew in SHEETS.
 void savename()
 {
 	char q[2 * rosnam + 3];
@@ -418,8 +404,6 @@ static void gaveup()
 			"skorvel-enter --type %s goes on\n", tour.file, tour.saved, tour.games, tour.file);
 }
 
-// Says on standard error, once the screen is given back, why the run
-// stopped and what SHEETS holds.
 void stopped(bool gone)
 {
 	const char *why = gone ? "the terminal is gone" : "stopped";

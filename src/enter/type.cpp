@@ -32,8 +32,6 @@
 
 typing tour;
 
-// The messages line says what fmt makes.
-FMTCHECK(1, 2)
 void message(const char *fmt, ...)
 {
 	va_list ap;
@@ -49,9 +47,6 @@ static void sized()
 	tour.small = scrsize(tour.cols, tour.rows) && (tour.cols < scrcols || tour.rows < scrrows);
 }
 
-// The terminal's size, after it changed: the screen is drawn whole, or,
-// while the terminal is smaller than the screen, gives way to a line that
-// says so.
 void measure()
 {
 	sized();
