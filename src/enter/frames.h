@@ -6,6 +6,10 @@
 
 #include "sheets.h"
 
+// The frame of the box at cur, the box under the cursor: the tenth for
+// the game's end, past it.
+inline int boxframe(int cur) { return cur < maxfrm ? cur : maxfrm - 1; }
+
 // Whether frame f's box of game g is whole: the frame takes no more balls.
 bool wholebox(const sgame &g, int f);
 

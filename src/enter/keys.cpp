@@ -34,6 +34,14 @@ static int balltotal(int p, int m)
 
 bool mended() { return atcursor().line != 0 && !samegame(atcursor(), tour.was); }
 
+void resume()
+{
+	tour.ph = pboxes;
+	tour.field[0] = '\0';
+	tour.cur = endbox(atcursor());
+	tour.retype = false;
+}
+
 void opengame(int m, int p)
 {
 	tour.m = m;
@@ -255,7 +263,7 @@ static void arrow(int k)
 static void takeback()
 {
 	int *nb = atcursor().n;
-	int f = tour.cur < maxfrm ? tour.cur : maxfrm - 1;
+	int f = boxframe(tour.cur);
 	while (f > 0 && nb[f] == 0)
 		f--;
 	if (nb[f] == 0) {
@@ -275,7 +283,7 @@ static void takeback()
 // the game's end.
 static void markkey(int k)
 {
-	int f = tour.cur < maxfrm ? tour.cur : maxfrm - 1;
+	int f = boxframe(tour.cur);
 	sgame &g = atcursor();
 	int *balls = g.balls[f], &n = g.n[f], pins;
 	char why[msgsize], c[4];
@@ -366,10 +374,7 @@ static void inrename(int k)
 		// the name is the first thing on its row
 	} else if (k == kenter && std::strcmp(tour.field, tour.sh.name[tour.p]) == 0) {
 		message("%s is player %d's name in %s already.", called(tour.field), tour.p + 1, tour.file);
-		tour.ph = pboxes;
-		tour.field[0] = '\0';
-		tour.cur = endbox(atcursor());
-		tour.retype = false;
+		resume();
 	} else if (k == kenter) {
 		if (goodname(tour.players))
 			savename();

@@ -13,6 +13,10 @@ sgame &atcursor();
 // changed, a mend not written yet.
 bool mended();
 
+// The cursor back into the boxes of the game under it, at the box where
+// it goes on, the mend under way kept.
+void resume();
+
 // Puts the cursor on game (m, p), in its boxes, at the box where it goes
 // on: a game being typed keeps the balls typed so far.
 void opengame(int m, int p);

@@ -248,7 +248,7 @@ static void matchrows(const typing &t, int &cr, int &cc)
 		cc = width(pointer) + (t.retype ? 0 : width(safe(t.field)));
 		return;
 	}
-	int f = t.cur < maxfrm ? t.cur : maxfrm - 1;
+	int f = boxframe(t.cur);
 	// On the boxes' row, where the next mark of the frame goes (at the box's
 	// first mark when the box is to be typed anew); on the last mark of a
 	// whole game.
@@ -277,7 +277,7 @@ static int promptrows(const typing &t, int &cr, int &cc)
 	const char *nm = whom(t, t.p);
 	const sgame &g = t.sh.game[t.m][t.p];
 	nextball b;
-	int f = t.cur < maxfrm ? t.cur : maxfrm - 1;
+	int f = boxframe(t.cur);
 	if (t.ph == ptotal) {
 		compose("%s's total on the sheet (Enter alone when it has none): %s", nm, t.field);
 	} else if (t.ph == prename) {

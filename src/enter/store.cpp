@@ -195,10 +195,7 @@ static void mendwritten()
 		advance();
 		return;
 	}
-	tour.ph = pboxes;
-	tour.field[0] = '\0';
-	tour.cur = endbox(atcursor());
-	tour.retype = false;
+	resume();
 }
 
 // Line i of the record just appended (from 0), as SHEETS now holds it.
