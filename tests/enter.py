@@ -613,6 +613,41 @@ if os.path.exists('/dev/full'):
         expect('%s on a full disk: status 2, said' % opt,
                rc == 2 and err == b'skorvel-enter: standard output: No space left on device\n', '%d %r' % (rc, err))
 
+# The command line byte for byte: the help, the options in their order, a
+# value that takes the next argument whatever it holds, never one after an
+# =, and -- before a SHEETS that begins with -.
+HELP = read('e2e', 'enter-help.out')
+USAGE = HELP[:HELP.index(b'\nReads') + 1]
+_, SCORE, _ = run(['whole.sheets'])
+put('-dash.sheets', read(TMP, 'whole.sheets'))
+for name, argv, status, want, says in (
+        ('--help', ['--help'], 0, HELP, b''),
+        ('--help before an unknown option', ['--help', '--frob'], 0, HELP, b''),
+        ('--help after --type and a SHEETS', ['--type', 'whole.sheets', '--help'], 0, HELP, b''),
+        ('an unknown option before --help', ['--frob', '--help'], 2, b'', b'skorvel-enter: unknown option: --frob\n' + USAGE),
+        ('a single dash option', ['-x', 'whole.sheets'], 2, b'', b'skorvel-enter: unknown option: -x\n' + USAGE),
+        ('-o=FILE is no -o', ['-o=new.txt', 'whole.sheets'], 2, b'', b'skorvel-enter: unknown option: -o=new.txt\n' + USAGE),
+        ('--from=FILE is no --from', ['--from=whole.txt'], 2, b'',
+         b'skorvel-enter: unknown option: --from=whole.txt\n' + USAGE),
+        ('--type=1', ['--type=1', 'whole.sheets'], 2, b'', b'skorvel-enter: unknown option: --type=1\n' + USAGE),
+        ('-o twice', ['-o', 'a.txt', '-o', 'b.txt', 'whole.sheets'], 2, b'', b'skorvel-enter: given twice: -o\n' + USAGE),
+        ('--from without a file', ['--from'], 2, b'', b'skorvel-enter: a file name must follow --from\n' + USAGE),
+        ('no SHEETS', [], 2, b'', b'skorvel-enter: no SHEETS given\n' + USAGE),
+        ('two SHEETS', ['whole.sheets', 'b.sheets'], 2, b'', b'skorvel-enter: one SHEETS at a time: b.sheets\n' + USAGE),
+        ('-o takes the next argument, -- too', ['whole.sheets', '-o', '--'], 0, b'', b''),
+        ('-- before a SHEETS that begins with -', ['--', '-dash.sheets'], 0, SCORE, b''),
+        ('an option after --', ['whole.sheets', '--', '--type'], 2, b'',
+         b'skorvel-enter: one SHEETS at a time: --type\n' + USAGE)):
+    rc, out, err = run(argv)
+    expect('command line byte for byte: %s, status %d' % (name, status),
+           rc == status and out.replace(b'\r\n', b'\n') == want and err == says, '%d %r %r' % (rc, out[:80], err))
+with open(os.path.join(TMP, '--'), 'rb') as f:
+    expect('-o followed by --: the score file is named --', f.read() == SCORE)
+os.remove(os.path.join(TMP, '--'))
+rc, out, err = run(['--version'])
+expect('--version byte for byte', rc == 0 and err == b'' and
+       re.fullmatch(rb'skorvel-enter \d+\.\d+\.\d+\n', out.replace(b'\r\n', b'\n')) is not None, '%r' % out)
+
 # --from: the shipped examples give their sheets (their comment line aside);
 # a file with errors gives the checker's errors and nothing else.
 for name in ('one-player', 'two-players', 'four-players'):
