@@ -648,6 +648,24 @@ rc, out, err = run(['--version'])
 expect('--version byte for byte', rc == 0 and err == b'' and
        re.fullmatch(rb'skorvel-enter \d+\.\d+\.\d+\n', out.replace(b'\r\n', b'\n')) is not None, '%r' % out)
 
+# A file name is said escaped: a control character in it reaches no
+# terminal, in a file that cannot be read and in the count of errors.
+ESC = b'\x1b[31mred\x1b[0m'
+rc, out, err = run([ESC.decode() + '.sheets'])
+expect('a file that cannot be read, its name escaped', rc == 2 and err.startswith(
+    b'skorvel-enter: \\x1b[31mred\\x1b[0m.sheets: ') and b'\x1b' not in err, '%r' % err)
+rc, out, err = run(['whole.sheets', ESC.decode() + '.sheets'])
+expect('a second SHEETS refused, its name escaped', rc == 2 and
+       err == b'skorvel-enter: one SHEETS at a time: \\x1b[31mred\\x1b[0m.sheets\n' + USAGE, '%r' % err)
+if not EMULATOR:
+    put(ESC.decode() + '.sheets', read(TMP, 'total-wrong.sheets'))
+    rc, out, err = run([ESC.decode() + '.sheets'])
+    expect('the count of errors, the file\'s name escaped', rc == 1 and b'\x1b' not in err and
+           err.endswith(b'\n\\x1b[31mred\\x1b[0m.sheets: 1 error, 0 warnings: no score file is written\n'), '%r' % err)
+    rc, out, err = run(['-o', 'no/such/' + ESC.decode() + '.txt', 'whole.sheets'])
+    expect('-o that cannot be written, its name escaped', rc == 2 and b'\x1b' not in err and
+           err.startswith(b'skorvel-enter: -o: no/such/\\x1b[31mred\\x1b[0m.txt: '), '%r' % err)
+
 # --from: the shipped examples give their sheets (their comment line aside);
 # a file with errors gives the checker's errors and nothing else.
 for name in ('one-player', 'two-players', 'four-players'):

@@ -706,6 +706,11 @@ if os.path.exists('/dev/full') and not EMULATOR:
         p = subprocess.run([SEASON, 'one'], cwd=TMP, stdin=null, stdout=full, stderr=subprocess.PIPE, timeout=60)
     expect('a full disk: status 2', p.returncode == 2 and
            p.stderr.endswith(b'\nskorvel-season: standard output: No space left on device\n'), '%r' % p.stderr)
+    for opt in ('--help', '--version'):
+        with open('/dev/full', 'wb') as full, open(os.devnull, 'rb') as null:
+            p = subprocess.run([SEASON, opt], cwd=TMP, stdin=null, stdout=full, stderr=subprocess.PIPE, timeout=60)
+        expect('%s on a full disk: status 2, said' % opt, p.returncode == 2 and
+               p.stderr == b'skorvel-season: standard output: No space left on device\n', '%r' % p.stderr)
 
 # The command line byte for byte: the help, the options in their order, a
 # value after an = or as the next argument whatever it holds, and --

@@ -21,6 +21,7 @@
 #include <cstring>
 
 #include "boxes.h"
+#include "command.h"
 #include "console.h"
 #include "diags.h"
 #include "files.h"

@@ -10,6 +10,7 @@
 
 #include "bowlers.h"
 #include "checker.h"
+#include "command.h"
 #include "league.h"
 #include "names.h"
 #include "said.h"

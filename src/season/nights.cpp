@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "command.h"
 #include "folders.h"
 #include "nights.h"
-#include "said.h"
 #include "text.h"
 
 int unread;

@@ -7,12 +7,12 @@
 // scratch file while the nights are read, and follows or precedes the
 // standings at the end.
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "args.h"
 #include "bowlers.h"
 #include "checker.h"
+#include "command.h"
 #include "console.h"
 #include "csv.h"
 #include "fold.h"
@@ -61,71 +61,38 @@ struct command {
 	int nights;         // the NIGHT arguments, moved to argv[1] on
 };
 
-// Ends the run on a wrong command line.
-[[noreturn]] static void misused(const char *what, const char *arg)
-{
-	std::fprintf(stderr, "skorvel-season: %s%s\n%s", what, arg, usage);
-	std::exit(2);
-}
-
-// The value of option opt at argv[i], given as opt=VALUE or as the next
-// argument; nullptr when argv[i] is not opt.
-static const char *optvalue(int argc, char *argv[], int &i, const char *opt)
-{
-	std::size_t n = std::strlen(opt);
-	const char *a = argv[i];
-	if (std::strncmp(a, opt, n) != 0 || (a[n] != '=' && a[n] != '\0'))
-		return nullptr;
-	if (a[n] == '=')
-		return a + n + 1;
-	if (++i == argc)
-		misused("a value must follow ", opt);
-	return argv[i];
-}
+// The options: the formats first, each at the index of its outfmt.
+enum { ostrict = ohtml + 1, otitle, orules, nopt };
+static const option opts[nopt] = {{"--text", nullptr, false}, {"--csv", nullptr, false},
+	{"--json", nullptr, false}, {"--html", nullptr, false}, {"--strict", nullptr, false},
+	{"--title", "a value", true}, {"--rules", "a value", true}};
 
 // Reads the options; the NIGHTs are moved to argv[1] on, in their order.
-static command parse(int argc, char *argv[])
+static command parse(cmdline &c)
 {
-	static const char *const formats[] = {"--text", "--csv", "--json", "--html"};
 	command o = {otext, false, false, nullptr, nullptr, 0};
-	bool more = true;  // options may follow until --
-	for (int i = 1; i < argc; i++) {
-		char *a = argv[i];
-		const char *v;
-		int f = 0;
-		while (f < 4 && std::strcmp(a, formats[f]) != 0)
-			f++;
-		if (!more || a[0] != '-' || a[1] == '\0') {
-			argv[++o.nights] = a;
-		} else if (std::strcmp(a, "--") == 0) {
-			more = false;
-		} else if (std::strcmp(a, "--strict") == 0) {
+	for (int k; (k = nextopt(c)) != argsend;) {
+		if (k == operand) {
+			c.argv[++o.nights] = c.argv[c.i];
+		} else if (k == ostrict) {
 			o.strict = true;
-		} else if (f < 4) {
-			if (o.chosen && o.fmt != f)
-				misused("one output format at a time: ", a);
-			o.fmt = static_cast<outfmt>(f);
-			o.chosen = true;
-		} else if ((v = optvalue(argc, argv, i, "--title")) != nullptr) {
-			o.title = argtext(i, argv[i]) + (v - argv[i]);  // the option's name is the same in any code
-		} else if ((v = optvalue(argc, argv, i, "--rules")) != nullptr) {
+		} else if (k == otitle) {
+			o.title = argtext(c.at, c.argv[c.at]) + (c.value - c.argv[c.at]);  // the option's name is the same in any code
+		} else if (k == orules) {
 			if (o.rules != nullptr)
-				misused("one rules file at a time: ", v);
-			o.rules = v;
-		} else if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "--version") == 0) {
-			if (a[2] == 'h')
-				std::printf("%s%s", usage, help);
-			else
-				std::printf("skorvel-season " SKORVEL_VERSION "\n");
-			std::exit(0);
+				misused(c, "one rules file at a time: ", c.value);
+			o.rules = c.value;
 		} else {
-			misused("unknown option: ", a);
+			if (o.chosen && o.fmt != k)
+				misused(c, "one output format at a time: ", c.argv[c.i]);
+			o.fmt = static_cast<outfmt>(k);
+			o.chosen = true;
 		}
 	}
 	if (o.nights == 0)
-		misused("no NIGHT given", "");
+		misused(c, "no NIGHT given", "");
 	if (o.title && o.fmt != otext && o.fmt != ohtml)
-		misused("--title is the heading of --text or --html", "");
+		misused(c, "--title is the heading of --text or --html", "");
 	if (o.title && o.title[0] == '\0')
 		o.title = nullptr;
 	return o;
@@ -193,13 +160,10 @@ int main(int argc, char *argv[])
 {
 	// Nothing is done with a standard stream closed: the scratch file would
 	// take its place and get the standings.
-	int closed = stdnull();
-	if ((closed & 6) != 0) {
-		if ((closed & 4) == 0)
-			std::fprintf(stderr, "skorvel-season: standard output: %s\n", std::strerror(EBADF));
+	if (!started("skorvel-season"))
 		return 2;
-	}
-	command o = parse(argc, argv);
+	cmdline c = {usage, help, SKORVEL_VERSION, opts, nopt, argc, argv};
+	command o = parse(c);
 	int r = o.rules != nullptr ? readrules(o.rules) : 0;
 	if (named(o.nights, argv + 1) != 0)
 		return 2;
