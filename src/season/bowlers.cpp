@@ -43,7 +43,9 @@ int addbowler(const char *nm)
 	return nbowler - 1;
 }
 
-int average(const bowler &b) { return b.games > 0 ? static_cast<int>(b.pins / b.games) : -1; }
+int averageof(long long pins, int games) { return games > 0 ? static_cast<int>(pins / games) : -1; }
+
+int average(const bowler &b) { return averageof(b.pins, b.games); }
 
 void charted(bowler &b)
 {

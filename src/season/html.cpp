@@ -215,15 +215,15 @@ void htmlnight(std::FILE *to, const night &n)
 	std::fprintf(to, "<tbody><tr><th class=\"night\" colspan=\"%d\" scope=\"colgroup\">", rules.handicap ? 6 : 5);
 	puthtml(to, leafname(n.file));
 	std::fprintf(to, "</th></tr>\n");
-	for (int p = 0; p < n.n; p++) {
+	for (int p = 0; p < n.read.n; p++) {
 		std::fprintf(to, "<tr><th class=\"who\" scope=\"row\">");
 		puthtml(to, bowlers[n.who[p]].name);
 		std::fprintf(to, "</th>");
 		for (int m = 0; m < maxmat; m++)
-			if (n.games[p][m] < 0)
+			if (!n.read.bowled[p][m])
 				std::fprintf(to, "<td>&ndash;<span class=\"sr\"> not bowled</span></td>");
 			else
-				std::fprintf(to, "<td>%d</td>", n.games[p][m]);
+				std::fprintf(to, "<td>%d</td>", n.read.games[p][m]);
 		if (rules.handicap && n.hcp[p] < 0)
 			std::fprintf(to, "<td>&ndash;</td>");
 		else if (rules.handicap)

@@ -8,30 +8,22 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "bowlers.h"
-#include "checker.h"
 #include "command.h"
+#include "console.h"
 #include "league.h"
-#include "names.h"
+#include "lines.h"
 #include "said.h"
+#include "text.h"
 
 league rules = {10, 10, false, 0, 0};
+entering avgs[maxgiven];
+int navg;
+const char *rulesfile;
 
 inline constexpr int rulesmax = 512;  // bytes of a line
 inline constexpr int wordmax = 64;    // bytes kept of a value
 
-// The average lines read: a name, its average, where it stands, and
-// whether a night holds the name.
-struct entering {
-	char name[namlen];
-	int avg, line, col;
-	bool used;
-};
-static entering avgs[maxgiven];
-static int navg;
-
-// The file being read: its name, the line and its length, the errors.
-static const char *rulesfile;
+// The line being read and its length, its number, and the errors so far.
 static char ruletext[rulesmax + 2];  // a carriage return too, and the end
 static int rulelen, ruleno, errors;
 
@@ -185,7 +177,7 @@ static void setting(keyname k, int at, int &i)
 			return;
 		}
 		entering &a = avgs[navg++];
-		a = {{}, avg, ruleno, v[0].col, false};
+		a = {{}, avg, ruleno, v[0].col};
 		std::memcpy(a.name, v[0].ruletext, static_cast<std::size_t>(bytes) + 1);
 	}
 	if (k != kaverage)
@@ -285,34 +277,9 @@ int readrules(const char *file)
 int given(const char *nm)
 {
 	for (int a = 0; a < navg; a++)
-		if (std::strcmp(avgs[a].name, nm) == 0) {
-			avgs[a].used = true;
+		if (std::strcmp(avgs[a].name, nm) == 0)
 			return avgs[a].avg;
-		}
 	return -1;
-}
-
-int unused()
-{
-	int n = 0;
-	for (int a = 0; a < navg; a++) {
-		if (avgs[a].used)
-			continue;
-		const char *nm = shown(avgs[a].name, static_cast<int>(std::strlen(avgs[a].name)));
-		int like = -1;
-		for (int b = 0; b < nbowler && like < 0; b++)
-			if (lookalike(bowlers[b].name, avgs[a].name))
-				like = b;
-		if (like >= 0)
-			diagnose(rulesfile, avgs[a].line, avgs[a].col, false,
-				"\"%s\" bowls in none of the nights; \"%s\" does: the same player?", nm,
-				shown(bowlers[like].name, static_cast<int>(std::strlen(bowlers[like].name))));
-		else
-			diagnose(rulesfile, avgs[a].line, avgs[a].col, false, "\"%s\" bowls in none of the nights: a name misspelt?",
-				nm);
-		n++;
-	}
-	return n;
 }
 
 int handicap(int avg) { return avg < rules.base ? (rules.base - avg) * rules.percent / 100 : 0; }

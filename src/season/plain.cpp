@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "bowlers.h"
-#include "checker.h"
 #include "league.h"
 #include "plain.h"
+#include "text.h"
 
 // The columns of the standings after the place and the name, each with a
 // heading of two lines.
@@ -136,12 +136,14 @@ void textnight(std::FILE *to, const night &n)
 {
 	char line[2 * pathmax];
 	int at = std::snprintf(line, sizeof line, "%s:", n.file);
-	for (int p = 0; p < n.n && at > 0 && at < static_cast<int>(sizeof line); p++) {
-		bool bowled = n.games[p][0] >= 0 || n.games[p][1] >= 0 || n.games[p][2] >= 0;
+	for (int p = 0; p < n.read.n && at > 0 && at < static_cast<int>(sizeof line); p++) {
+		bool any = false;
+		for (int m = 0; m < maxmat; m++)
+			any = any || n.read.bowled[p][m];
 		at += std::snprintf(line + at, sizeof line - static_cast<std::size_t>(at), "%s %s %s", p ? "," : "",
-			bowlers[n.who[p]].name, bowled ? pointstext(n.points[p]) : "(no game)");
+			bowlers[n.who[p]].name, any ? pointstext(n.points[p]) : "(no game)");
 	}
-	if (n.n == 0)
+	if (n.read.n == 0)
 		std::snprintf(line + at, sizeof line - static_cast<std::size_t>(at), " no bowlers");
 	putwrapped(to, line, 4);
 }

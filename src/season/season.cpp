@@ -11,6 +11,7 @@
 
 #include "args.h"
 #include "bowlers.h"
+#include "card.h"
 #include "checker.h"
 #include "command.h"
 #include "console.h"
@@ -98,21 +99,29 @@ static command parse(cmdline &c)
 	return o;
 }
 
-// The number of warnings of the night just checked that --strict forgives:
-// the ties, whose points the season shares, and the games without a ball,
-// which are games not bowled.
-static int forgiven()
+// Reads the night of file into c as skorvel-check checks it, its
+// diagnostics on standard error (with carets, on a terminal): 1 when it is
+// read, 0 when it has an error, -1 when it cannot be read (errno says why).
+static int readnight(const char *file, bool carets, card &c)
 {
-	int n = 0;
-	for (int i = 0; i < ndiag; i++)
-		n += !nth(i).error && nth(i).p < 0 && nth(i).m >= 0;
-	for (int p = 0; fate == oreport && p < num; p++)
-		for (int m = 0; m < maxmat; m++) {
-			int thrown = 0;
-			for (int f = 0; f < maxfrm; f++)
-				thrown += nballs[p][m][f];
-			n += thrown == 0;
-		}
+	if (!check(file))
+		return -1;
+	printdiags(stderr, carets);
+	if (nerror > 0)
+		return 0;
+	checkedcard(c);
+	return 1;
+}
+
+// The number of warnings of night c that --strict forgives: the ties,
+// whose points the season shares, and the games without a ball, which are
+// games not bowled.
+static int forgiven(const card &c)
+{
+	int n = c.ties;
+	for (int p = 0; p < c.n; p++)
+		for (int m = 0; m < maxmat; m++)
+			n += !c.bowled[p][m];
 	return n;
 }
 
@@ -177,18 +186,19 @@ int main(int argc, char *argv[])
 	bool carets = istty(stderr);
 	int cannot = 0, bad = 0, warned = 0;
 	while (const char *file = nextnight()) {
-		if (!check(file)) {
+		card in;
+		int got = readnight(file, carets, in);
+		if (got < 0) {
 			trouble(file, std::strerror(errno));
 			cannot++;
 			continue;
 		}
-		printdiags(stderr, carets);
 		night n;
-		if (nerror > 0 || !fold(file, n, warned)) {
+		if (got == 0 || !fold(file, in, n, warned)) {
 			bad++;
 			continue;
 		}
-		warned += nwarn - forgiven();
+		warned += nwarn - forgiven(in);
 		if (o.fmt == otext)
 			textnight(sp, n);
 		else if (o.fmt == ojson)
@@ -197,7 +207,7 @@ int main(int argc, char *argv[])
 			htmlnight(sp, n);
 	}
 	cannot += unread;
-	warned += unused();
+	warned += unbowled();
 	int strict = o.strict ? warned : 0;
 	if (sp != nullptr && (std::fflush(sp) != 0 || std::ferror(sp))) {
 		std::fprintf(stderr, "skorvel-season: a scratch file: %s\n", std::strerror(errno));
