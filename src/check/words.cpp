@@ -4,7 +4,7 @@
 #include "names.h"
 #include "rules.h"
 
-const char *const ballname[3] = {"first-ball", "second-ball", "third-ball"};
+const char *const ballname[matrow] = {"first-ball", "second-ball", "third-ball"};
 
 const char *who(int p) { return playername(name[p], p); }
 
