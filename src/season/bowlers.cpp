@@ -4,6 +4,7 @@
 
 #include "bowlers.h"
 #include "league.h"
+#include "winners.h"
 
 bowler bowlers[maxbowler];
 int nbowler;
@@ -103,11 +104,8 @@ void rankbowlers()
 			ranked[k] = ranked[k - 1];
 		ranked[k] = i;
 	}
-	for (int k = 0; k < nbowler; k++) {
-		int b = ranked[k], up = k > 0 ? ranked[k - 1] : b;
-		bool tie = k > 0 && !above(up, b);
-		placed[b] = tie ? placed[up] : k + 1;
-		shared[b] = tie;
-		shared[up] = shared[up] || tie;
-	}
+	static bool tied[maxbowler];
+	for (int k = 0; k < nbowler; k++)
+		tied[k] = k > 0 && !above(ranked[k - 1], ranked[k]);
+	places(ranked, tied, nbowler, placed, shared);
 }

@@ -13,8 +13,8 @@
 #include "said.h"
 #include "text.h"
 
-high highs[4] = {{-1, 0, 0, {}}, {-1, 0, 0, {}}, {-1, 0, 0, {}}, {-1, 0, 0, {}}};
-const highname highnames[4] = {{"High game", "game", "games"}, {"High series", "series", "series"},
+high highs[nhighkind] = {{-1, 0, 0, {}}, {-1, 0, 0, {}}, {-1, 0, 0, {}}, {-1, 0, 0, {}}};
+const highname highnames[nhighkind] = {{"High game", "game", "games"}, {"High series", "series", "series"},
 	{"High game with handicap", "game", "games"}, {"High series with handicap", "series", "series"}};
 
 int nhigh() { return rules.handicap ? hhseries + 1 : hseries + 1; }
@@ -178,10 +178,10 @@ static void intoseason(const night &n)
 		b.points += n.points[p];
 		if (count == maxmat) {
 			b.series = series > b.series ? series : b.series;
-			b.hseries = series + 3 * hcp > b.hseries ? series + 3 * hcp : b.hseries;
+			b.hseries = series + maxmat * hcp > b.hseries ? series + maxmat * hcp : b.hseries;
 			reached(hseries, series, n.who[p], n.file);
 			if (rules.handicap)
-				reached(hhseries, series + 3 * hcp, n.who[p], n.file);
+				reached(hhseries, series + maxmat * hcp, n.who[p], n.file);
 		}
 		if (count > 0) {
 			b.nights++;
@@ -224,17 +224,4 @@ int unbowled()
 		n++;
 	}
 	return n;
-}
-
-const char *pointstext(long long p)
-{
-	static char buf[8][32];
-	static int turn;
-	char *s = buf[turn++ % 8];
-	if (p % share == 0)
-		std::snprintf(s, sizeof buf[0], "%lld", p / share);
-	else  // to the nearest hundredth, a half upward
-		std::snprintf(s, sizeof buf[0], "%lld.%02lld", (p * 100 + share / 2) / share / 100,
-			(p * 100 + share / 2) / share % 100);
-	return s;
 }

@@ -21,13 +21,13 @@ struct night {
 // The season's high game and high series, scratch and with the handicap:
 // the first bowler to reach it, the night, and how many more games or
 // series reached it later.
-enum highkind { hgame, hseries, hhgame, hhseries };
+enum highkind { hgame, hseries, hhgame, hhseries, nhighkind };
 struct high {
 	int value;  // -1 while there is none
 	int who, more;
 	char file[pathmax];
 };
-extern high highs[4];
+extern high highs[nhighkind];
 // Each high as the formats name it ("High game"), with the word for one
 // more of its kind and for several ("game", "games"); and the highs that
 // the season has: the scratch ones, and those with the handicap under a
@@ -35,7 +35,7 @@ extern high highs[4];
 struct highname {
 	const char *label, *one, *many;
 };
-extern const highname highnames[4];
+extern const highname highnames[nhighkind];
 int nhigh();
 extern int nnight;  // the nights folded
 
@@ -49,7 +49,3 @@ bool fold(const char *file, const card &c, night &n, int &warned);
 // a name that bowls in none of them, naming a bowler whose name is like
 // it; the number of warnings.
 int unbowled();
-
-// Points in 120ths as written: whole, or with two decimals. In one of 8
-// buffers used in turn.
-const char *pointstext(long long p);

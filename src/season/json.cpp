@@ -6,6 +6,7 @@
 #include "bowlers.h"
 #include "formats.h"
 #include "json.h"
+#include "wording.h"
 
 // A name as a JSON string.
 static void jsonname(std::FILE *to, const char *nm) { jsonstr(to, nm, static_cast<int>(std::strlen(nm))); }

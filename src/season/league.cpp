@@ -107,8 +107,9 @@ static int whole(const value &v, int most, const char *what)
 // -1, with the error said, when it is none.
 static int tenths(const value &v)
 {
+	const int digits = 4;  // of the whole points: at most 9999.9
 	int n = 0, k = 0;
-	for (; v.ruletext[k] >= '0' && v.ruletext[k] <= '9' && k < 4; k++)
+	for (; v.ruletext[k] >= '0' && v.ruletext[k] <= '9' && k < digits; k++)
 		n = 10 * n + (v.ruletext[k] - '0');
 	bool fine = k > 0 && !v.quoted && v.size < wordmax;
 	n *= 10;

@@ -8,6 +8,7 @@
 #include "league.h"
 #include "plain.h"
 #include "text.h"
+#include "wording.h"
 
 // The columns of the standings after the place and the name, each with a
 // heading of two lines.
@@ -116,14 +117,9 @@ void textseason(const char *title)
 	for (int k = 0; k < tw && k < maxcol; k++)
 		std::putchar('=');
 	char line[512];
-	int n = std::snprintf(line, sizeof line, "\n\n%d score file%s, %d bowler%s. Points: %s for each match won, %s for the "
-		"night's best series, shared on a tie.", nnight, nnight == 1 ? "" : "s", nbowler, nbowler == 1 ? "" : "s",
-		pointstext(rules.match * (share / 10)), pointstext(rules.night * (share / 10)));
-	if (rules.handicap)
-		std::snprintf(line + n, sizeof line - static_cast<std::size_t>(n),
-			" Handicap: %d%% of %d less the average the bowler enters the night with.", rules.percent, rules.base);
+	sumup(line, sizeof line);
 	std::printf("\n\n");
-	putwrapped(stdout, line + 2, 0);
+	putwrapped(stdout, line, 0);
 	std::printf("\n");
 	textstandings();
 	std::printf("\nHighs\n");
