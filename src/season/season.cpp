@@ -23,7 +23,7 @@
 #include "league.h"
 #include "nights.h"
 #include "plain.h"
-#include "said.h"
+#include "twice.h"
 
 static const char usage[] =
 	"usage: skorvel-season [--text | --csv | --json | --html] [--title TEXT] [--rules FILE] [--strict] NIGHT...\n";
@@ -174,8 +174,9 @@ int main(int argc, char *argv[])
 	cmdline c = {usage, help, SKORVEL_VERSION, opts, nopt, argc, argv};
 	command o = parse(c);
 	int r = o.rules != nullptr ? readrules(o.rules) : 0;
-	if (named(o.nights, argv + 1) != 0)
+	if (vetnights(o.nights, argv + 1) != 0)
 		return 2;
+	nightargs(o.nights, argv + 1);
 	if (r != 0)
 		return unchecked(r);
 	std::FILE *sp = nullptr;
