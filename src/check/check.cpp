@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "args.h"
 #include "checker.h"
 #include "command.h"
 #include "console.h"
@@ -36,8 +35,9 @@ static const char help[] =
 
 // The options; the formats in the order of their format, after fplain.
 enum { ostrict, osheet, ojson, ocsv, ohtml, otitle, nopt };
-static const option opts[nopt] = {{"--strict", nullptr, false}, {"--sheet", nullptr, false},
-	{"--json", nullptr, false}, {"--csv", nullptr, false}, {"--html", nullptr, false}, {"--title", "a TEXT", true}};
+static const option opts[nopt] = {{"--strict", nullptr, false, false, false}, {"--sheet", nullptr, false, false, true},
+	{"--json", nullptr, false, false, true}, {"--csv", nullptr, false, false, true},
+	{"--html", nullptr, false, false, true}, {"--title", "a TEXT", true, true, false}};
 
 // Reads the options; the FILEs are moved to argv[1] on, in their order.
 static void parse(cmdline &c, options &o)
@@ -49,12 +49,9 @@ static void parse(cmdline &c, options &o)
 		} else if (k == ostrict) {
 			o.strict = true;
 		} else if (k == otitle) {
-			o.title = argtext(c.at, c.argv[c.at]) + (c.value - c.argv[c.at]);  // the option's name is the same in any code
+			o.title = c.value;
 		} else {
-			format f = static_cast<format>(k - osheet + fsheet);
-			if (o.fmt != fplain && o.fmt != f)
-				misused(c, "one output format at a time: ", c.argv[c.i]);
-			o.fmt = f;
+			o.fmt = static_cast<format>(k - osheet + fsheet);
 		}
 	}
 	if (o.title && o.fmt != fhtml && o.fmt != fsheet)

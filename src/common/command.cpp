@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "args.h"
 #include "command.h"
 #include "console.h"
 #include "text.h"
@@ -57,16 +58,21 @@ int nextopt(cmdline &c)
 		bool alone = std::strcmp(a, o.name) == 0;
 		if (!alone && !(o.takes != nullptr && o.joined && std::strncmp(a, o.name, n) == 0 && a[n] == '='))
 			continue;
+		if (o.format && c.format >= 0 && c.format != k)
+			misused(c, "one output format at a time: ", a);
+		c.format = o.format ? k : c.format;
 		if (o.takes == nullptr)
 			return k;
-		c.at = alone ? c.i + 1 : c.i;
-		if (c.at == c.argc) {
+		int at = alone ? c.i + 1 : c.i;
+		if (at == c.argc) {
 			char what[64];
 			std::snprintf(what, sizeof what, "%s must follow ", o.takes);
 			misused(c, what, o.name);
 		}
-		c.value = alone ? c.argv[c.at] : a + n + 1;
-		c.i = c.at;
+		c.value = alone ? c.argv[at] : a + n + 1;
+		if (o.text)  // the option's name, before the =, is the same in any code
+			c.value = argtext(at, c.argv[at]) + (c.value - c.argv[at]);
+		c.i = at;
 		return k;
 	}
 	misused(c, "unknown option: ", a);

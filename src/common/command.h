@@ -14,12 +14,14 @@ extern const char *progname;
 // stream's place and get what is meant for it, so nothing is done.
 bool started(const char *prog);
 
-// One option of a command line: its name as typed, and the value it
-// takes, as the message of a value missing names it.
+// One option of a command line: its name as typed, the value it takes, as
+// the message of a value missing names it, and how.
 struct option {
 	const char *name;   // "--strict", "-o"
 	const char *takes;  // "a TEXT", "a file name"; nullptr for an option alone
 	bool joined;        // the value may also follow an = (--title=TEXT); else only the next argument
+	bool text;          // the value is text to show, not a path: in UTF-8 (argtext)
+	bool format;        // one of the output formats, of which one may be given (more than once)
 };
 
 // A command line being read: what --help and --version write, the
@@ -34,18 +36,19 @@ struct cmdline {
 	int i = 0;                    // the argument read last
 	bool more = true;             // options may follow, until --
 	const char *value = nullptr;  // the value of the option read last
-	int at = 0;                   // the argument that holds it
+	int format = -1;              // the output format given, -1 for none
 };
 inline constexpr int operand = -1;  // what nextopt returns for an operand
 inline constexpr int argsend = -2;  // and after the last argument
 
 // Reads the next argument: the index in c.opts of an option (its value, if
 // it takes one, in c.value: after its = or the next argument, whatever that
-// holds), operand for an operand (c.argv[c.i]: "-", any argument after --,
-// or one that does not begin with -), argsend after the last. --help and
-// --version are written and end the run, with status 0, or 2 with the
-// reason when standard output does not take them (a full disk); an
-// unknown option or a value missing ends it as misused does.
+// holds; an output format in c.format), operand for an operand (c.argv[c.i]:
+// "-", any argument after --, or one that does not begin with -), argsend
+// after the last. --help and --version are written and end the run, with
+// status 0, or 2 with the reason when standard output does not take them
+// (a full disk); an unknown option, a value missing or a second output
+// format ends it as misused does.
 int nextopt(cmdline &c);
 
 // Ends the run on a wrong command line: "PROG: WHAT ARG", ARG escaped,

@@ -52,8 +52,8 @@ struct command {
 };
 
 enum { otype, oout, ofrom, nopt };
-static const option opts[nopt] = {{"--type", nullptr, false}, {"-o", "a file name", false},
-	{"--from", "a file name", false}};
+static const option opts[nopt] = {{"--type", nullptr, false, false, false}, {"-o", "a file name", false, false, false},
+	{"--from", "a file name", false, false, false}};
 
 // Reads the options and the one SHEETS.
 static command parse(cmdline &cl)

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "args.h"
 #include "bowlers.h"
 #include "card.h"
 #include "checker.h"
@@ -55,7 +54,6 @@ static const char help[] =
 enum outfmt { otext, ocsv, ojson, ohtml };
 struct command {
 	outfmt fmt;
-	bool chosen;        // a format was given
 	bool strict;
 	const char *title;  // or nullptr
 	const char *rules;  // the rules file, or nullptr
@@ -64,30 +62,28 @@ struct command {
 
 // The options: the formats first, each at the index of its outfmt.
 enum { ostrict = ohtml + 1, otitle, orules, nopt };
-static const option opts[nopt] = {{"--text", nullptr, false}, {"--csv", nullptr, false},
-	{"--json", nullptr, false}, {"--html", nullptr, false}, {"--strict", nullptr, false},
-	{"--title", "a value", true}, {"--rules", "a value", true}};
+static const option opts[nopt] = {{"--text", nullptr, false, false, true}, {"--csv", nullptr, false, false, true},
+	{"--json", nullptr, false, false, true}, {"--html", nullptr, false, false, true},
+	{"--strict", nullptr, false, false, false}, {"--title", "a value", true, true, false},
+	{"--rules", "a value", true, false, false}};
 
 // Reads the options; the NIGHTs are moved to argv[1] on, in their order.
 static command parse(cmdline &c)
 {
-	command o = {otext, false, false, nullptr, nullptr, 0};
+	command o = {otext, false, nullptr, nullptr, 0};
 	for (int k; (k = nextopt(c)) != argsend;) {
 		if (k == operand) {
 			c.argv[++o.nights] = c.argv[c.i];
 		} else if (k == ostrict) {
 			o.strict = true;
 		} else if (k == otitle) {
-			o.title = argtext(c.at, c.argv[c.at]) + (c.value - c.argv[c.at]);  // the option's name is the same in any code
+			o.title = c.value;
 		} else if (k == orules) {
 			if (o.rules != nullptr)
 				misused(c, "one rules file at a time: ", c.value);
 			o.rules = c.value;
 		} else {
-			if (o.chosen && o.fmt != k)
-				misused(c, "one output format at a time: ", c.argv[c.i]);
 			o.fmt = static_cast<outfmt>(k);
-			o.chosen = true;
 		}
 	}
 	if (o.nights == 0)
