@@ -35,9 +35,9 @@ static const char help[] =
 
 // The options; the formats in the order of their format, after fplain.
 enum { ostrict, osheet, ojson, ocsv, ohtml, otitle, nopt };
-static const option opts[nopt] = {{"--strict", nullptr, false, false, false}, {"--sheet", nullptr, false, false, true},
-	{"--json", nullptr, false, false, true}, {"--csv", nullptr, false, false, true},
-	{"--html", nullptr, false, false, true}, {"--title", "a TEXT", true, true, false}};
+static const option opts[nopt] = {{.name = "--strict"}, {.name = "--sheet", .format = true},
+	{.name = "--json", .format = true}, {.name = "--csv", .format = true}, {.name = "--html", .format = true},
+	{.name = "--title", .takes = "a TEXT", .joined = true, .text = true}};
 
 // Reads the options; the FILEs are moved to argv[1] on, in their order.
 static void parse(cmdline &c, options &o)

@@ -17,11 +17,11 @@ bool started(const char *prog);
 // One option of a command line: its name as typed, the value it takes, as
 // the message of a value missing names it, and how.
 struct option {
-	const char *name;   // "--strict", "-o"
-	const char *takes;  // "a TEXT", "a file name"; nullptr for an option alone
-	bool joined;        // the value may also follow an = (--title=TEXT); else only the next argument
-	bool text;          // the value is text to show, not a path: in UTF-8 (argtext)
-	bool format;        // one of the output formats, of which one may be given (more than once)
+	const char *name;              // "--strict", "-o"
+	const char *takes = nullptr;   // "a TEXT", "a file name"; nullptr for an option alone
+	bool joined = false;           // the value may also follow an = (--title=TEXT); else only the next argument
+	bool text = false;             // the value is text to show, not a path: in UTF-8 (argtext)
+	bool format = false;           // one of the output formats, of which one may be given (more than once)
 };
 
 // A command line being read: what --help and --version write, the

@@ -51,9 +51,10 @@ struct command {
 	bool type;           // --type: the games from the keyboard
 };
 
+// The options: -o and --from take their file as the next argument alone.
 enum { otype, oout, ofrom, nopt };
-static const option opts[nopt] = {{"--type", nullptr, false, false, false}, {"-o", "a file name", false, false, false},
-	{"--from", "a file name", false, false, false}};
+static const option opts[nopt] = {{.name = "--type"}, {.name = "-o", .takes = "a file name"},
+	{.name = "--from", .takes = "a file name"}};
 
 // Reads the options and the one SHEETS.
 static command parse(cmdline &cl)

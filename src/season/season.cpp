@@ -62,10 +62,10 @@ struct command {
 
 // The options: the formats first, each at the index of its outfmt.
 enum { ostrict = ohtml + 1, otitle, orules, nopt };
-static const option opts[nopt] = {{"--text", nullptr, false, false, true}, {"--csv", nullptr, false, false, true},
-	{"--json", nullptr, false, false, true}, {"--html", nullptr, false, false, true},
-	{"--strict", nullptr, false, false, false}, {"--title", "a value", true, true, false},
-	{"--rules", "a value", true, false, false}};
+static const option opts[nopt] = {{.name = "--text", .format = true}, {.name = "--csv", .format = true},
+	{.name = "--json", .format = true}, {.name = "--html", .format = true}, {.name = "--strict"},
+	{.name = "--title", .takes = "a value", .joined = true, .text = true},
+	{.name = "--rules", .takes = "a value", .joined = true}};
 
 // Reads the options; the NIGHTs are moved to argv[1] on, in their order.
 static command parse(cmdline &c)
