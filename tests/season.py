@@ -627,6 +627,7 @@ for strict, want in (([], 0), (['--strict'], 1)):
 # The command line and the statuses.
 put('club.sheets', 'Alpha\n')
 put('same/1.txt', two([S, P, O], [P, O, S], ('Alpha', 'Alpha')))
+put('nameless/1.txt', two([S, P, O], [P, O, S], ('', '')))
 put('like/1.txt', two([S, P, O], [P, O, S]))
 put('like/2.txt', two([S, P, O], [P, O, S], ('alpha', 'Bravo')))
 os.makedirs(os.path.join(TMP, 'empty'), exist_ok=True)
@@ -684,6 +685,8 @@ COMMANDS = [
      NOKEY + b'skorvel-season: hard/x.txt: named twice: the same file as one' + B + b'1.txt\n'),
     ('a name twice in a night', ['same'], 1, b'same' + B + b'1.txt:3: error: player 2 has the same name as player 1, '
      b'"Alpha": the season cannot tell their games apart\n'),
+    ('two players without a name in a night', ['nameless'], 1, b'nameless' + B + b'1.txt:3: error: player 2 has the '
+     b'same name as player 1, "player 2": the season cannot tell their games apart\n'),
     ('a name like another', ['like'], 0, b'like' + B + b'2.txt:2: warning: player 1, "alpha", is "Alpha" of an earlier '
      b'night but for letter case, blanks at the ends or how an accent is stored: the same player? The season '
      b'counts them apart\n'),
