@@ -2,7 +2,8 @@
 // its options read by one loop, and the line that says a file cannot be
 // used. skorvel-check, skorvel-enter and skorvel-season each give a table
 // of their options and act on each one read; --help, --version, --, a
-// value missing and an option unknown are the loop's, the same in each.
+// value missing, an option unknown and a second output format are the
+// loop's, the same in each.
 #pragma once
 
 // The program's name, as its messages begin ("skorvel-season").
@@ -51,7 +52,8 @@ inline constexpr int argsend = -2;  // and after the last argument
 // format ends it as misused does.
 int nextopt(cmdline &c);
 
-// Ends the run on a wrong command line: "PROG: WHAT ARG", ARG escaped,
+// Ends the run on a wrong command line: "PROG: " and what, then arg
+// escaped (what ends with the words that lead to it: "unknown option: "),
 // then the usage; status 2.
 [[noreturn]] void misused(const cmdline &c, const char *what, const char *arg);
 
