@@ -215,11 +215,11 @@ int unbowled()
 			if (lookalike(bowlers[b].name, avgs[a].name))
 				like = b;
 		if (like >= 0)
-			diagnose(rulesfile, avgs[a].line, avgs[a].col, false,
+			diagnose(rulespath, avgs[a].line, avgs[a].col, false,
 				"\"%s\" bowls in none of the nights; \"%s\" does: the same player?", nm,
 				shown(bowlers[like].name, static_cast<int>(std::strlen(bowlers[like].name))));
 		else
-			diagnose(rulesfile, avgs[a].line, avgs[a].col, false, "\"%s\" bowls in none of the nights: a name misspelt?",
+			diagnose(rulespath, avgs[a].line, avgs[a].col, false, "\"%s\" bowls in none of the nights: a name misspelt?",
 				nm);
 		n++;
 	}

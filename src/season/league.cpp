@@ -18,7 +18,7 @@
 league rules = {10, 10, false, 0, 0};
 entering avgs[maxgiven];
 int navg;
-const char *rulesfile;
+const char *rulespath;
 
 inline constexpr int rulesmax = 512;  // bytes of a line
 inline constexpr int wordmax = 64;    // bytes kept of a value
@@ -37,7 +37,7 @@ static void misrule(int col, const char *fmt, ...)
 {
 	std::va_list ap;
 	va_start(ap, fmt);
-	vdiagnose(rulesfile, ruleno, col, true, fmt, ap);
+	vdiagnose(rulespath, ruleno, col, true, fmt, ap);
 	va_end(ap);
 	errors++;
 }
@@ -226,7 +226,7 @@ int readrules(const char *file)
 	rules = {10, 10, false, 0, 0};
 	navg = ruleno = errors = 0;
 	std::memset(had, 0, sizeof had);
-	rulesfile = file;
+	rulespath = file;
 	textin in;
 	if (!txtopen(in, file)) {
 		trouble(file, std::strerror(errno));

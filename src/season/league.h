@@ -23,7 +23,7 @@ struct entering {
 };
 extern entering avgs[maxgiven];
 extern int navg;
-extern const char *rulesfile;  // the rules file as named, for a diagnostic at one of its lines
+extern const char *rulespath;  // the rules file as named, for a diagnostic at one of its lines
 
 // Reads the rules file; its errors on standard error, each with its line
 // and column. 0 when it has none, 1 when it has errors, 2 when it cannot
