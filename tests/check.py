@@ -407,6 +407,42 @@ def main():
                                    stderr=subprocess.PIPE, timeout=120)
             expect('%s on a full disk: status 2, said' % opt, p.returncode == 2 and p.stderr.replace(b'\r\n', b'\n')
                    == b'skorvel-check: standard output: No space left on device\n', '%d %r' % (p.returncode, p.stderr))
+    # The command line byte for byte: the help, the options in their order,
+    # --title's TEXT after an = or as the next argument whatever it holds,
+    # and -- before a FILE that begins with -.
+    helptext = read('e2e', 'check-help.out')
+    usage = helptext[:helptext.index(b'\nChecks') + 1]
+    put('-dash.txt', EXAMPLE)
+    rc, sheet, _ = run(['--sheet', 'two.txt'])
+    sheet = sheet.replace(b'\r\n', b'\n')
+    clubsheet = b'Club\n====\n\n' + sheet
+    for name, argv, status, want, says in (
+            ('--help', ['--help'], 0, helptext, b''),
+            ('--help before an unknown option', ['--help', '--frob'], 0, helptext, b''),
+            ('an unknown option before --help', ['--frob', '--help'], 2, b'',
+             b'skorvel-check: unknown option: --frob\n' + usage),
+            ('a single dash option', ['-x', 'two.txt'], 2, b'', b'skorvel-check: unknown option: -x\n' + usage),
+            ('--strict=1', ['--strict=1', 'two.txt'], 2, b'', b'skorvel-check: unknown option: --strict=1\n' + usage),
+            ('--help=1', ['--help=1'], 2, b'', b'skorvel-check: unknown option: --help=1\n' + usage),
+            ('--title without its TEXT', ['--sheet', '--title'], 2, b'',
+             b'skorvel-check: a TEXT must follow --title\n' + usage),
+            ('two formats', ['--json', '--csv', 'two.txt'], 2, b'',
+             b'skorvel-check: one output format at a time: --csv\n' + usage),
+            ('--title=TEXT', ['--sheet', '--title=Club', 'two.txt'], 0, clubsheet, b''),
+            ('--title TEXT', ['--sheet', '--title', 'Club', 'two.txt'], 0, clubsheet, b''),
+            ('--title after the FILE, one format twice', ['--sheet', 'two.txt', '--sheet', '--title', 'Club'], 0,
+             clubsheet, b''),
+            ('--title takes an option\'s name as its TEXT', ['--title', '--html', 'two.txt'], 2, b'',
+             b'skorvel-check: --title is the heading of --html or --sheet\n' + usage),
+            ('-- before a FILE that begins with -', ['--sheet', '--', '-dash.txt'], 0,
+             sheet.replace(b'two.txt', b'-dash.txt'), b''),
+            ('an option after --', ['two.txt', '--', '--json'], 2, None,
+             b'skorvel-check: --json: No such file or directory\n'),
+            ('no FILE', ['--strict'], 2, b'', b'skorvel-check: no FILE given\n' + usage)):
+        rc, out, err = run(argv)
+        expect('command line byte for byte: %s, status %d' % (name, status),
+               rc == status and (want is None or out == text(want)) and err == text(says),
+               '%d %r %r' % (rc, out[:80], err))
     # A standard stream closed: status 2 in every format, the output
     # nowhere else. Wine puts a file of its own on a closed descriptor
     # before the program starts, so this runs natively alone.

@@ -621,6 +621,59 @@ if os.path.exists('/dev/full'):
         expect('%s on a full disk: status 2, said' % opt,
                rc == 2 and err == b'skorvel-enter: standard output: No space left on device\n', '%d %r' % (rc, err))
 
+# The command line byte for byte: the help, the options in their order, a
+# value that takes the next argument whatever it holds, never one after an
+# =, and -- before a SHEETS that begins with -.
+HELP = read('e2e', 'enter-help.out')
+USAGE = HELP[:HELP.index(b'\nReads') + 1]
+_, SCORE, _ = run(['whole.sheets'])
+put('-dash.sheets', read(TMP, 'whole.sheets'))
+for name, argv, status, want, says in (
+        ('--help', ['--help'], 0, HELP, b''),
+        ('--help before an unknown option', ['--help', '--frob'], 0, HELP, b''),
+        ('--help after --type and a SHEETS', ['--type', 'whole.sheets', '--help'], 0, HELP, b''),
+        ('an unknown option before --help', ['--frob', '--help'], 2, b'', b'skorvel-enter: unknown option: --frob\n' + USAGE),
+        ('a single dash option', ['-x', 'whole.sheets'], 2, b'', b'skorvel-enter: unknown option: -x\n' + USAGE),
+        ('-o=FILE is no -o', ['-o=new.txt', 'whole.sheets'], 2, b'', b'skorvel-enter: unknown option: -o=new.txt\n' + USAGE),
+        ('--from=FILE is no --from', ['--from=whole.txt'], 2, b'',
+         b'skorvel-enter: unknown option: --from=whole.txt\n' + USAGE),
+        ('--type=1', ['--type=1', 'whole.sheets'], 2, b'', b'skorvel-enter: unknown option: --type=1\n' + USAGE),
+        ('-o twice', ['-o', 'a.txt', '-o', 'b.txt', 'whole.sheets'], 2, b'', b'skorvel-enter: given twice: -o\n' + USAGE),
+        ('--from without a file', ['--from'], 2, b'', b'skorvel-enter: a file name must follow --from\n' + USAGE),
+        ('no SHEETS', [], 2, b'', b'skorvel-enter: no SHEETS given\n' + USAGE),
+        ('two SHEETS', ['whole.sheets', 'b.sheets'], 2, b'', b'skorvel-enter: one SHEETS at a time: b.sheets\n' + USAGE),
+        ('-o takes the next argument, -- too', ['whole.sheets', '-o', '--'], 0, b'', b''),
+        ('-- before a SHEETS that begins with -', ['--', '-dash.sheets'], 0, SCORE, b''),
+        ('an option after --', ['whole.sheets', '--', '--type'], 2, b'',
+         b'skorvel-enter: one SHEETS at a time: --type\n' + USAGE)):
+    rc, out, err = run(argv)
+    expect('command line byte for byte: %s, status %d' % (name, status),
+           rc == status and out.replace(b'\r\n', b'\n') == want and err == says, '%d %r %r' % (rc, out[:80], err))
+with open(os.path.join(TMP, '--'), 'rb') as f:
+    expect('-o followed by --: the score file is named --', f.read() == SCORE)
+os.remove(os.path.join(TMP, '--'))
+rc, out, err = run(['--version'])
+expect('--version byte for byte', rc == 0 and err == b'' and
+       re.fullmatch(rb'skorvel-enter \d+\.\d+\.\d+\n', out.replace(b'\r\n', b'\n')) is not None, '%r' % out)
+
+# A file name is said escaped: a control character in it reaches no
+# terminal, in a file that cannot be read and in the count of errors.
+ESC = b'\x1b[31mred\x1b[0m'
+rc, out, err = run([ESC.decode() + '.sheets'])
+expect('a file that cannot be read, its name escaped', rc == 2 and err.startswith(
+    b'skorvel-enter: \\x1b[31mred\\x1b[0m.sheets: ') and b'\x1b' not in err, '%r' % err)
+rc, out, err = run(['whole.sheets', ESC.decode() + '.sheets'])
+expect('a second SHEETS refused, its name escaped', rc == 2 and
+       err == b'skorvel-enter: one SHEETS at a time: \\x1b[31mred\\x1b[0m.sheets\n' + USAGE, '%r' % err)
+if not EMULATOR:
+    put(ESC.decode() + '.sheets', read(TMP, 'total-wrong.sheets'))
+    rc, out, err = run([ESC.decode() + '.sheets'])
+    expect('the count of errors, the file\'s name escaped', rc == 1 and b'\x1b' not in err and
+           err.endswith(b'\n\\x1b[31mred\\x1b[0m.sheets: 1 error, 0 warnings: no score file is written\n'), '%r' % err)
+    rc, out, err = run(['-o', 'no/such/' + ESC.decode() + '.txt', 'whole.sheets'])
+    expect('-o that cannot be written, its name escaped', rc == 2 and b'\x1b' not in err and
+           err.startswith(b'skorvel-enter: -o: no/such/\\x1b[31mred\\x1b[0m.txt: '), '%r' % err)
+
 # --from: the shipped examples give their sheets (their comment line aside);
 # a file with errors gives the checker's errors and nothing else.
 for name in ('one-player', 'two-players', 'four-players'):

@@ -612,10 +612,22 @@ expect('rules file: a byte-order mark, comments, blank lines, tabs, quotes and C
        objs[1]['points'] == 7 and [line for line in text(err).splitlines() if line.startswith('rules.txt')] ==
        ['rules.txt:4:9: warning: "A "b" #" bowls in none of the nights: a name misspelt?',
         'rules.txt:6:9: warning: "Nobody" bowls in none of the nights: a name misspelt?'], '%d %r %r' % (rc, objs, err))
+# An average for a name that no night holds but one like it does names
+# that one, once the nights are read; --strict stops the season for it.
+put(R, 'average  alpha 100\naverage Bravo 120\n')
+for strict, want in (([], 0), (['--strict'], 1)):
+    rc, out, err = run(strict + ['--rules', R, 'one'])
+    expect('rules file: an average for a name like a bowler\'s, said with the bowler%s: status %d' %
+           (' under --strict' if strict else '', want), rc == want and
+           [line for line in text(err).splitlines() if not line.startswith('one')] ==
+           ['rules.txt:1:10: warning: "alpha" bowls in none of the nights; "Alpha" does: the same player?'] +
+           (['skorvel-season: no standings written: 1 warning under --strict'] if strict else []),
+           '%d %r' % (rc, err))
 
 # The command line and the statuses.
 put('club.sheets', 'Alpha\n')
 put('same/1.txt', two([S, P, O], [P, O, S], ('Alpha', 'Alpha')))
+put('nameless/1.txt', two([S, P, O], [P, O, S], ('', '')))
 put('like/1.txt', two([S, P, O], [P, O, S]))
 put('like/2.txt', two([S, P, O], [P, O, S], ('alpha', 'Bravo')))
 os.makedirs(os.path.join(TMP, 'empty'), exist_ok=True)
@@ -673,6 +685,8 @@ COMMANDS = [
      NOKEY + b'skorvel-season: hard/x.txt: named twice: the same file as one' + B + b'1.txt\n'),
     ('a name twice in a night', ['same'], 1, b'same' + B + b'1.txt:3: error: player 2 has the same name as player 1, '
      b'"Alpha": the season cannot tell their games apart\n'),
+    ('two players without a name in a night', ['nameless'], 1, b'nameless' + B + b'1.txt:3: error: player 2 has the '
+     b'same name as player 1, "player 2": the season cannot tell their games apart\n'),
     ('a name like another', ['like'], 0, b'like' + B + b'2.txt:2: warning: player 1, "alpha", is "Alpha" of an earlier '
      b'night but for letter case, blanks at the ends or how an accent is stored: the same player? The season '
      b'counts them apart\n'),
@@ -695,6 +709,48 @@ if os.path.exists('/dev/full') and not EMULATOR:
         p = subprocess.run([SEASON, 'one'], cwd=TMP, stdin=null, stdout=full, stderr=subprocess.PIPE, timeout=60)
     expect('a full disk: status 2', p.returncode == 2 and
            p.stderr.endswith(b'\nskorvel-season: standard output: No space left on device\n'), '%r' % p.stderr)
+    for opt in ('--help', '--version'):
+        with open('/dev/full', 'wb') as full, open(os.devnull, 'rb') as null:
+            p = subprocess.run([SEASON, opt], cwd=TMP, stdin=null, stdout=full, stderr=subprocess.PIPE, timeout=60)
+        expect('%s on a full disk: status 2, said' % opt, p.returncode == 2 and
+               p.stderr == b'skorvel-season: standard output: No space left on device\n', '%r' % p.stderr)
+
+# The command line byte for byte: the help, the options in their order, a
+# value after an = or as the next argument whatever it holds, and --
+# before a NIGHT that begins with -.
+HELP = read('e2e', 'season-help.out')
+USAGE = HELP[:HELP.index(b'\nReads') + 1]
+CMD = os.path.dirname(put('cmd/two.rules', 'points-match 2\n'))
+put('cmd/one/1.txt', two([S, P, O], [P, O, P]))
+put('cmd/-dash.txt', two([S, P, O], [P, O, P]))
+put('cmd/dash.txt', two([S, P, O], [P, O, P]))
+_, RULED, _ = run(['--title', 'Club', '--rules', 'two.rules', 'one'], cwd=CMD)
+_, DASH, _ = run(['dash.txt'], cwd=CMD)
+for name, argv, status, want, says in (
+        ('--help', ['--help'], 0, HELP, b''),
+        ('--help before an unknown option', ['--help', '--frob'], 0, HELP, b''),
+        ('an unknown option before --help', ['--frob', '--help'], 2, b'',
+         b'skorvel-season: unknown option: --frob\n' + USAGE),
+        ('a single dash option', ['-x', 'one'], 2, b'', b'skorvel-season: unknown option: -x\n' + USAGE),
+        ('--strict=1', ['--strict=1', 'one'], 2, b'', b'skorvel-season: unknown option: --strict=1\n' + USAGE),
+        ('--help=1', ['--help=1'], 2, b'', b'skorvel-season: unknown option: --help=1\n' + USAGE),
+        ('--title without its value', ['one', '--title'], 2, b'',
+         b'skorvel-season: a value must follow --title\n' + USAGE),
+        ('--rules twice', ['--rules', 'a.rules', '--rules=b.rules', 'one'], 2, b'',
+         b'skorvel-season: one rules file at a time: b.rules\n' + USAGE),
+        ('--title=TEXT --rules=FILE', ['--title=Club', '--rules=two.rules', 'one'], 0, RULED, b''),
+        ('--title TEXT --rules FILE after the NIGHT, one format twice',
+         ['--text', 'one', '--title', 'Club', '--text', '--rules', 'two.rules'], 0, RULED, b''),
+        ('--title takes an option\'s name as its value', ['--title', '--json', '--csv', 'one'], 2, b'',
+         b'skorvel-season: --title is the heading of --text or --html\n' + USAGE),
+        ('-- before a NIGHT that begins with -', ['--', '-dash.txt'], 0, DASH.replace(b'dash.txt', b'-dash.txt'), b''),
+        ('an option after --', ['one', '--', '--json'], 2, b'', b'skorvel-season: --json: No such file or directory\n'
+         b'skorvel-season: no standings written: 1 file that cannot be read\n'),
+        ('no NIGHT', ['--strict'], 2, b'', b'skorvel-season: no NIGHT given\n' + USAGE)):
+    rc, out, err = run(argv, cwd=CMD)
+    expect('command line byte for byte: %s, status %d' % (name, status),
+           rc == status and out.replace(b'\r\n', b'\n') == want.replace(b'\r\n', b'\n') and err == says,
+           '%d %r %r' % (rc, out[:80], err))
 
 # In a folder, every entry whose name ends .txt is read or said: what is
 # no file, status 2, nothing written; a folder among them is left out.
@@ -809,8 +865,9 @@ expect('the 1025th bowler: status 1, said at its name', rc == 1 and b'crowd' + B
 # The shipped example season, its output byte for byte, run beside it as
 # the README runs it.
 EXAMPLES = os.path.join(HERE, '..', 'examples')
-for fmt, golden in (('--text', 'season.out'), ('--json', 'season.json'), ('--csv', 'season.csv')):
-    title = ['--title', 'Autumn league 2026'] if fmt == '--text' else []
+for fmt, golden in (('--text', 'season.out'), ('--json', 'season.json'), ('--csv', 'season.csv'),
+                    ('--html', 'season.html')):
+    title = ['--title', 'Autumn league 2026'] if fmt in ('--text', '--html') else []
     rc, out, err = run([fmt] + title + ['--rules', 'season/league.rules', 'season'], cwd=EXAMPLES)
     want = read('e2e', golden)
     if CRLF and fmt == '--text':

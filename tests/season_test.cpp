@@ -2,9 +2,8 @@
 // one bowler's, and how points are written.
 #include <gtest/gtest.h>
 
-#include "bowlers.h"
-#include "fold.h"
 #include "names.h"
+#include "wording.h"
 
 struct alikecase {
 	const char *name;

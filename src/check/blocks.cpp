@@ -137,7 +137,7 @@ static int short1(char (*text)[2 * linlim], int k)
 {
 	int who = -1;
 	for (int p = 0; p < num; p++) {
-		withline(text, k, 3 * p, true);
+		withline(text, k, matrow * p, true);
 		if (!fit(p))
 			continue;
 		if (who >= 0)
@@ -158,7 +158,7 @@ static int lacks(const char *a, const char *b)
 		return 0;
 	char zeros[2 * maxfrm] = "";  // no more third balls than frames
 	for (int n = 0; n <= maxfrm; n++) {
-		const char *three[3] = {a, b, zeros};
+		const char *three[matrow] = {a, b, zeros};
 		if (fitting(three, 1) == 1)
 			return 2;
 		if (n < maxfrm)
@@ -176,25 +176,25 @@ static int numbersin(const char *t)
 
 int shape(int m, char (*text)[2 * linlim], const int *at, int k)
 {
-	int want = 3 * num, j, b, d = -1;
+	int want = matrow * num, j, b, d = -1;
 	if (num <= 0)
 		return -1;
 	if (k == want - 1 && alone(text, k, true, j) == 1) {
 		d = say(at[j], 0, true,
 			"match %d has a line too few: %s's %s line is missing before this line (with an empty line "
 			"there, as a game without an open frame has, every game of the match is whole)",
-			m, who(j / 3), ballname[j % 3]);
+			m, who(j / matrow), ballname[j % matrow]);
 	} else if (k == want - 1 && (j = joinedline(text, k, b)) >= 0) {
 		d = say(at[j], b >= 0 ? b + 1 : 0, true,
 			"match %d has a line too few: this line holds %d numbers, two lines joined into one? "
 			"Split %s, every game of the match reads by the rules",
 			m, numbersin(text[j]), b >= 0 ? "before this number" : "in two");
 	} else if (k == want - 1 && (j = short1(text, k)) >= 0) {
-		j = 3 * j + lacks(text[3 * j], text[3 * j + 1]);
+		j = matrow * j + lacks(text[matrow * j], text[matrow * j + 1]);
 		d = say(at[j], 0, true,
 			"match %d has a line too few: %s's %s line seems to be missing before this line: with a "
 			"line there, all the other games of the match read by the rules",
-			m, who(j / 3), ballname[j % 3]);
+			m, who(j / matrow), ballname[j % matrow]);
 	} else if (k == want + 1 && alone(text, k, false, j) == 1) {
 		d = say(at[j], 0, true, "match %d: this line is one too many: %s every game of the match is whole",
 			m, j > 0 && std::strcmp(text[j], text[j - 1]) == 0 ? "it repeats the line before it; without it,"

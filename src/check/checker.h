@@ -35,8 +35,8 @@ void end(const options &o);                    // what a format writes after the
 inline constexpr int maxitem = 96;  // the count field, 4 names, 3 x 13 lines, and a look past a stop
 enum itemkind { icount, iname, iline, isep, imore };
 enum itemend { elf, efull, eeof };  // how a read ended: at a line feed, a full buffer, the file's end
-enum outcome { oreport, oparse, otoomany, onoopen };
-extern const char *const fatals[4];          // skorvel's message for each outcome, nullptr for the report
+enum outcome { oreport, oparse, otoomany, onoopen, noutcome };
+extern const char *const fatals[noutcome];   // skorvel's message for each outcome, nullptr for the report
 struct item {
 	int line, col;  // where it starts: columns count bytes, carriage returns dropped
 	int len;        // bytes stored, a NUL byte included
@@ -75,7 +75,7 @@ void about(int d, int w);                    // diagnostic d is a tie for winner
 
 // words.cpp: the words of the checker's messages, and the figures that its formats share.
 const char *who(int p);                            // the player as messages name them, in shown's buffers
-extern const char *const ballname[3];              // "first-ball", "second-ball", "third-ball"
+extern const char *const ballname[matrow];         // "first-ball", "second-ball", "third-ball"
 // The marks of player p's frame f in match m, e.g. "X" or "7/", into out
 // (maxbal + 1 bytes). False for a frame that is no frame under the rules.
 bool box(int p, int m, int f, char *out);

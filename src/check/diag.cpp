@@ -13,7 +13,7 @@ static void concern(int n, int &m, int &p)
 	for (int q = 0; q < num && q < maxply; q++)
 		for (int r = 0; r < maxrow; r++)
 			if (rowitem[q][r] >= 0 && items[rowitem[q][r]].line == n) {
-				m = r / 3;
+				m = r / matrow;
 				p = q;
 				return;
 			}

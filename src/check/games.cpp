@@ -14,9 +14,9 @@ static char whose[160];     // "match 0, Alpha"
 // the last, the line's end.
 static void placeof(int p, int r, int i, int &line, int &col)
 {
-	const item &it = items[rowitem[p][3 * gm + r]];
+	const item &it = items[rowitem[p][matrow * gm + r]];
 	line = it.line;
-	col = i < ntok[p][3 * gm + r] ? nums[p][3 * gm + r][i].at + 1 : static_cast<int>(std::strlen(it.text)) + 1;
+	col = i < ntok[p][matrow * gm + r] ? nums[p][matrow * gm + r][i].at + 1 : static_cast<int>(std::strlen(it.text)) + 1;
 }
 
 // The same in the game being judged.
@@ -87,7 +87,7 @@ static void lacking(const game3 &g, int d, int r)
 {
 	unsigned rows = leftout(g);
 	int line, col;
-	for (int k = 0; k < 3; k++)
+	for (int k = 0; k < matrow; k++)
 		if (k != r && rows & 1u << k) {
 			place(k, 0, line, col);
 			note(d, line, 0, "or a ball left out of the %s line: with one more number there the game is whole",
@@ -99,7 +99,7 @@ static void lacking(const game3 &g, int d, int r)
 static void everybox(const game3 &g, const mendment &x)
 {
 	int line, col;
-	for (int r = 1; r < 3; r++) {
+	for (int r = 1; r < matrow; r++) {
 		int first = -1, count = 0;  // with a number in every box, number f is frame f's
 		for (int i = 0; i < g.n[r]; i++)
 			if (x.gone[r][i] && count++ == 0)
@@ -215,7 +215,7 @@ static void over(const game3 &g, const verdict &v)
 	// kinds; after a tenth-frame strike only its bonus balls make the pins.
 	int rows[maxbal], idx[maxbal], n = 0, first = v.ball == bbonus2 ? 1 : 0;
 	for (int kind = bfirst; kind <= bbonus; kind++)
-		for (int r = 0; r < 3; r++)
+		for (int r = 0; r < matrow; r++)
 			for (int i = 0; i < g.n[r]; i++)
 				if (v.frm[r][i] == v.frame && v.bal[r][i] == kind && n < maxbal) {
 					rows[n] = r;
@@ -348,7 +348,7 @@ static void exchanged(const game3 *g, const verdict *v, const mendment *x, const
 				continue;
 			if ((v[p].kind == whole && x[q].kind != xnone) || (v[q].kind == whole && x[p].kind != xnone))
 				continue;
-			for (int r = 0; r < 3; r++)
+			for (int r = 0; r < matrow; r++)
 				for (int i = -1; i < g[p].n[r] && i < g[q].n[r]; i++) {
 					bool same = i < 0 ? g[p].n[r] == g[q].n[r] &&
 							std::memcmp(g[p].v[r], g[q].v[r], sizeof g[p].v[r][0] * static_cast<std::size_t>(g[p].n[r])) == 0
@@ -390,10 +390,12 @@ void games()
 		bool look[maxply] = {}, done[maxply] = {};
 		for (int p = 0; p < num; p++) {
 			// A game is checked once its numbers are.
-			look[p] = fine(p, 3 * m) && fine(p, 3 * m + 1) && fine(p, 3 * m + 2);
-			for (int r = 0; look[p] && r < 3; r++) {
-				g[p].n[r] = ntok[p][3 * m + r];
-				std::memcpy(g[p].v[r], score[p][3 * m + r], sizeof g[p].v[r][0] * static_cast<std::size_t>(g[p].n[r]));
+			look[p] = true;
+			for (int r = 0; r < matrow; r++)
+				look[p] = look[p] && fine(p, matrow * m + r);
+			for (int r = 0; look[p] && r < matrow; r++) {
+				g[p].n[r] = ntok[p][matrow * m + r];
+				std::memcpy(g[p].v[r], score[p][matrow * m + r], sizeof g[p].v[r][0] * static_cast<std::size_t>(g[p].n[r]));
 			}
 			if (look[p])
 				walk(g[p], v[p]);

@@ -282,23 +282,24 @@ static void legend()
 		"- a ball that took no pins", "! no frame: its balls take more pins than stand", " (? a ball of more than 9)"};
 	if (num <= 0)
 		return;  // no sheets
+	const int noframe = 4, unknown = 5;  // "!" for a box that is no frame; "?", said after the rest
 	bool shows[sizeof signs - 1] = {};
 	char marks[maxbal + 1];
 	for (int p = 0; p < num; p++)
 		for (int m = 0; m < maxmat; m++)
 			for (int f = 0; f < maxfrm; f++) {
-				shows[4] = !box(p, m, f, marks) || shows[4];
+				shows[noframe] = !box(p, m, f, marks) || shows[noframe];
 				for (int k = 0; marks[k] != '\0'; k++)
 					if (const char *sign = std::strchr(signs, marks[k]))
 						shows[sign - signs] = true;
 			}
 	std::printf("<p class=\"legend\">");
-	for (int k = 0, n = 0; k < 5; k++)
+	int n = 0;
+	for (int k = 0; k < unknown; k++)
 		if (shows[k])
 			std::printf("%s%s", n++ == 0 ? "Marks: " : ", ", says[k]);
-	std::printf("%s", shows[5] ? says[5] : "");
-	std::printf("%sUnder each frame the running total. Points and winners are skorvel's.</p>\n",
-		shows[0] || shows[1] || shows[2] || shows[3] || shows[4] ? ". " : "");
+	std::printf("%s", shows[unknown] ? says[unknown] : "");
+	std::printf("%sUnder each frame the running total. Points and winners are skorvel's.</p>\n", n > 0 ? ". " : "");
 }
 
 void html()

@@ -116,8 +116,8 @@ static int block(int m)
 {
 	static char text[maxblock][2 * linlim];
 	int at[maxblock], n = 0;
-	int want = 3 * num;
-	for (int i = num > 0 ? rowitem[0][3 * m] : sepitem[m]; n < maxblock; i++) {
+	int want = matrow * num;
+	for (int i = num > 0 ? rowitem[0][matrow * m] : sepitem[m]; n < maxblock; i++) {
 		if (i >= nitem && (i = more(linlim)) < 0)
 			break;
 		const item &it = items[i];
@@ -171,8 +171,8 @@ static const char *itemname(int i)
 			return buf;
 		}
 		for (int p = 0; p < num; p++)
-			for (int b = 0; b < 3; b++)
-				if (rowitem[p][3 * m + b] == i) {
+			for (int b = 0; b < matrow; b++)
+				if (rowitem[p][matrow * m + b] == i) {
 					std::snprintf(buf, sizeof buf, "%s's %s line of match %d", who(p), ballname[b], m);
 					return buf;
 				}
@@ -209,17 +209,21 @@ static void stop(int toomany)
 		say(sep.line, col, true, "%s", why);
 }
 
+// The line of match m's separator line for a count of c players: after
+// the count, the names, and the score lines and separator line of each
+// match up to m.
+static int sepline(int c, int m) { return 1 + c + (m + 1) * (matrow * c + 1); }
+
 // Whether the file's lines fit a count of c players: the three separator
 // lines stand where c players put them, and no score line begins with #.
 // A name line is a name whatever it begins with.
 static bool fits(int c)
 {
-	const int seps[maxmat] = {4 * c + 2, 7 * c + 3, 10 * c + 4};
 	for (int n = 2, k = 0; k < maxmat; n++) {
 		int b = lead(n);
-		if (b < 0 || (n > c + 1 && (b == '#') != (n == seps[k])))
+		if (b < 0 || (n > c + 1 && (b == '#') != (n == sepline(c, k))))
 			return false;
-		k += n == seps[k];
+		k += n == sepline(c, k);
 	}
 	return true;
 }
@@ -244,8 +248,8 @@ static bool miscount()
 		"the count is %d, but the file seems to hold %d player%s: its separator lines stand where %d "
 		"player%s put them, lines %d, %d and %d; with the count %d, skorvel reads every later line as "
 		"another item",
-		num, seems, seems == 1 ? "" : "s", seems, seems == 1 ? "" : "s", 4 * seems + 2, 7 * seems + 3,
-		10 * seems + 4, num);
+		num, seems, seems == 1 ? "" : "s", seems, seems == 1 ? "" : "s", sepline(seems, 0), sepline(seems, 1),
+		sepline(seems, 2), num);
 	if (fate == oparse)
 		note(d, items[sepitem[stopm]].line, 0, "skorvel stops here with \"%s\": it reads this line as "
 			"the separator line that closes match %d", fatals[oparse], stopm);
@@ -257,9 +261,9 @@ void layout()
 	std::memset(good, 0, sizeof good);
 	if (fate == otoomany) {
 		say(1, 1, true,
-			"the count %d is above 4, the most players that skorvel's tables hold: it stops with "
+			"the count %d is above %d, the most players that skorvel's tables hold: it stops with "
 			"\"%s\" and reads nothing else",
-			num, fatals[otoomany]);
+			num, maxply, fatals[otoomany]);
 		return;
 	}
 	if (items[0].len == 0) {
@@ -279,8 +283,8 @@ void layout()
 	enum { nofault, broken, early };  // a line too long or the file's end; a separator line too early
 	for (int m = 0; m < maxmat && step; m++) {
 		int fault = nofault;
-		for (int i = 0; i < 3 * num && fault == nofault; i++) {
-			const item &it = items[rowitem[i / 3][3 * m + i % 3]];
+		for (int i = 0; i < matrow * num && fault == nofault; i++) {
+			const item &it = items[rowitem[i / matrow][matrow * m + i % matrow]];
 			if (it.end == efull) {
 				blamed = say(it.line, it.col + linlim - 2, true,
 					"this score line is longer than %d characters, the most that skorvel reads as one "
@@ -295,7 +299,7 @@ void layout()
 		}
 		if (fault == early || (fault == nofault && m == stopm)) {
 			int k = block(m);
-			toomany = k > 3 * num ? k - 3 * num : 0;
+			toomany = k > matrow * num ? k - matrow * num : 0;
 		}
 		if (fault != nofault || m == stopm)
 			break;
@@ -326,14 +330,14 @@ void repeats()
 {
 	for (int m = 1; m < maxmat && instep(m) && num > 0; m++) {
 		bool same = true, any = false;
-		for (int r = 0; r < 3 * num && same; r++) {
-			const char *a = items[rowitem[r / 3][3 * (m - 1) + r % 3]].text;
-			const char *b = items[rowitem[r / 3][3 * m + r % 3]].text;
+		for (int r = 0; r < matrow * num && same; r++) {
+			const char *a = items[rowitem[r / matrow][matrow * (m - 1) + r % matrow]].text;
+			const char *b = items[rowitem[r / matrow][matrow * m + r % matrow]].text;
 			same = std::strcmp(a, b) == 0;
 			any = any || a[0] != '\0';
 		}
 		if (same && any)
-			say(items[rowitem[0][3 * m]].line, 0, false,
+			say(items[rowitem[0][matrow * m]].line, 0, false,
 				"match %d repeats match %d line for line: a block pasted twice? skorvel scores both as "
 				"they stand",
 				m, m - 1);

@@ -14,7 +14,7 @@
 #include "messages.h"
 #include "scoring.h"
 
-const char *const fatals[4] = {nullptr, msgparse + 1, msgmany + 1, msginit + 1};
+const char *const fatals[noutcome] = {nullptr, msgparse + 1, msgmany + 1, msginit + 1};
 
 const char *path;
 item items[maxitem];
@@ -82,7 +82,7 @@ static void scored()
 				int &n = nballs[p][m][f] = 0;
 				for (int k = 0; k < maxbal && took[p][m][f][k] >= 0; k++) {
 					int cell = took[p][m][f][k];
-					balls[p][m][f][n++] = score[p][3 * m + cell / maxcel][cell % maxcel];
+					balls[p][m][f][n++] = score[p][matrow * m + cell / maxcel][cell % maxcel];
 				}
 			}
 	rank(pts, num, st);
@@ -126,8 +126,8 @@ bool load(const char *file)
 	}
 	for (int m = 0; m < maxmat && fate == oreport; m++) {
 		for (int p = 0; p < num; p++)
-			for (int b = 0; b < 3; b++) {
-				int r = 3 * m + b;
+			for (int b = 0; b < matrow; b++) {
+				int r = matrow * m + b;
 				rowitem[p][r] = readitem(iline, linlim);
 				ntok[p][r] = split(items[rowitem[p][r]].text, score[p][r], nums[p][r]);
 			}

@@ -48,7 +48,7 @@ static bool moved(const game3 &g, mendment &x)
 		game3 &h = x.g;
 		h = g;
 		std::memset(x.gone, 0, sizeof x.gone);
-		for (int r = 1; r < 3; r++)
+		for (int r = 1; r < matrow; r++)
 			for (int i = g.n[r] - k[r - 1]; i < g.n[r]; i++) {
 				h.v[0][h.n[0]++] = g.v[r][i];
 				x.gone[r][i] = true;
@@ -76,7 +76,7 @@ static bool zeros(const game3 &g, mendment &x)
 	for (int f = 0; f < maxfrm && f < g.n[0]; f++) {
 		bool strike = g.v[0][f] == 10;
 		bool spare = !strike && f < g.n[1] && g.v[0][f] + g.v[1][f] == 10;
-		for (int r = 1; r < 3; r++)
+		for (int r = 1; r < matrow; r++)
 			if ((strike || (spare && r == 2)) && f < g.n[r]) {
 				if (g.v[r][f] != 0)
 					return false;
@@ -88,7 +88,7 @@ static bool zeros(const game3 &g, mendment &x)
 		return false;
 	game3 &h = x.g;
 	h = g;
-	for (int r = 1; r < 3; r++) {
+	for (int r = 1; r < matrow; r++) {
 		h.n[r] = 0;
 		for (int i = 0; i < g.n[r]; i++)
 			if (!x.gone[r][i])
@@ -98,7 +98,7 @@ static bool zeros(const game3 &g, mendment &x)
 		return false;
 	x.kind = xzeros;
 	x.row = -1;
-	for (int r = 1; r < 3 && x.row < 0; r++)  // the first 0 left out
+	for (int r = 1; r < matrow && x.row < 0; r++)  // the first 0 left out
 		for (int i = 0; i < g.n[r] && x.row < 0; i++)
 			if (x.gone[r][i]) {
 				x.row = r;
@@ -120,7 +120,7 @@ static int unthrown(const verdict &v, const game3 &h, int r, int i)
 // Whether two games have the same lines.
 static bool eq(const game3 &a, const game3 &b)
 {
-	for (int r = 0; r < 3; r++)
+	for (int r = 0; r < matrow; r++)
 		if (a.n[r] != b.n[r] || std::memcmp(a.v[r], b.v[r], sizeof a.v[r][0] * static_cast<std::size_t>(a.n[r])) != 0)
 			return false;
 	return true;
@@ -147,7 +147,7 @@ static bool single(const game3 &g, mendment &x, bool add)
 	bool same = true, oneline = true;
 	game3 h;
 	verdict v;
-	for (int r = 0; r < 3; r++)
+	for (int r = 0; r < matrow; r++)
 		for (int i = 0; i < g.n[r] + add && (!add || g.n[r] < maxcel); i++) {
 			// A third ball of 0 fits any open frame; a first or second
 			// ball may make a strike or a spare, so every count is tried.
@@ -189,8 +189,8 @@ static bool exchange(const game3 &g, mendment &x, bool lines)
 	game3 h;
 	verdict v;
 	int swaps = 0;
-	for (int r = 0; r < 3; r++)
-		for (int i = lines ? r + 1 : 0; i < (lines ? 3 : g.n[r] - 1); i++) {
+	for (int r = 0; r < matrow; r++)
+		for (int i = lines ? r + 1 : 0; i < (lines ? matrow : g.n[r] - 1); i++) {
 			// Lines r and i, or numbers i and i + 1 of line r.
 			if (!lines && g.v[r][i] == g.v[r][i + 1])
 				continue;
@@ -285,7 +285,7 @@ static bool changed(const game3 &g, mendment &x, typo t)
 	game3 h;
 	verdict v;
 	int places = 0, counts[11];
-	for (int r = 0; r < (t == tten ? 1 : 3); r++)
+	for (int r = 0; r < (t == tten ? 1 : matrow); r++)
 		for (int i = 0; i < g.n[r]; i++) {
 			int n = tried(g.v[r][i], t, counts), k = 0;
 			h = g;
@@ -324,7 +324,7 @@ unsigned leftout(const game3 &g)
 	unsigned rows = 0;
 	game3 h;
 	verdict v;
-	for (int r = 0; r < 3; r++)
+	for (int r = 0; r < matrow; r++)
 		for (int i = 0; i <= g.n[r] && g.n[r] < maxcel && !(rows & 1u << r); i++)
 			for (int pins = 0; pins <= 10 && !(rows & 1u << r); pins++) {
 				putin(g, r, i, pins, h);
@@ -374,9 +374,9 @@ unsigned fitting(const char *const *lines, int players)
 	for (int p = 0; p < players; p++) {
 		game3 g;
 		bool fine = true;
-		for (int r = 0; r < 3 && fine; r++) {
+		for (int r = 0; r < matrow && fine; r++) {
 			std::int16_t row[maxcel];
-			g.n[r] = split(lines[3 * p + r], row);
+			g.n[r] = split(lines[matrow * p + r], row);
 			fine = g.n[r] <= maxcel;
 			for (int i = 0; fine && i < g.n[r]; i++) {
 				fine = row[i] >= 0 && row[i] <= 10;

@@ -14,7 +14,7 @@ struct mendment {
 	int nalt;         // a swap: the number (or the line) it changes places with; a number changed: others that could be
 	int altrow[maxalt], altidx[maxalt], altpins[maxalt];
 	int frame;        // a 0 left out: the frame of the ball not thrown that it stands for, or -1
-	bool gone[3][maxnum];  // the numbers left out (zeros) or moved (move)
+	bool gone[matrow][maxnum];  // the numbers left out (zeros) or moved (move)
 	game3 g;          // the game mended
 	verdict v;
 };

@@ -117,8 +117,8 @@ static bool onenumber(int line, int col, const char *w, int n, std::int16_t v)
 static int apart()
 {
 	game3 g;
-	for (int b = 0; b < 3; b++) {
-		int r = tr / 3 * 3 + b, n = ntok[tp][r];
+	for (int b = 0; b < matrow; b++) {
+		int r = tr / matrow * matrow + b, n = ntok[tp][r];
 		if (n > (r == tr ? maxcel + 1 : maxcel))
 			return 0;
 		g.n[b] = n;
@@ -131,7 +131,7 @@ static int apart()
 	}
 	game3 h;
 	verdict v;
-	int i = tr % 3 == 0 ? tenapart(g, h, v) : -1;
+	int i = tr % matrow == 0 ? tenapart(g, h, v) : -1;
 	return i < 0 ? 0 : nums[tp][tr][i].at + 1;
 }
 
@@ -235,8 +235,8 @@ void numbers()
 	std::memset(good, 0, sizeof good);
 	for (int m = 0; m < maxmat && instep(m); m++)
 		for (int p = 0; p < num; p++)
-			for (int b = 0; b < 3; b++)
-				good[p][3 * m + b] = line(p, 3 * m + b);
+			for (int b = 0; b < matrow; b++)
+				good[p][matrow * m + b] = line(p, matrow * m + b);
 }
 
 bool fine(int p, int r) { return good[p][r]; }

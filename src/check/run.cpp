@@ -3,6 +3,7 @@
 // the first file, a body for each file that can be read, a word for each
 // that cannot, and an end after the last.
 #include "checker.h"
+#include "command.h"
 #include "kind.h"
 
 bool check(const char *file)
@@ -53,9 +54,7 @@ void body(const options &o)
 
 void unreadable(const options &o, const char *file, const char *why)
 {
-	std::fprintf(stderr, "skorvel-check: ");
-	putesc(stderr, file);
-	std::fprintf(stderr, ": %s\n", why);
+	trouble(file, why);
 	if (o.fmt == fjson)
 		jsonunread(file, why);
 	else if (o.fmt == fhtml)

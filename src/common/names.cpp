@@ -1,7 +1,9 @@
 // The players' names as a person reads them.
+#include <cstdio>
 #include <cstring>
 
 #include "names.h"
+#include "text.h"
 #include "utf8.h"
 
 void findfaults(const char *nm, int len, namefaults &f)
@@ -154,4 +156,13 @@ bool oneletter(const char *a, const char *b)
 		tail++;
 	int ra = na - head - tail, rb = nb - head - tail;
 	return ra <= 1 && rb <= 1 && ra + rb > 0;
+}
+
+const char *playername(const char *nm, int p)
+{
+	if (nm[0] != '\0')
+		return shown(nm, static_cast<int>(std::strlen(nm)));
+	char nobody[24];
+	std::snprintf(nobody, sizeof nobody, "player %d", p + 1);
+	return shown(nobody, static_cast<int>(std::strlen(nobody)));
 }

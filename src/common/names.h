@@ -44,3 +44,8 @@ int twin(const char *nm, const char *names, int stride, int n, unsigned &how);
 // Whether a and b differ in one letter (a UTF-8 character): one put in,
 // one left out, or one in place of another, as a slip of the keys makes.
 bool oneletter(const char *a, const char *b);
+
+// Player p (from 0) as the messages name a player: the name, shown as
+// shown() shows text, or "player N" for an empty name, which the report
+// shows as nothing. In shown's buffers.
+const char *playername(const char *nm, int p);

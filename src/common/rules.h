@@ -41,8 +41,8 @@ inline constexpr int maxnum = maxcel + 2;  // numbers of a line, with room to tr
 
 // One game's three lines as numbers of pins, each 0 to 10.
 struct game3 {
-	std::int16_t v[3][maxnum];
-	int n[3];
+	std::int16_t v[matrow][maxnum];
+	int n[matrow];
 };
 
 enum gamekind { whole, unfinished, bad };  // what a game is
@@ -55,8 +55,8 @@ struct verdict {
 	int frame, ball;    // unfinished: the next ball a whole game needs; bad: where the fault shows (frame 10 past the tenth)
 	int row, idx;       // the number at fault, or idx == n[row] where one is missing
 	int lrow, lidx;     // the last number read
-	int frm[3][maxnum]; // the frame (0 to 9) each number was read into, -1 for none
-	int bal[3][maxnum]; // and as which ball
+	int frm[matrow][maxnum]; // the frame (0 to 9) each number was read into, -1 for none
+	int bal[matrow][maxnum]; // and as which ball
 };
 
 // Reads the game ball by ball under the rules.

@@ -7,7 +7,8 @@
 inline constexpr int maxply = 4;   // players the tables hold
 inline constexpr int maxmat = 3;   // matches (games) per player
 inline constexpr int maxfrm = 10;  // frames per game
-inline constexpr int maxrow = 9;   // ball rows per player: 3 per match
+inline constexpr int matrow = 3;   // ball rows per match: the first-ball, second-ball and third-ball lines
+inline constexpr int maxrow = maxmat * matrow;  // ball rows per player
 inline constexpr int maxcel = 12;  // cells per ball row
 inline constexpr int maxbal = 3;   // balls of a frame's own, the tenth's bonus balls included
 inline constexpr int namlen = 15;  // bytes per name entry

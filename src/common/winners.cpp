@@ -58,11 +58,20 @@ void rank(const std::int16_t pts[maxply][maxmat][maxfrm], std::int16_t players, 
 			s.order[k] = s.order[k - 1];
 		s.order[k] = p;
 	}
-	for (int k = 0; k < players; k++) {
-		int p = s.order[k], above = k > 0 ? s.order[k - 1] : p;
-		s.place[p] = k > 0 && s.tot[above] == s.tot[p] ? s.place[above] : k + 1;
-		s.shared[p] = k > 0 && s.tot[above] == s.tot[p];
-		s.shared[above] = s.shared[above] || s.shared[p];
+	bool tied[maxply];
+	for (int k = 0; k < players; k++)
+		tied[k] = k > 0 && s.tot[s.order[k - 1]] == s.tot[s.order[k]];
+	places(s.order, tied, players, s.place, s.shared);
+}
+
+void places(const int *order, const bool *tied, int n, int *place, bool *shared)
+{
+	for (int k = 0; k < n; k++) {
+		int p = order[k], up = k > 0 ? order[k - 1] : p;
+		bool tie = k > 0 && tied[k];
+		place[p] = tie ? place[up] : k + 1;
+		shared[p] = tie;
+		shared[up] = shared[up] || tie;
 	}
 }
 

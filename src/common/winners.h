@@ -39,6 +39,13 @@ struct standing {
 };
 void rank(const std::int16_t pts[maxply][maxmat][maxfrm], std::int16_t players, standing &s);
 
+// The places of n players (or bowlers) in their order, highest first:
+// order[k] is the k-th, and tied[k] whether it ties the one above it. Each
+// one's place, from 1, is one more than the number above it, or the place
+// of the one above on a tie (1, 2=, 2=, 4), and shared says whether
+// another has the same place.
+void places(const int *order, const bool *tied, int n, int *place, bool *shared);
+
 // Whether a game was bowled, from its balls a frame (n): a ball in any
 // frame. A game with no ball is one not bowled: skorvel scores it 0, and
 // no average counts it.

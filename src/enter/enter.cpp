@@ -5,15 +5,16 @@
 // score file that skorvel reads; or, with --from, the sheets file of a
 // score file; or, with --type, takes the games from the keyboard.
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
+#include "command.h"
 #include "console.h"
 #include "diags.h"
 #include "files.h"
 #include "found.h"
 #include "from.h"
 #include "sheets.h"
+#include "text.h"
 #include "type.h"
 #include "write.h"
 
@@ -50,66 +51,38 @@ struct command {
 	bool type;           // --type: the games from the keyboard
 };
 
-// Ends the run on a wrong command line.
-[[noreturn]] static void wrong(const char *what, const char *arg)
-{
-	std::fprintf(stderr, "skorvel-enter: %s%s\n%s", what, arg, usage);
-	std::exit(2);
-}
-
-// Ends the run once --help or --version is written: with status 2 and
-// the reason when standard output did not take it (a full disk).
-[[noreturn]] static void answered()
-{
-	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-		std::fprintf(stderr, "skorvel-enter: standard output: %s\n", std::strerror(errno));
-		std::exit(2);
-	}
-	std::exit(0);
-}
+// The options: -o and --from take their file as the next argument alone.
+enum { otype, oout, ofrom, nopt };
+static const option opts[nopt] = {{.name = "--type"}, {.name = "-o", .takes = "a file name"},
+	{.name = "--from", .takes = "a file name"}};
 
 // Reads the options and the one SHEETS.
-static command parse(int argc, char *argv[])
+static command parse(cmdline &cl)
 {
 	command c = {nullptr, nullptr, nullptr, false};
-	bool more = true;  // options may follow until --
-	for (int i = 1; i < argc; i++) {
-		const char *a = argv[i];
-		bool value = std::strcmp(a, "-o") == 0 || std::strcmp(a, "--from") == 0;
-		if (!more || a[0] != '-' || a[1] == '\0') {
+	for (int k; (k = nextopt(cl)) != argsend;) {
+		if (k == operand) {
 			if (c.sheets != nullptr)
-				wrong("one SHEETS at a time: ", a);
-			c.sheets = a;
-		} else if (std::strcmp(a, "--") == 0) {
-			more = false;
-		} else if (std::strcmp(a, "--help") == 0) {
-			std::printf("%s%s", usage, help);
-			answered();
-		} else if (std::strcmp(a, "--version") == 0) {
-			std::printf("skorvel-enter " SKORVEL_VERSION "\n");
-			answered();
-		} else if (std::strcmp(a, "--type") == 0) {
+				misused(cl, "one SHEETS at a time: ", cl.argv[cl.i]);
+			c.sheets = cl.argv[cl.i];
+		} else if (k == otype) {
 			c.type = true;
-		} else if (value && i + 1 == argc) {
-			wrong("a file name must follow ", a);
-		} else if (value) {
-			const char *&slot = a[1] == 'o' ? c.out : c.from;
-			if (slot != nullptr)
-				wrong("given twice: ", a);
-			slot = argv[++i];
 		} else {
-			wrong("unknown option: ", a);
+			const char *&slot = k == oout ? c.out : c.from;
+			if (slot != nullptr)
+				misused(cl, "given twice: ", opts[k].name);
+			slot = cl.value;
 		}
 	}
 	if (c.from != nullptr && (c.sheets != nullptr || c.out != nullptr))
-		wrong("--from takes a SCOREFILE alone and writes to standard output", "");
+		misused(cl, "--from takes a SCOREFILE alone and writes to standard output", "");
 	if (c.from == nullptr && c.sheets == nullptr)
-		wrong("no SHEETS given", "");
+		misused(cl, "no SHEETS given", "");
 	if (c.type && (c.from != nullptr || std::strcmp(c.sheets, "-") == 0))
-		wrong("--type keeps the games in a SHEETS file, which standard input is not", "");
+		misused(cl, "--type keeps the games in a SHEETS file, which standard input is not", "");
 	if (c.out != nullptr && std::strcmp(c.out, "-") == 0) {
 		if (c.type)
-			wrong("--type shows its screen on standard output, so -o - cannot write the score file there", "");
+			misused(cl, "--type shows its screen on standard output, so -o - cannot write the score file there", "");
 		c.out = nullptr;  // -o - is standard output, as without -o
 	}
 	return c;
@@ -127,8 +100,9 @@ static int convert(const command &c)
 	complete(s);
 	putdiags(stderr, c.sheets);
 	if (nerror > 0) {
-		std::fprintf(stderr, "%s: %d error%s, %d warning%s: no score file is written\n", piped ? "-" : c.sheets,
-			nerror, nerror == 1 ? "" : "s", nwarn, nwarn == 1 ? "" : "s");
+		putesc(stderr, piped ? "-" : c.sheets);
+		std::fprintf(stderr, ": %d error%s, %d warning%s: no score file is written\n", nerror, nerror == 1 ? "" : "s",
+			nwarn, nwarn == 1 ? "" : "s");
 		return 1;
 	}
 	char why[4200];
@@ -142,15 +116,10 @@ static int convert(const command &c)
 
 int main(int argc, char *argv[])
 {
-	// Nothing is done with a standard stream closed: a file opened later
-	// would take its place and get what is meant for it.
-	int closed = stdnull();
-	if ((closed & 6) != 0) {
-		if ((closed & 4) == 0)
-			std::fprintf(stderr, "skorvel-enter: standard output: %s\n", std::strerror(EBADF));
+	if (!started("skorvel-enter"))
 		return 2;
-	}
-	command c = parse(argc, argv);
+	cmdline cl = {usage, help, SKORVEL_VERSION, opts, nopt, argc, argv};
+	command c = parse(cl);
 	if (c.type)
 		return typein(c.sheets, c.out);
 	return c.from != nullptr ? fromscores(c.from) : convert(c);

@@ -12,9 +12,3 @@ void putdiags(std::FILE *to, const char *file)
 		std::fprintf(to, ": %d more not shown\n", nlost);
 	}
 }
-
-int trouble(const char *file, const char *why)
-{
-	std::fprintf(stderr, "skorvel-enter: %s: %s\n", file, why);
-	return 2;
-}

@@ -1,5 +1,5 @@
-// What skorvel-enter says on standard error: the diagnostics of a sheets
-// file, and a file that cannot be read or written.
+// What skorvel-enter says on standard error of a sheets file: its
+// diagnostics.
 #pragma once
 
 #include <cstdio>
@@ -10,6 +10,3 @@
 // notes, and on a terminal with its line and a caret under its column;
 // then how many more there were, if any.
 void putdiags(std::FILE *to, const char *file);
-
-// Says that file cannot be read or written, and why. The exit status, 2.
-int trouble(const char *file, const char *why);

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "command.h"
 #include "console.h"
 #include "diags.h"
 #include "files.h"

@@ -4,6 +4,7 @@
 
 #include "bowlers.h"
 #include "league.h"
+#include "winners.h"
 
 bowler bowlers[maxbowler];
 int nbowler;
@@ -43,7 +44,9 @@ int addbowler(const char *nm)
 	return nbowler - 1;
 }
 
-int average(const bowler &b) { return b.games > 0 ? static_cast<int>(b.pins / b.games) : -1; }
+int averageof(long long pins, int games) { return games > 0 ? static_cast<int>(pins / games) : -1; }
+
+int average(const bowler &b) { return averageof(b.pins, b.games); }
 
 void charted(bowler &b)
 {
@@ -101,11 +104,8 @@ void rankbowlers()
 			ranked[k] = ranked[k - 1];
 		ranked[k] = i;
 	}
-	for (int k = 0; k < nbowler; k++) {
-		int b = ranked[k], up = k > 0 ? ranked[k - 1] : b;
-		bool tie = k > 0 && !above(up, b);
-		placed[b] = tie ? placed[up] : k + 1;
-		shared[b] = tie;
-		shared[up] = shared[up] || tie;
-	}
+	static bool tied[maxbowler];
+	for (int k = 0; k < nbowler; k++)
+		tied[k] = k > 0 && !above(ranked[k - 1], ranked[k]);
+	places(ranked, tied, nbowler, placed, shared);
 }

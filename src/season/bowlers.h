@@ -26,7 +26,8 @@ extern int nbowler;
 
 int findbowler(const char *nm);  // the bowler of this name, or -1
 int addbowler(const char *nm);   // a new bowler of this name, or -1 when the table is full
-int average(const bowler &b);    // the average, the fraction dropped; -1 without a game
+int averageof(long long pins, int games);  // pins over games, the fraction dropped; -1 without a game
+int average(const bowler &b);              // the bowler's average, averageof its pinfall and games
 void charted(bowler &b);         // the average after a night bowled, into the chart
 
 // A bowler's figures as the formats write them, in the order of the JSON,

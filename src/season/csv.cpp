@@ -3,8 +3,8 @@
 // spreadsheet would take for a formula is made to open as text.
 #include "bowlers.h"
 #include "csv.h"
-#include "fold.h"
 #include "formats.h"
+#include "wording.h"
 
 void csvplayers()
 {

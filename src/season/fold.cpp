@@ -1,60 +1,62 @@
-// One night into the season. The players are taken from the checker's
-// tables as skorvel reads them, each game's pins as skorvel scores it; a
-// game without a ball is a game not bowled and counts for nothing. Each
-// game's handicap comes from the average that the bowler enters the night
-// with, and the night's points are won among the bowlers of the file.
+// One night into the season. The players come as skorvel reads them, each
+// game's pins as skorvel scores it; a game without a ball is a game not
+// bowled and counts for nothing. Each game's handicap comes from the
+// average that the bowler enters the night with, and the night's points
+// are won among the bowlers of the file.
 #include <cstdarg>
 #include <cstring>
 
 #include "bowlers.h"
-#include "checker.h"
 #include "fmtcheck.h"
 #include "fold.h"
 #include "league.h"
 #include "names.h"
 #include "said.h"
+#include "text.h"
 
-high highs[4] = {{-1, 0, 0, {}}, {-1, 0, 0, {}}, {-1, 0, 0, {}}, {-1, 0, 0, {}}};
-const highname highnames[4] = {{"High game", "game", "games"}, {"High series", "series", "series"},
+high highs[nhighkind] = {{-1, 0, 0, {}}, {-1, 0, 0, {}}, {-1, 0, 0, {}}, {-1, 0, 0, {}}};
+const highname highnames[nhighkind] = {{"High game", "game", "games"}, {"High series", "series", "series"},
 	{"High game with handicap", "game", "games"}, {"High series with handicap", "series", "series"}};
 
 int nhigh() { return rules.handicap ? hhseries + 1 : hseries + 1; }
 int nnight;
 
-// One diagnostic of the night at the line of player p's name.
-static void saynight(const char *file, int p, bool error, const char *fmt, ...) FMTCHECK(4, 5);
-static void saynight(const char *file, int p, bool error, const char *fmt, ...)
+// One diagnostic of night n at the line of player p's name.
+static void saynight(const night &n, int p, bool error, const char *fmt, ...) FMTCHECK(4, 5);
+static void saynight(const night &n, int p, bool error, const char *fmt, ...)
 {
 	std::va_list ap;
 	va_start(ap, fmt);
-	vdiagnose(file, items[1 + p].line, 0, error, fmt, ap);
+	vdiagnose(n.file, n.read.line[p], 0, error, fmt, ap);
 	va_end(ap);
 }
 
 // The night's bowlers into n.who: a name twice in the file is an error, a
 // name new to the season and like a bowler's a warning.
-static bool bowlersof(const char *file, night &n, int &warned)
+static bool bowlersof(night &n, int &warned)
 {
-	for (int p = 0; p < num; p++)
+	const card &c = n.read;
+	for (int p = 0; p < c.n; p++)
 		for (int q = 0; q < p; q++)
-			if (std::strcmp(name[q], name[p]) == 0) {
-				saynight(file, p, true, "player %d has the same name as player %d, \"%s\": the season cannot tell "
-					"their games apart", p + 1, q + 1, who(p));
+			if (std::strcmp(c.name[q], c.name[p]) == 0) {
+				saynight(n, p, true, "player %d has the same name as player %d, \"%s\": the season cannot tell "
+					"their games apart", p + 1, q + 1, playername(c.name[p], p));
 				return false;
 			}
-	for (int p = 0; p < num; p++) {
-		int b = findbowler(name[p]);
+	for (int p = 0; p < c.n; p++) {
+		int b = findbowler(c.name[p]);
 		for (int o = 0; b < 0 && o < nbowler; o++)
-			if (lookalike(bowlers[o].name, name[p])) {
-				saynight(file, p, false, "player %d, \"%s\", is \"%s\" of an earlier night but for letter case, "
+			if (lookalike(bowlers[o].name, c.name[p])) {
+				saynight(n, p, false, "player %d, \"%s\", is \"%s\" of an earlier night but for letter case, "
 					"blanks at the ends or how an accent is stored: the same player? The season counts "
-					"them apart", p + 1, who(p), shown(bowlers[o].name, static_cast<int>(std::strlen(bowlers[o].name))));
+					"them apart", p + 1, playername(c.name[p], p),
+					shown(bowlers[o].name, static_cast<int>(std::strlen(bowlers[o].name))));
 				warned++;
 				break;
 			}
-		if (b < 0 && (b = addbowler(name[p])) < 0) {
-			saynight(file, p, true, "player %d, \"%s\", is one bowler more than the season's table holds (%d)",
-				p + 1, who(p), maxbowler);
+		if (b < 0 && (b = addbowler(c.name[p])) < 0) {
+			saynight(n, p, true, "player %d, \"%s\", is one bowler more than the season's table holds (%d)",
+				p + 1, playername(c.name[p], p), maxbowler);
 			return false;
 		}
 		n.who[p] = b;
@@ -62,35 +64,53 @@ static bool bowlersof(const char *file, night &n, int &warned)
 	return true;
 }
 
-// Each game's pins, -1 where no ball was thrown, and each player's
-// handicap: from the average of the games of earlier nights, or the rules
-// file's, or this night's own.
-static void gamesof(night &n)
+// Player p's average of this night's games alone, as a bowler's average is
+// reckoned; -1 for one who bowled none.
+static int ownaverage(const card &c, int p)
 {
-	for (int p = 0; p < num; p++) {
+	long long pins = 0;
+	int games = 0;
+	for (int m = 0; m < maxmat; m++)
+		if (c.bowled[p][m]) {
+			pins += c.games[p][m];
+			games++;
+		}
+	return averageof(pins, games);
+}
+
+// Each player's handicap under a handicap rule: from the average that the
+// bowler enters the night with (of the games of earlier nights, else the
+// rules file's), or with none, from this night's own; -1 for none.
+static void handicaps(night &n)
+{
+	for (int p = 0; p < n.read.n; p++) {
 		const bowler &b = bowlers[n.who[p]];
-		for (int m = 0; m < maxmat; m++)
-			n.games[p][m] = bowled(nballs[p][m]) ? st.games[m][p] : -1;
-		int own, avg = b.games > 0 ? average(b) : b.given >= 0 ? b.given : avgof(p, own) ? own : -1;
+		int avg = b.games > 0 ? average(b) : b.given >= 0 ? b.given : ownaverage(n.read, p);
 		n.hcp[p] = rules.handicap && avg >= 0 ? handicap(avg) : -1;
 	}
 }
 
-// A game's score for the points: its pins, with the handicap under a rule.
-static int forpoints(const night &n, int p, int m) { return n.games[p][m] + (n.hcp[p] > 0 ? n.hcp[p] : 0); }
+// A game's score for the points, -1 for a game not bowled: its pins, with
+// the handicap under a rule.
+static int forpoints(const night &n, int p, int m)
+{
+	if (!n.read.bowled[p][m])
+		return -1;
+	return n.read.games[p][m] + (n.hcp[p] > 0 ? n.hcp[p] : 0);
+}
 
 // Points worth tenths to the highest of vals (-1 for a player out of it),
 // shared equally on a tie; none where fewer than two are in it.
 static void award(night &n, const int *vals, int tenths)
 {
 	int in = 0, top = -1, tied = 0;
-	for (int p = 0; p < n.n; p++)
+	for (int p = 0; p < n.read.n; p++)
 		if (vals[p] >= 0) {
 			in++;
 			tied = vals[p] > top ? 1 : tied + (vals[p] == top);
 			top = vals[p] > top ? vals[p] : top;
 		}
-	for (int p = 0; in >= 2 && p < n.n; p++)
+	for (int p = 0; in >= 2 && p < n.read.n; p++)
 		if (vals[p] == top)
 			n.points[p] += tenths * (share / 10) / tied;
 }
@@ -100,13 +120,13 @@ static void award(night &n, const int *vals, int tenths)
 static void nightpoints(night &n)
 {
 	int series[maxply], vals[maxply];
-	for (int p = 0; p < n.n; p++) {
+	for (int p = 0; p < n.read.n; p++) {
 		n.points[p] = 0;
 		series[p] = -1;
 	}
 	for (int m = 0; m < maxmat; m++) {
-		for (int p = 0; p < n.n; p++) {
-			vals[p] = n.games[p][m] >= 0 ? forpoints(n, p, m) : -1;
+		for (int p = 0; p < n.read.n; p++) {
+			vals[p] = forpoints(n, p, m);
 			if (vals[p] >= 0)
 				series[p] = (series[p] < 0 ? 0 : series[p]) + vals[p];
 		}
@@ -134,13 +154,13 @@ static void reached(highkind k, int v, int b, const char *file)
 // The night into each bowler's record and the season's highs.
 static void intoseason(const night &n)
 {
-	for (int p = 0; p < n.n; p++) {
+	for (int p = 0; p < n.read.n; p++) {
 		bowler &b = bowlers[n.who[p]];
 		int hcp = n.hcp[p] > 0 ? n.hcp[p] : 0, count = 0, series = 0;
 		for (int m = 0; m < maxmat; m++) {
-			int g = n.games[p][m];
-			if (g < 0)
+			if (!n.read.bowled[p][m])
 				continue;
+			int g = n.read.games[p][m];
 			count++;
 			series += g;
 			b.pins += g;
@@ -167,28 +187,38 @@ static void intoseason(const night &n)
 	}
 }
 
-bool fold(const char *file, night &n, int &warned)
+bool fold(const char *file, const card &c, night &n, int &warned)
 {
 	n.file = file;
-	n.n = num;
-	if (!bowlersof(file, n, warned))
+	n.read = c;
+	if (!bowlersof(n, warned))
 		return false;
-	gamesof(n);
+	handicaps(n);
 	nightpoints(n);
 	intoseason(n);
 	nnight++;
 	return true;
 }
 
-const char *pointstext(long long p)
+int unbowled()
 {
-	static char buf[8][32];
-	static int turn;
-	char *s = buf[turn++ % 8];
-	if (p % share == 0)
-		std::snprintf(s, sizeof buf[0], "%lld", p / share);
-	else  // to the nearest hundredth, a half upward
-		std::snprintf(s, sizeof buf[0], "%lld.%02lld", (p * 100 + share / 2) / share / 100,
-			(p * 100 + share / 2) / share % 100);
-	return s;
+	int n = 0;
+	for (int a = 0; a < navg; a++) {
+		if (findbowler(avgs[a].name) >= 0)
+			continue;
+		const char *nm = shown(avgs[a].name, static_cast<int>(std::strlen(avgs[a].name)));
+		int like = -1;
+		for (int b = 0; b < nbowler && like < 0; b++)
+			if (lookalike(bowlers[b].name, avgs[a].name))
+				like = b;
+		if (like >= 0)
+			diagnose(rulespath, avgs[a].line, avgs[a].col, false,
+				"\"%s\" bowls in none of the nights; \"%s\" does: the same player?", nm,
+				shown(bowlers[like].name, static_cast<int>(std::strlen(bowlers[like].name))));
+		else
+			diagnose(rulespath, avgs[a].line, avgs[a].col, false, "\"%s\" bowls in none of the nights: a name misspelt?",
+				nm);
+		n++;
+	}
+	return n;
 }

@@ -1,32 +1,33 @@
-// One night folded into the season: the players of a score file that the
-// checker passed, their games as skorvel scores them, the handicap and the
-// points of the night, into the table of bowlers and the season's highs.
-// The night is then forgotten but for what a format writes of it.
+// One night folded into the season: the players of a night read (a card,
+// whatever it was read from), their games, the handicap and the points of
+// the night, into the table of bowlers and the season's highs. The night
+// is then forgotten but for what a format writes of it.
 #pragma once
 
+#include "card.h"
 #include "folders.h"
 #include "tables.h"
 
-// A night as the formats write it.
+// A night as the formats write it: the card read, and what the season
+// makes of it.
 struct night {
 	const char *file;
-	int n;                      // players
-	int who[maxply];            // each one's bowler
-	int games[maxply][maxmat];  // the pins of each game, -1 for a game not bowled
-	int hcp[maxply];            // the handicap of each game, -1 for none
-	long long points[maxply];   // the points won, in 120ths
+	card read;                 // the players, their games, and whether each was bowled
+	int who[maxply];           // each one's bowler
+	int hcp[maxply];           // the handicap of each game, -1 for none
+	long long points[maxply];  // the points won, in 120ths
 };
 
 // The season's high game and high series, scratch and with the handicap:
 // the first bowler to reach it, the night, and how many more games or
 // series reached it later.
-enum highkind { hgame, hseries, hhgame, hhseries };
+enum highkind { hgame, hseries, hhgame, hhseries, nhighkind };
 struct high {
 	int value;  // -1 while there is none
 	int who, more;
 	char file[pathmax];
 };
-extern high highs[4];
+extern high highs[nhighkind];
 // Each high as the formats name it ("High game"), with the word for one
 // more of its kind and for several ("game", "games"); and the highs that
 // the season has: the scratch ones, and those with the handicap under a
@@ -34,16 +35,17 @@ extern high highs[4];
 struct highname {
 	const char *label, *one, *many;
 };
-extern const highname highnames[4];
+extern const highname highnames[nhighkind];
 int nhigh();
 extern int nnight;  // the nights folded
 
-// Folds the night that the checker's tables hold, read from file, into the
-// season and into n. Its own errors (a name twice in it, a bowler more
-// than the table holds) and warnings (a name like another's) on standard
-// error; warned counts the warnings. False when it has an error.
-bool fold(const char *file, night &n, int &warned);
+// Folds the night c, read from file, into the season and into n. Its own
+// errors (a name twice in it, a bowler more than the table holds) and
+// warnings (a name like another's) on standard error, at the line of the
+// name; warned counts the warnings. False when it has an error.
+bool fold(const char *file, const card &c, night &n, int &warned);
 
-// Points in 120ths as written: whole, or with two decimals. In one of 8
-// buffers used in turn.
-const char *pointstext(long long p);
+// Once every night is folded: warns of each average of the rules file for
+// a name that bowls in none of them, naming a bowler whose name is like
+// it; the number of warnings.
+int unbowled();

@@ -12,6 +12,7 @@
 #include "html.h"
 #include "league.h"
 #include "text.h"
+#include "wording.h"
 
 static const char seasonstyle[] =
 	".season{width:100%;max-width:60rem}"
@@ -64,12 +65,10 @@ static const column stcolumns[] = {
 // The summary under the title: the nights, the bowlers, and the rules.
 static void htmlrules()
 {
-	std::printf("<p>%d score file%s, %d bowler%s. Points: %s for each match won, %s for the night&#39;s best series, "
-		"shared on a tie.", nnight, nnight == 1 ? "" : "s", nbowler, nbowler == 1 ? "" : "s",
-		pointstext(rules.match * (share / 10)), pointstext(rules.night * (share / 10)));
-	if (rules.handicap)
-		std::printf(" Handicap: %d%% of %d less the average the bowler enters the night with.", rules.percent,
-			rules.base);
+	char line[512];
+	sumup(line, sizeof line);
+	std::printf("<p>");
+	puthtml(stdout, line);
 	std::printf("</p>\n");
 }
 
@@ -204,26 +203,27 @@ void htmlseason(const char *title)
 		if (bowlers[ranked[k]].games > 0)
 			htmlchart(bowlers[ranked[k]]);
 	std::printf("</div>\n</section>\n<section aria-labelledby=\"nights\">\n<h2 id=\"nights\">Nights</h2>\n"
-		    "<table class=\"nights\" aria-labelledby=\"nights\">\n<thead><tr><th class=\"who\" scope=\"col\">Bowler</th>"
-		    "<th scope=\"col\">Game 1</th><th scope=\"col\">Game 2</th><th scope=\"col\">Game 3</th>%s"
-		    "<th scope=\"col\">Points</th></tr></thead>\n",
-		rules.handicap ? "<th scope=\"col\">Handi&shy;cap</th>" : "");
+		    "<table class=\"nights\" aria-labelledby=\"nights\">\n<thead><tr><th class=\"who\" scope=\"col\">Bowler</th>");
+	for (int m = 0; m < maxmat; m++)
+		std::printf("<th scope=\"col\">Game %d</th>", m + 1);
+	std::printf("%s<th scope=\"col\">Points</th></tr></thead>\n", rules.handicap ? "<th scope=\"col\">Handi&shy;cap</th>" : "");
 }
 
 void htmlnight(std::FILE *to, const night &n)
 {
-	std::fprintf(to, "<tbody><tr><th class=\"night\" colspan=\"%d\" scope=\"colgroup\">", rules.handicap ? 6 : 5);
+	int columns = 1 + maxmat + rules.handicap + 1;  // the bowler, the games, the handicap, the points
+	std::fprintf(to, "<tbody><tr><th class=\"night\" colspan=\"%d\" scope=\"colgroup\">", columns);
 	puthtml(to, leafname(n.file));
 	std::fprintf(to, "</th></tr>\n");
-	for (int p = 0; p < n.n; p++) {
+	for (int p = 0; p < n.read.n; p++) {
 		std::fprintf(to, "<tr><th class=\"who\" scope=\"row\">");
 		puthtml(to, bowlers[n.who[p]].name);
 		std::fprintf(to, "</th>");
 		for (int m = 0; m < maxmat; m++)
-			if (n.games[p][m] < 0)
+			if (!n.read.bowled[p][m])
 				std::fprintf(to, "<td>&ndash;<span class=\"sr\"> not bowled</span></td>");
 			else
-				std::fprintf(to, "<td>%d</td>", n.games[p][m]);
+				std::fprintf(to, "<td>%d</td>", n.read.games[p][m]);
 		if (rules.handicap && n.hcp[p] < 0)
 			std::fprintf(to, "<td>&ndash;</td>");
 		else if (rules.handicap)

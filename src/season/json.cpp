@@ -6,6 +6,7 @@
 #include "bowlers.h"
 #include "formats.h"
 #include "json.h"
+#include "wording.h"
 
 // A name as a JSON string.
 static void jsonname(std::FILE *to, const char *nm) { jsonstr(to, nm, static_cast<int>(std::strlen(nm))); }
@@ -24,13 +25,13 @@ void jsonnight(std::FILE *to, const night &n)
 	std::fputs("{\"kind\":\"night\",\"file\":", to);
 	jsonname(to, n.file);
 	std::fputs(",\"players\":[", to);
-	for (int p = 0; p < n.n; p++) {
+	for (int p = 0; p < n.read.n; p++) {
 		std::fputs(p ? ",{\"name\":" : "{\"name\":", to);
 		jsonname(to, bowlers[n.who[p]].name);
 		std::fputs(",\"games\":[", to);
 		for (int m = 0; m < maxmat; m++) {
 			std::fputs(m ? "," : "", to);
-			figure(to, n.games[p][m]);
+			figure(to, n.read.bowled[p][m] ? n.read.games[p][m] : -1);
 		}
 		std::fputs("],\"handicap\":", to);
 		figure(to, n.hcp[p]);

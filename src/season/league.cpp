@@ -3,37 +3,30 @@
 // quotes, "" standing for a quote inside, as the sheets file writes a
 // name. Every line is read to its end, or to rulesmax bytes, where the
 // reading ends, so any file costs bounded memory; every mistake is said,
-// and none of it is used.
+// and a file with one sets nothing.
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
 
-#include "bowlers.h"
-#include "checker.h"
+#include "command.h"
+#include "console.h"
 #include "fmtcheck.h"
 #include "league.h"
 #include "linein.h"
-#include "names.h"
+#include "lines.h"
 #include "quotes.h"
 #include "said.h"
+#include "text.h"
 
 league rules = {10, 10, false, 0, 0};
+entering avgs[maxgiven];
+int navg;
+const char *rulespath;
 
 inline constexpr int rulesmax = 512;  // bytes of a line
 inline constexpr int wordmax = 64;    // bytes kept of a value
 
-// The average lines read: a name, its average, where it stands, and
-// whether a night holds the name.
-struct entering {
-	char name[namlen];
-	int avg, line, col;
-	bool used;
-};
-static entering avgs[maxgiven];
-static int navg;
-
-// The file being read: its name, the line and its length, the errors.
-static const char *rulesfile;
+// The line being read and its length, its number, and the errors so far.
 static char ruletext[rulesmax + 1];  // and its end
 static int rulelen, ruleno, errors;
 
@@ -43,7 +36,7 @@ static void misrule(int col, const char *fmt, ...)
 {
 	std::va_list ap;
 	va_start(ap, fmt);
-	vdiagnose(rulesfile, ruleno, col, true, fmt, ap);
+	vdiagnose(rulespath, ruleno, col, true, fmt, ap);
 	va_end(ap);
 	errors++;
 }
@@ -52,13 +45,13 @@ static void misrule(int col, const char *fmt, ...)
 // unquoted, and whether it was in quotes.
 struct value {
 	int col;
-	char ruletext[wordmax];
+	char text[wordmax];
 	int size;  // its bytes, more than text keeps of a long one
 	bool quoted;
 };
 
-// Reads the value at text[k] on, past the blanks before it, into v, and
-// moves k past it. 1 for a value, 0 at the line's end or at a comment; -1
+// Reads the value at byte k of the line on, past the blanks before it,
+// into v, and moves k past it. 1 for a value, 0 at the line's end or at a comment; -1
 // for a quote left open or text right after its closing quote, an error
 // said.
 static int word(int &k, value &v)
@@ -73,11 +66,11 @@ static int word(int &k, value &v)
 		int o = 0;
 		for (v.size = 0; k < rulelen && ruletext[k] != ' ' && ruletext[k] != '\t' && ruletext[k] != '#'; k++, v.size++)
 			if (o < wordmax - 1)
-				v.ruletext[o++] = ruletext[k];
-		v.ruletext[o] = '\0';
+				v.text[o++] = ruletext[k];
+		v.text[o] = '\0';
 		return 1;
 	}
-	int end = unquote(ruletext, rulelen, k, v.ruletext, wordmax, v.size);
+	int end = unquote(ruletext, rulelen, k, v.text, wordmax, v.size);
 	if (end < 0) {
 		misrule(v.col, "the quoted text has no closing quote");
 		return -1;
@@ -95,11 +88,11 @@ static int word(int &k, value &v)
 static int whole(const value &v, int most, const char *what)
 {
 	int n = 0, k = 0;
-	for (; v.ruletext[k] >= '0' && v.ruletext[k] <= '9' && n <= most; k++)
-		n = 10 * n + (v.ruletext[k] - '0');
-	if (k > 0 && v.ruletext[k] == '\0' && n <= most && !v.quoted && v.size < wordmax)
+	for (; v.text[k] >= '0' && v.text[k] <= '9' && n <= most; k++)
+		n = 10 * n + (v.text[k] - '0');
+	if (k > 0 && v.text[k] == '\0' && n <= most && !v.quoted && v.size < wordmax)
 		return n;
-	misrule(v.col, "\"%s\" is no %s: write a whole number from 0 to %d", shown(v.ruletext, static_cast<int>(std::strlen(v.ruletext))),
+	misrule(v.col, "\"%s\" is no %s: write a whole number from 0 to %d", shown(v.text, static_cast<int>(std::strlen(v.text))),
 		what, most);
 	return -1;
 }
@@ -108,19 +101,20 @@ static int whole(const value &v, int most, const char *what)
 // -1, with the error said, when it is none.
 static int tenths(const value &v)
 {
+	const int digits = 4;  // of the whole points: at most 9999.9
 	int n = 0, k = 0;
-	for (; v.ruletext[k] >= '0' && v.ruletext[k] <= '9' && k < 4; k++)
-		n = 10 * n + (v.ruletext[k] - '0');
+	for (; v.text[k] >= '0' && v.text[k] <= '9' && k < digits; k++)
+		n = 10 * n + (v.text[k] - '0');
 	bool fine = k > 0 && !v.quoted && v.size < wordmax;
 	n *= 10;
-	if (fine && v.ruletext[k] == '.' && v.ruletext[k + 1] >= '0' && v.ruletext[k + 1] <= '9') {
-		n += v.ruletext[k + 1] - '0';
+	if (fine && v.text[k] == '.' && v.text[k + 1] >= '0' && v.text[k + 1] <= '9') {
+		n += v.text[k + 1] - '0';
 		k += 2;
 	}
-	if (fine && v.ruletext[k] == '\0')
+	if (fine && v.text[k] == '\0')
 		return n;
 	misrule(v.col, "\"%s\" is no number of points: write 0 or more, with at most one decimal, such as 2 or 0.5 "
-		"(at most 9999.9)", shown(v.ruletext, static_cast<int>(std::strlen(v.ruletext))));
+		"(at most 9999.9)", shown(v.text, static_cast<int>(std::strlen(v.text))));
 	return -1;
 }
 
@@ -161,15 +155,15 @@ static void setting(keyname k, int at, int &i)
 		rules.handicap = true;
 	} else {
 		// A name as skorvel reads it.
-		int bytes = static_cast<int>(std::strlen(v[0].ruletext));
+		int bytes = static_cast<int>(std::strlen(v[0].text));
 		int avg = whole(v[1], 300, "average");
-		const char *nm = shown(v[0].ruletext, bytes);
+		const char *nm = shown(v[0].text, bytes);
 		if (v[0].size > namlim - 2) {
 			misrule(v[0].col, "\"%s\" is no name of a bowler: skorvel reads at most %d bytes of a name", nm, namlim - 2);
 			return;
 		}
 		for (int a = 0; a < navg; a++)
-			if (std::strcmp(avgs[a].name, v[0].ruletext) == 0) {
+			if (std::strcmp(avgs[a].name, v[0].text) == 0) {
 				misrule(at, "an average for \"%s\" is given twice: the first is on line %d", nm, avgs[a].line);
 				return;
 			}
@@ -178,8 +172,8 @@ static void setting(keyname k, int at, int &i)
 			return;
 		}
 		entering &a = avgs[navg++];
-		a = {{}, avg, ruleno, v[0].col, false};
-		std::memcpy(a.name, v[0].ruletext, static_cast<std::size_t>(bytes) + 1);
+		a = {{}, avg, ruleno, v[0].col};
+		std::memcpy(a.name, v[0].text, static_cast<std::size_t>(bytes) + 1);
 	}
 	if (k != kaverage)
 		had[k] = ruleno;
@@ -193,11 +187,11 @@ static void ruleline()
 	if (word(i, key) <= 0)
 		return;
 	int k = 0;
-	while (k < nkey && (key.quoted || std::strcmp(key.ruletext, keys[k]) != 0))
+	while (k < nkey && (key.quoted || std::strcmp(key.text, keys[k]) != 0))
 		k++;
 	if (k == nkey) {
 		misrule(key.col, "\"%s\" is no key: the keys are points-match, points-night, handicap and average",
-			shown(key.ruletext, static_cast<int>(std::strlen(key.ruletext))));
+			shown(key.text, static_cast<int>(std::strlen(key.text))));
 		return;
 	}
 	setting(static_cast<keyname>(k), key.col, i);
@@ -226,7 +220,7 @@ int readrules(const char *file)
 	rules = {10, 10, false, 0, 0};
 	navg = ruleno = errors = 0;
 	std::memset(had, 0, sizeof had);
-	rulesfile = file;
+	rulespath = file;
 	textin in;
 	if (!txtopen(in, file)) {
 		trouble(file, std::strerror(errno));
@@ -261,34 +255,9 @@ int readrules(const char *file)
 int given(const char *nm)
 {
 	for (int a = 0; a < navg; a++)
-		if (std::strcmp(avgs[a].name, nm) == 0) {
-			avgs[a].used = true;
+		if (std::strcmp(avgs[a].name, nm) == 0)
 			return avgs[a].avg;
-		}
 	return -1;
-}
-
-int unused()
-{
-	int n = 0;
-	for (int a = 0; a < navg; a++) {
-		if (avgs[a].used)
-			continue;
-		const char *nm = shown(avgs[a].name, static_cast<int>(std::strlen(avgs[a].name)));
-		int like = -1;
-		for (int b = 0; b < nbowler && like < 0; b++)
-			if (lookalike(bowlers[b].name, avgs[a].name))
-				like = b;
-		if (like >= 0)
-			diagnose(rulesfile, avgs[a].line, avgs[a].col, false,
-				"\"%s\" bowls in none of the nights; \"%s\" does: the same player?", nm,
-				shown(bowlers[like].name, static_cast<int>(std::strlen(bowlers[like].name))));
-		else
-			diagnose(rulesfile, avgs[a].line, avgs[a].col, false, "\"%s\" bowls in none of the nights: a name misspelt?",
-				nm);
-		n++;
-	}
-	return n;
 }
 
 int handicap(int avg) { return avg < rules.base ? (rules.base - avg) * rules.percent / 100 : 0; }

@@ -14,7 +14,16 @@ struct league {
 };
 extern league rules;
 
+// The average lines of the rules file, in its order: a bowler's name, the
+// average the bowler enters the season with, and where the name stands.
 inline constexpr int maxgiven = 1024;  // average lines the rules file may hold
+struct entering {
+	char name[namlen];
+	int avg, line, col;
+};
+extern entering avgs[maxgiven];
+extern int navg;
+extern const char *rulespath;  // the rules file as named, for a diagnostic at one of its lines
 
 // Reads the rules file; its errors on standard error, each with its line
 // and column. 0 when it has none, 1 when it has errors, 2 when it cannot
@@ -22,12 +31,8 @@ inline constexpr int maxgiven = 1024;  // average lines the rules file may hold
 int readrules(const char *file);
 
 // The entering average that the rules file gives the bowler of this name,
-// or -1; the line that gives it is then used.
+// or -1.
 int given(const char *nm);
-
-// Warns of every average line for a name that none of the nights holds;
-// the number of warnings.
-int unused();
 
 // A game's handicap for a bowler of average avg, under the handicap rule:
 // (base - avg) x percent / 100, the fraction dropped, never below 0.

@@ -1,15 +1,12 @@
 // The nights of the command line in their order: a file as it is named, a
 // folder as its .txt files by the byte order of their names, and on
 // Windows a pattern as the files it matches, in the same order. A folder
-// is read a part at a time, so that one of any size costs the memory of
-// one part.
+// is read a part at a time (listing.h), so that one of any size costs the
+// memory of one part.
 #pragma once
 
-// Checks the n NIGHT arguments at args before any is read: a file named
-// twice by any path (itself, a link to it, in a folder named, or matched by
-// a pattern) and a sheets file are said on standard error, and the status
-// is then 2; else 0.
-int named(int n, char **args);
+// The n NIGHT arguments at args, which nextnight reads.
+void nightargs(int n, char **args);
 
 // The path of the next night, nullptr after the last. A folder that cannot
 // be read, and a folder's entry that is no file (a FIFO, a link that leads

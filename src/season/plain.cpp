@@ -5,9 +5,10 @@
 #include <cstring>
 
 #include "bowlers.h"
-#include "checker.h"
 #include "league.h"
 #include "plain.h"
+#include "text.h"
+#include "wording.h"
 
 // The columns of the standings after the place and the name, each with a
 // heading of two lines.
@@ -116,14 +117,9 @@ void textseason(const char *title)
 	for (int k = 0; k < tw && k < maxcol; k++)
 		std::putchar('=');
 	char line[512];
-	int n = std::snprintf(line, sizeof line, "\n\n%d score file%s, %d bowler%s. Points: %s for each match won, %s for the "
-		"night's best series, shared on a tie.", nnight, nnight == 1 ? "" : "s", nbowler, nbowler == 1 ? "" : "s",
-		pointstext(rules.match * (share / 10)), pointstext(rules.night * (share / 10)));
-	if (rules.handicap)
-		std::snprintf(line + n, sizeof line - static_cast<std::size_t>(n),
-			" Handicap: %d%% of %d less the average the bowler enters the night with.", rules.percent, rules.base);
+	sumup(line, sizeof line);
 	std::printf("\n\n");
-	putwrapped(stdout, line + 2, 0);
+	putwrapped(stdout, line, 0);
 	std::printf("\n");
 	textstandings();
 	std::printf("\nHighs\n");
@@ -136,12 +132,14 @@ void textnight(std::FILE *to, const night &n)
 {
 	char line[2 * pathmax];
 	int at = std::snprintf(line, sizeof line, "%s:", n.file);
-	for (int p = 0; p < n.n && at > 0 && at < static_cast<int>(sizeof line); p++) {
-		bool bowled = n.games[p][0] >= 0 || n.games[p][1] >= 0 || n.games[p][2] >= 0;
+	for (int p = 0; p < n.read.n && at > 0 && at < static_cast<int>(sizeof line); p++) {
+		bool any = false;
+		for (int m = 0; m < maxmat; m++)
+			any = any || n.read.bowled[p][m];
 		at += std::snprintf(line + at, sizeof line - static_cast<std::size_t>(at), "%s %s %s", p ? "," : "",
-			bowlers[n.who[p]].name, bowled ? pointstext(n.points[p]) : "(no game)");
+			bowlers[n.who[p]].name, any ? pointstext(n.points[p]) : "(no game)");
 	}
-	if (n.n == 0)
+	if (n.read.n == 0)
 		std::snprintf(line + at, sizeof line - static_cast<std::size_t>(at), " no bowlers");
 	putwrapped(to, line, 4);
 }

@@ -1,9 +1,10 @@
-// The season's own messages.
+// The season's own diagnostics.
 #include <cstdarg>
 #include <cstdio>
 
-#include "checker.h"
+#include "diags.h"
 #include "said.h"
+#include "text.h"
 
 void vdiagnose(const char *file, int line, int col, bool error, const char *fmt, std::va_list ap)
 {
@@ -18,13 +19,4 @@ void diagnose(const char *file, int line, int col, bool error, const char *fmt, 
 	va_start(ap, fmt);
 	vdiagnose(file, line, col, error, fmt, ap);
 	va_end(ap);
-}
-
-void trouble(const char *what, const char *why, const char *more)
-{
-	std::fprintf(stderr, "skorvel-season: ");
-	putesc(stderr, what);
-	std::fprintf(stderr, ": %s", why);
-	putesc(stderr, more);
-	std::fprintf(stderr, "\n");
 }

@@ -7,12 +7,12 @@
 // scratch file while the nights are read, and follows or precedes the
 // standings at the end.
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
-#include "args.h"
 #include "bowlers.h"
+#include "card.h"
 #include "checker.h"
+#include "command.h"
 #include "console.h"
 #include "csv.h"
 #include "fold.h"
@@ -22,7 +22,7 @@
 #include "league.h"
 #include "nights.h"
 #include "plain.h"
-#include "said.h"
+#include "twice.h"
 
 static const char usage[] =
 	"usage: skorvel-season [--text | --csv | --json | --html] [--title TEXT] [--rules FILE] [--strict] NIGHT...\n";
@@ -54,98 +54,70 @@ static const char help[] =
 enum outfmt { otext, ocsv, ojson, ohtml };
 struct command {
 	outfmt fmt;
-	bool chosen;        // a format was given
 	bool strict;
 	const char *title;  // or nullptr
 	const char *rules;  // the rules file, or nullptr
 	int nights;         // the NIGHT arguments, moved to argv[1] on
 };
 
-// Ends the run on a wrong command line.
-[[noreturn]] static void misused(const char *what, const char *arg)
-{
-	std::fprintf(stderr, "skorvel-season: %s%s\n%s", what, arg, usage);
-	std::exit(2);
-}
-
-// The value of option opt at argv[i], given as opt=VALUE or as the next
-// argument; nullptr when argv[i] is not opt.
-static const char *optvalue(int argc, char *argv[], int &i, const char *opt)
-{
-	std::size_t n = std::strlen(opt);
-	const char *a = argv[i];
-	if (std::strncmp(a, opt, n) != 0 || (a[n] != '=' && a[n] != '\0'))
-		return nullptr;
-	if (a[n] == '=')
-		return a + n + 1;
-	if (++i == argc)
-		misused("a value must follow ", opt);
-	return argv[i];
-}
+// The options: the formats first, each at the index of its outfmt.
+enum { ostrict = ohtml + 1, otitle, orules, nopt };
+static const option opts[nopt] = {{.name = "--text", .format = true}, {.name = "--csv", .format = true},
+	{.name = "--json", .format = true}, {.name = "--html", .format = true}, {.name = "--strict"},
+	{.name = "--title", .takes = "a value", .joined = true, .text = true},
+	{.name = "--rules", .takes = "a value", .joined = true}};
 
 // Reads the options; the NIGHTs are moved to argv[1] on, in their order.
-static command parse(int argc, char *argv[])
+static command parse(cmdline &c)
 {
-	static const char *const formats[] = {"--text", "--csv", "--json", "--html"};
-	command o = {otext, false, false, nullptr, nullptr, 0};
-	bool more = true;  // options may follow until --
-	for (int i = 1; i < argc; i++) {
-		char *a = argv[i];
-		const char *v;
-		int f = 0;
-		while (f < 4 && std::strcmp(a, formats[f]) != 0)
-			f++;
-		if (!more || a[0] != '-' || a[1] == '\0') {
-			argv[++o.nights] = a;
-		} else if (std::strcmp(a, "--") == 0) {
-			more = false;
-		} else if (std::strcmp(a, "--strict") == 0) {
+	command o = {otext, false, nullptr, nullptr, 0};
+	for (int k; (k = nextopt(c)) != argsend;) {
+		if (k == operand) {
+			c.argv[++o.nights] = c.argv[c.i];
+		} else if (k == ostrict) {
 			o.strict = true;
-		} else if (f < 4) {
-			if (o.chosen && o.fmt != f)
-				misused("one output format at a time: ", a);
-			o.fmt = static_cast<outfmt>(f);
-			o.chosen = true;
-		} else if ((v = optvalue(argc, argv, i, "--title")) != nullptr) {
-			o.title = argtext(i, argv[i]) + (v - argv[i]);  // the option's name is the same in any code
-		} else if ((v = optvalue(argc, argv, i, "--rules")) != nullptr) {
+		} else if (k == otitle) {
+			o.title = c.value;
+		} else if (k == orules) {
 			if (o.rules != nullptr)
-				misused("one rules file at a time: ", v);
-			o.rules = v;
-		} else if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "--version") == 0) {
-			if (a[2] == 'h')
-				std::printf("%s%s", usage, help);
-			else
-				std::printf("skorvel-season " SKORVEL_VERSION "\n");
-			std::exit(0);
+				misused(c, "one rules file at a time: ", c.value);
+			o.rules = c.value;
 		} else {
-			misused("unknown option: ", a);
+			o.fmt = static_cast<outfmt>(k);
 		}
 	}
 	if (o.nights == 0)
-		misused("no NIGHT given", "");
+		misused(c, "no NIGHT given", "");
 	if (o.title && o.fmt != otext && o.fmt != ohtml)
-		misused("--title is the heading of --text or --html", "");
+		misused(c, "--title is the heading of --text or --html", "");
 	if (o.title && o.title[0] == '\0')
 		o.title = nullptr;
 	return o;
 }
 
-// The number of warnings of the night just checked that --strict forgives:
-// the ties, whose points the season shares, and the games without a ball,
-// which are games not bowled.
-static int forgiven()
+// Reads the night of file into c as skorvel-check checks it, its
+// diagnostics on standard error (with carets, on a terminal): 1 when it is
+// read, 0 when it has an error, -1 when it cannot be read (errno says why).
+static int readnight(const char *file, bool carets, card &c)
 {
-	int n = 0;
-	for (int i = 0; i < ndiag; i++)
-		n += !nth(i).error && nth(i).p < 0 && nth(i).m >= 0;
-	for (int p = 0; fate == oreport && p < num; p++)
-		for (int m = 0; m < maxmat; m++) {
-			int thrown = 0;
-			for (int f = 0; f < maxfrm; f++)
-				thrown += nballs[p][m][f];
-			n += thrown == 0;
-		}
+	if (!check(file))
+		return -1;
+	printdiags(stderr, carets);
+	if (nerror > 0)
+		return 0;
+	checkedcard(c);
+	return 1;
+}
+
+// The number of warnings of night c that --strict forgives: the ties,
+// whose points the season shares, and the games without a ball, which are
+// games not bowled.
+static int forgiven(const card &c)
+{
+	int n = c.ties;
+	for (int p = 0; p < c.n; p++)
+		for (int m = 0; m < maxmat; m++)
+			n += !c.bowled[p][m];
 	return n;
 }
 
@@ -193,16 +165,14 @@ int main(int argc, char *argv[])
 {
 	// Nothing is done with a standard stream closed: the scratch file would
 	// take its place and get the standings.
-	int closed = stdnull();
-	if ((closed & 6) != 0) {
-		if ((closed & 4) == 0)
-			std::fprintf(stderr, "skorvel-season: standard output: %s\n", std::strerror(EBADF));
+	if (!started("skorvel-season"))
 		return 2;
-	}
-	command o = parse(argc, argv);
+	cmdline c = {usage, help, SKORVEL_VERSION, opts, nopt, argc, argv};
+	command o = parse(c);
 	int r = o.rules != nullptr ? readrules(o.rules) : 0;
-	if (named(o.nights, argv + 1) != 0)
+	if (vetnights(o.nights, argv + 1) != 0)
 		return 2;
+	nightargs(o.nights, argv + 1);
 	if (r != 0)
 		return unchecked(r);
 	std::FILE *sp = nullptr;
@@ -213,18 +183,19 @@ int main(int argc, char *argv[])
 	bool carets = istty(stderr);
 	int cannot = 0, bad = 0, warned = 0;
 	while (const char *file = nextnight()) {
-		if (!check(file)) {
+		card in;
+		int got = readnight(file, carets, in);
+		if (got < 0) {
 			trouble(file, std::strerror(errno));
 			cannot++;
 			continue;
 		}
-		printdiags(stderr, carets);
 		night n;
-		if (nerror > 0 || !fold(file, n, warned)) {
+		if (got == 0 || !fold(file, in, n, warned)) {
 			bad++;
 			continue;
 		}
-		warned += nwarn - forgiven();
+		warned += nwarn - forgiven(in);
 		if (o.fmt == otext)
 			textnight(sp, n);
 		else if (o.fmt == ojson)
@@ -233,7 +204,7 @@ int main(int argc, char *argv[])
 			htmlnight(sp, n);
 	}
 	cannot += unread;
-	warned += unused();
+	warned += unbowled();
 	int strict = o.strict ? warned : 0;
 	if (sp != nullptr && (std::fflush(sp) != 0 || std::ferror(sp))) {
 		std::fprintf(stderr, "skorvel-season: a scratch file: %s\n", std::strerror(errno));
