@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "files.h"
+#include "leftover.h"
 
 pathkind kindof(const char *path)
 {
@@ -133,16 +134,6 @@ static void inherit(int fd)
 	(void)fchmod(fd, old.st_mode & (07777 & ~static_cast<mode_t>(S_ISUID | S_ISGID)));
 }
 
-// The digest of the name of the file being replaced in its folder, that
-// the new file's name holds: 32-bit FNV-1a.
-static std::uint32_t namesum(const char *s)
-{
-	std::uint32_t h = 2166136261u;
-	for (; *s != '\0'; s++)
-		h = (h ^ static_cast<unsigned char>(*s)) * 16777619u;
-	return h;
-}
-
 std::FILE *replacing(const char *path)
 {
 	if (!follow(path) || !openfolder())
@@ -152,8 +143,7 @@ std::FILE *replacing(const char *path)
 	// other run uses, that says whose it is, and that fits wherever the
 	// old name does.
 	for (int k = 0; k < 100; k++) {
-		std::snprintf(tmp, sizeof tmp, ".skorvel-%08x-%ld-%d", static_cast<unsigned>(namesum(base)),
-			static_cast<long>(getpid()), k);
+		newname(tmp, sizeof tmp, base, static_cast<unsigned long>(getpid()), k);
 		pending = 1;
 		int fd = openat(folder, tmp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 		if (fd >= 0) {
@@ -246,31 +236,12 @@ bool replaced(std::FILE *f, bool ok)
 	return ok;
 }
 
-// The process id in a new file's name s, which begins after the digest:
-// "PID-N", each a number of digits without a leading 0 (N may be 0); 0
-// when s is not that.
-static pid_t namedpid(const char *s)
-{
-	long pid = 0;
-	int k = 0;
-	for (; s[k] >= '0' && s[k] <= '9' && k < 10; k++)
-		pid = 10 * pid + (s[k] - '0');
-	if (k == 0 || s[0] == '0' || s[k] != '-' || pid > 0x7fffffff)
-		return 0;
-	const char *n = s + k + 1;
-	int d = 0;
-	while (n[d] >= '0' && n[d] <= '9')
-		d++;
-	bool count = d == 1 || (d == 2 && n[0] != '0');
-	return count && n[d] == '\0' ? static_cast<pid_t>(pid) : 0;
-}
-
 int sweep(const char *path)
 {
 	if (lockfd < 0 || !follow(path) || !openfolder())
 		return 0;
 	char head[32];
-	int len = std::snprintf(head, sizeof head, ".skorvel-%08x-", static_cast<unsigned>(namesum(base))), gone = 0;
+	int len = newhead(head, sizeof head, base), gone = 0;
 	int fd = dup(folder);
 	DIR *d = fd >= 0 ? fdopendir(fd) : nullptr;
 	if (d == nullptr && fd >= 0)
@@ -278,7 +249,7 @@ int sweep(const char *path)
 	for (dirent *e; d != nullptr && (e = readdir(d)) != nullptr;) {
 		if (std::strncmp(e->d_name, head, static_cast<std::size_t>(len)) != 0)
 			continue;
-		pid_t pid = namedpid(e->d_name + len);
+		auto pid = static_cast<pid_t>(newpid(e->d_name + len, 0x7fffffff));
 		struct stat st;
 		// A process that is gone; one of another user's that runs says
 		// EPERM, and is left as one that runs.

@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include "files.h"
+#include "leftover.h"
 
 pathkind kindof(const char *path)
 {
@@ -100,16 +101,6 @@ static int dirpart()
 	return slash == nullptr ? 0 : static_cast<int>(slash - target + 1);
 }
 
-// The digest of the name of the file being replaced in its folder, that
-// the new file's name holds: 32-bit FNV-1a.
-static std::uint32_t namesum(const char *s)
-{
-	std::uint32_t h = 2166136261u;
-	for (; *s != '\0'; s++)
-		h = (h ^ static_cast<unsigned char>(*s)) * 16777619u;
-	return h;
-}
-
 std::FILE *replacing(const char *path)
 {
 	if (!follow(path))
@@ -120,8 +111,8 @@ std::FILE *replacing(const char *path)
 	// old name does.
 	DWORD why = 0;
 	for (int k = 0; k < 100; k++) {
-		std::snprintf(tmp, sizeof tmp, "%.*s.skorvel-%08x-%d-%d", dir, target,
-			static_cast<unsigned>(namesum(target + dir)), _getpid(), k);
+		std::snprintf(tmp, sizeof tmp, "%.*s", dir, target);
+		newname(tmp + dir, static_cast<int>(sizeof tmp) - dir, target + dir, static_cast<unsigned long>(_getpid()), k);
 		made = CreateFileA(tmp, GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
 			FILE_ATTRIBUTE_NORMAL, nullptr);
 		if (made != INVALID_HANDLE_VALUE)
@@ -245,25 +236,6 @@ bool replaced(std::FILE *f, bool ok)
 	return ok;
 }
 
-// The process id in a new file's name s, which begins after the digest:
-// "PID-N", each a number of digits without a leading 0 (N may be 0); 0
-// when s is not that.
-static DWORD namedpid(const char *s)
-{
-	unsigned long long pid = 0;
-	int k = 0;
-	for (; s[k] >= '0' && s[k] <= '9' && k < 10; k++)
-		pid = 10 * pid + static_cast<unsigned>(s[k] - '0');
-	if (k == 0 || s[0] == '0' || s[k] != '-' || pid > 0xffffffffu)
-		return 0;
-	const char *n = s + k + 1;
-	int d = 0;
-	while (n[d] >= '0' && n[d] <= '9')
-		d++;
-	bool count = d == 1 || (d == 2 && n[0] != '0');
-	return count && n[d] == '\0' ? static_cast<DWORD>(pid) : 0;
-}
-
 // Whether the process of id pid has ended, or never was; one that cannot
 // be asked (another user's) runs.
 static bool exited(DWORD pid)
@@ -283,12 +255,12 @@ int sweep(const char *path)
 		return 0;
 	int dir = dirpart(), gone = 0;
 	char head[32], pattern[sizeof target + 40], name[sizeof target + MAX_PATH];
-	int len = std::snprintf(head, sizeof head, ".skorvel-%08x-", static_cast<unsigned>(namesum(target + dir)));
+	int len = newhead(head, sizeof head, target + dir);
 	std::snprintf(pattern, sizeof pattern, "%.*s%s*", dir, target, head);
 	WIN32_FIND_DATAA f;
 	HANDLE h = FindFirstFileA(pattern, &f);
 	for (bool more = h != INVALID_HANDLE_VALUE; more; more = FindNextFileA(h, &f) != 0) {
-		DWORD pid = std::strncmp(f.cFileName, head, static_cast<std::size_t>(len)) == 0 ? namedpid(f.cFileName + len) : 0;
+		DWORD pid = std::strncmp(f.cFileName, head, static_cast<std::size_t>(len)) == 0 ? static_cast<DWORD>(newpid(f.cFileName + len, 0xffffffffu)) : 0;
 		if (pid == 0 || pid == GetCurrentProcessId() || !exited(pid) ||
 			(f.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
 			continue;
