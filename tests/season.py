@@ -539,12 +539,16 @@ for upto in (64, 65, LONG):
 # The rules file: each mistake on its line and column, status 1, nothing
 # else done; and what a file may hold beside its keys.
 R = 'rules.txt'
+TEAMS = 'team A x\nteam B y\nteam C z\n'
+TAKESTEAM = 'team takes a team\'s name and its bowlers, 1 to 8, such as "Pin Pals" Alpha Bravo'
+TAKESWEEK = 'week takes a week (its date, such as 2026-09-03, or its number) and the teams that meet, two by two'
+KEYS = 'the keys are points-match, points-night, handicap, average, establish, team, week, lineup, absentee and vacancy'
 put('one/1.txt', two([S, P, O], [S, P, O]))
 RULES = [
     ('no key', 'pointsmatch 1\n',
-     '1:1: error: "pointsmatch" is no key: the keys are points-match, points-night, handicap and average'),
+     '1:1: error: "pointsmatch" is no key: ' + KEYS),
     ('a quoted key', '"handicap" 230 90\n',
-     '1:1: error: "handicap" is no key: the keys are points-match, points-night, handicap and average'),
+     '1:1: error: "handicap" is no key: ' + KEYS),
     ('a comma', 'points-match 1,5\n', '1:14: error: "1,5" is no number of points: write 0 or more, with at most one '
      'decimal, such as 2 or 0.5 (at most 9999.9)'),
     ('two decimals', 'points-night 0.25\n', '1:14: error: "0.25" is no number of points: write 0 or more, with at '
@@ -573,15 +577,81 @@ RULES = [
      '1:513: error: the line goes on past 512 bytes, far longer than any line of a rules file: nothing after this '
      'is read'),
     ('512 bytes and a CR LF', '#' * 512 + '\r\npointsmatch 1\n',
-     '2:1: error: "pointsmatch" is no key: the keys are points-match, points-night, handicap and average'),
+     '2:1: error: "pointsmatch" is no key: ' + KEYS),
     ('a byte-order mark before no key', '\ufeffpointsmatch 1\n',
-     '1:1: error: "pointsmatch" is no key: the keys are points-match, points-night, handicap and average'),
+     '1:1: error: "pointsmatch" is no key: ' + KEYS),
     ('a NUL byte', 'points-match 1\0junk\n', '1:15: error: a NUL byte, which a rules file cannot hold'),
     ('a control character in a name', 'average "Al\x07" 150 # \x01\n',
      '1:12: error: the control character \\x07, which a rules file cannot hold'),
     ('a carriage return alone', 'points-match 1\rpoints-night 2\r\n',
      '1:15: error: the control character \\x0d, which a rules file cannot hold'),
     ('a Ctrl-Z', 'handicap 220 50\x1a text after it\n', '1:16: error: a Ctrl-Z, which a rules file cannot hold'),
+    ('a name with a blank, unquoted', 'average Ann Lee 140\n',
+     '1:9: error: a name with a blank is written in double quotes: average "Ann Lee" 140'),
+    ('a name with a blank and a quote, unquoted', 'average Al B"o 140\n',
+     '1:9: error: a name with a blank is written in double quotes: average "Al B""o" 140'),
+    ('three values, the last no number', 'average Ann Lee x\n',
+     '1:17: error: text after the values: average takes a name and an average, such as Alpha 150'),
+    ('three words too long for a name', 'average Ann Lee Ray 140\n',
+     '1:17: error: text after the values: average takes a name and an average, such as Alpha 150'),
+    ('establish below 1', 'establish 0\n', '1:11: error: "0" is no number of games: write a whole number from 1 to 99'),
+    ('establish above 99', 'establish 100\n',
+     '1:11: error: "100" is no number of games: write a whole number from 1 to 99'),
+    ('establish without its value', 'establish\n',
+     '1:10: error: establish takes the games for which a bowler\'s entering average holds, such as 3'),
+    ('lineup 0', 'lineup 0\n', '1:8: error: "0" is no lineup: write a whole number from 1 to 8'),
+    ('lineup above 8', 'lineup 9\n', '1:8: error: "9" is no lineup: write a whole number from 1 to 8'),
+    ('absentee above 300', 'absentee 301\n',
+     '1:10: error: "301" is no number of pins: write a whole number from 0 to 300'),
+    ('vacancy below 0', 'vacancy -1\n', '1:9: error: "-1" is no score: write a whole number from 0 to 300'),
+    ('vacancy set twice', 'vacancy 120\nvacancy 120\n', '2:1: error: vacancy is set twice: the first is on line 1'),
+    ('a team without bowlers', 'team "Pin Pals"  # none\n', '1:18: error: ' + TAKESTEAM),
+    ('a team without a name', 'team\n', '1:5: error: ' + TAKESTEAM),
+    ('a team of 9 bowlers', 'team T A B C D E F G H I\n',
+     '1:24: error: a team of more than 8 bowlers: a team line holds at most 8'),
+    ('a team\'s name of 25 bytes', 'team "%s" A\n' % ('x' * 25),
+     '1:6: error: "%s" is too long for a team\'s name: at most 24 bytes' % ('x' * 25)),
+    ('a team\'s name empty', 'team "" A\n', '1:6: error: a team\'s name cannot be empty'),
+    ('a team twice', 'team T A\nteam "T" B\n', '2:6: error: the team "T" is given twice: the first is on line 1'),
+    ('a bowler in two teams', 'team T A B\nteam U C B\n',
+     '2:10: error: "B" is a bowler of the team "T" too, on line 1: a bowler is in one team'),
+    ('a bowler twice in a team', 'team T A B A\n', '1:12: error: "A" is twice in this team: the first is at column 8'),
+    ('a bowler\'s name too long', 'team T Bartholomew\n',
+     '1:8: error: "Bartholomew" is no name of a bowler: skorvel reads at most 8 bytes of a name'),
+    ('65 teams', ''.join('team T%d B%d\n' % (k, k) for k in range(65)),
+     '65:1: error: more than 64 team lines: a season holds at most 64 teams'),
+    ('a week without any team line', '# no teams\nweek 1 A B\nweek 2 A B\n',
+     '2:1: error: a week line pairs the teams of team lines, and the file has no team line'),
+    ('a week of no day', TEAMS + 'week 2026-02-29 A B\n', '4:6: error: "2026-02-29" is no day of the calendar: write a '
+     'week\'s date as YYYY-MM-DD, such as 2026-09-03'),
+    ('a week of month 13', TEAMS + 'week 2026-13-01 A B\n', '4:6: error: "2026-13-01" is no day of the calendar: '
+     'write a week\'s date as YYYY-MM-DD, such as 2026-09-03'),
+    ('a week of year 0', TEAMS + 'week 0000-01-01 A B\n', '4:6: error: "0000-01-01" is no day of the calendar: '
+     'write a week\'s date as YYYY-MM-DD, such as 2026-09-03'),
+    ('a week neither a date nor a number', TEAMS + 'week 3rd A B\n',
+     '4:6: error: "3rd" is no week: write its date, such as 2026-09-03, or its number, such as 3'),
+    ('a week\'s date quoted', TEAMS + 'week "2026-09-03" A B\n',
+     '4:6: error: "2026-09-03" is no week: write its date, such as 2026-09-03, or its number, such as 3'),
+    ('week 0', TEAMS + 'week 0 A B\n', '4:6: error: "0" is no week\'s number: write a whole number from 1 to 9999'),
+    ('a week without its teams', TEAMS + 'week 3\n', '4:7: error: ' + TAKESWEEK),
+    ('an odd number of teams', TEAMS + 'week 3 A B C\n',
+     '4:12: error: "C" has no team to meet: the teams of a week line meet two by two'),
+    ('a team twice in a week', TEAMS + 'week 3 A B C B\n',
+     '4:14: error: "B" is twice in this week: the first is at column 10'),
+    ('a week twice', TEAMS + 'week 2026-09-03 A B\nweek 2026-09-03 B C\n',
+     '5:6: error: the week 2026-09-03 is given twice: the first is on line 4'),
+    ('a week\'s number twice', TEAMS + 'week 7 A B\nweek 7 B C\n',
+     '5:6: error: the week 7 is given twice: the first is on line 4'),
+    ('a week\'s team that is no team, the team lines after it', 'week 3 A D\n' + TEAMS,
+     '1:10: error: "D" is no team of a team line'),
+    ('a week\'s team with a blank, unquoted', TEAMS + 'team "Pin Pals" w\nweek 3 Pin Pals B C\n',
+     '5:8: error: "Pin" is no team, but "Pin Pals" is: a name with a blank is written in double quotes'),
+    ('a week\'s team of 25 bytes', TEAMS + 'week 3 A %s\n' % ('x' * 25),
+     '4:10: error: "%s" is no team: a team\'s name is at most 24 bytes' % ('x' * 25)),
+    ('a week of 65 teams', TEAMS + 'week 3 ' + ' '.join('t%02d' % k for k in range(65)) + '\n',
+     '4:%d: error: a week line of more than 64 teams: a season holds at most 64' % (len('week 3 ') + 64 * 4 + 1)),
+    ('1025 week lines', TEAMS + ''.join('week %d A B\n' % k for k in range(1, 1026)),
+     '1028:1: error: more than 1024 week lines'),
 ]
 for name, rules, want in RULES:
     put(R, rules)
@@ -632,8 +702,7 @@ put('like/1.txt', two([S, P, O], [P, O, S]))
 put('like/2.txt', two([S, P, O], [P, O, S], ('alpha', 'Bravo')))
 os.makedirs(os.path.join(TMP, 'empty'), exist_ok=True)
 put('bad.rules', 'pointsmatch 1\n')
-NOKEY = (b'bad.rules:1:1: error: "pointsmatch" is no key: the keys are points-match, points-night, handicap and '
-         b'average\n')
+NOKEY = b'bad.rules:1:1: error: "pointsmatch" is no key: ' + KEYS.encode() + b'\n'
 # One file by another path: a symbolic link in its folder, a hard link in
 # another folder, a folder of hard links.
 put('linked/1.txt', two([S, P, O], [P, O, S]))

@@ -11,6 +11,7 @@
 #include "fold.h"
 #include "league.h"
 #include "names.h"
+#include "rulefile.h"
 #include "said.h"
 #include "text.h"
 
