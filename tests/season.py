@@ -416,7 +416,16 @@ SEASONS = {
     'thirds': ('points-night 0\n', [(FOUR, ONLY0(90, 90, 90, 40))] * 3),
     'tenths': ('points-match 0.3\npoints-night 0\n', [(FOUR, ONLY0(90, 90, 50, 40)), (FOUR, ONLY0(90, 90, 90, 40)),
                                                       (FOUR, ONLY0(90, 90, 90, 90))]),
+    # establish 3: Alpha and Dana enter with the rules file's 150, Bravo and
+    # Cleo with their first night's own average, Cleo bowling no game on
+    # the first night.
+    'establish': ('handicap 200 100\nestablish 3\naverage Alpha 150\naverage Dana 150\n',
+                  [(('Alpha', 'Bravo', 'Cleo'), [[100, 90, None], [100, None, None], [None, None, None]]),
+                   (('Alpha', 'Bravo', 'Cleo'), [[60, 60, 80], [60, None, 81], [60, None, None]]),
+                   (('Alpha', 'Bravo', 'Dana'), [[90, 50, 100], [None, 51, 100], [None, 50, None]])]),
 }
+# establish 1 is the rule without it.
+SEASONS['establish 1'] = ('establish 1\n' + SEASONS['entering'][0], SEASONS['entering'][1])
 # The rule, its season, where the figure stands (a night from 0, or
 # 'player' for the standings), the bowler, the figure and its value.
 EDGES = [
@@ -437,6 +446,31 @@ EDGES = [
      'Alpha', 'handicap', 1),
     ('the handicap for the next night from the season\'s average: 150 / 3 = 50, handicap 0', 'entering',
      'player', 'Alpha', 'handicap', 0),
+    ('establish 1: the handicap on a first night from its own games: 99 / 2 is 49, handicap 1', 'establish 1', 0,
+     'Alpha', 'handicap', 1),
+    ('establish 1: the handicap from the average of the earlier nights: 99 / 2 is 49, handicap 1', 'establish 1', 1,
+     'Alpha', 'handicap', 1),
+    ('establish 1: the next night\'s from the season\'s average: 150 / 3 = 50, handicap 0', 'establish 1', 'player',
+     'Alpha', 'handicap', 0),
+    ('establish 3: the rules file\'s average on the first night: 150, handicap 50', 'establish', 0, 'Alpha',
+     'handicap', 50),
+    ('establish 3: the rules file\'s average after 2 games, not the own 200 / 2 = 100', 'establish', 1, 'Alpha',
+     'handicap', 50),
+    ('establish 3: the own average once 3 games are bowled: 380 / 5 = 76, handicap 124', 'establish', 2, 'Alpha',
+     'handicap', 124),
+    ('establish 3: a first night\'s own average as the entering one: 90, handicap 110', 'establish', 0, 'Bravo',
+     'handicap', 110),
+    ('establish 3: the first night\'s average after 2 games, not the own 150 / 2 = 75', 'establish', 2, 'Bravo',
+     'handicap', 110),
+    ('establish 3: no game on a first night and no average: no handicap', 'establish', 0, 'Cleo', 'handicap', None),
+    ('establish 3: the first night with a game gives the entering average: 161 / 2 = 80, handicap 120', 'establish',
+     1, 'Cleo', 'handicap', 120),
+    ('establish 3: the next night\'s from the own average after 6 games: 470 / 6 = 78, handicap 122', 'establish',
+     'player', 'Alpha', 'handicap', 122),
+    ('establish 3: the next night\'s from the own average after 5 games: 301 / 5 = 60, handicap 140', 'establish',
+     'player', 'Bravo', 'handicap', 140),
+    ('establish 3: the next night\'s from the rules file\'s average after 2 games, not the own 100', 'establish',
+     'player', 'Dana', 'handicap', 50),
     ('a match tied by 2: its point shared, 0.50 each', 'match ties', 0, 'Bravo', 'points', '0.50'),
     ('a match tied by 2: none to the others', 'match ties', 0, 'Cleo', 'points', 0),
     ('a match tied by 3: its point shared, 0.33 each', 'match ties', 1, 'Cleo', 'points', '0.33'),

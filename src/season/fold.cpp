@@ -79,15 +79,19 @@ static int ownaverage(const card &c, int p)
 	return averageof(pins, games);
 }
 
-// Each player's handicap under a handicap rule: from the average that the
-// bowler enters the night with (of the games of earlier nights, else the
-// rules file's), or with none, from this night's own; -1 for none.
+// Each player's handicap under a handicap rule, from the bowler's average
+// for the week: the one carried into it, which on the bowler's first night
+// with a game is that night's own when the rules file gives none; -1 for
+// none.
 static void handicaps(night &n)
 {
 	for (int p = 0; p < n.read.n; p++) {
-		const bowler &b = bowlers[n.who[p]];
-		int avg = b.games > 0 ? average(b) : b.given >= 0 ? b.given : ownaverage(n.read, p);
-		n.hcp[p] = rules.handicap && avg >= 0 ? handicap(avg) : -1;
+		bowler &b = bowlers[n.who[p]];
+		if (b.first < 0)
+			b.first = ownaverage(n.read, p);
+		b.now = carried(b);
+		b.lastnight = nnight + 1;
+		n.hcp[p] = rules.handicap && b.now >= 0 ? handicap(b.now) : -1;
 	}
 }
 
