@@ -724,9 +724,85 @@ for strict, want in (([], 0), (['--strict'], 1)):
     expect('rules file: an average for a name like a bowler\'s, said with the bowler%s: status %d' %
            (' under --strict' if strict else '', want), rc == want and
            [line for line in text(err).splitlines() if not line.startswith('one')] ==
-           ['rules.txt:1:10: warning: "alpha" bowls in none of the nights; "Alpha" does: the same player?'] +
+           ['rules.txt:1:10: warning: "alpha" bowls in none of the nights; "Alpha" does: the same bowler?'] +
            (['skorvel-season: no standings written: 1 warning under --strict'] if strict else []),
            '%d %r' % (rc, err))
+
+# The new keys read: a week line before the team lines it names, a leap
+# day, names in quotes with a # and a blank; the bowlers' teams in the JSON
+# and the CSV (none for a bowler in no team line); a team line's bowler and
+# the week lines that no night uses, warned of once the nights are read.
+put(R, 'week 2024-02-29 "Pin #1" Strikers  # a leap day\nweek 2 Strikers "Pin #1"\nteam "Pin #1" Alpha "Ann Lee"\n'
+    'team Strikers Cleo\nestablish 2\nlineup 3\nabsentee 15\nvacancy 120\n')
+rc, out, err = run(['--json', '--rules', R, 'one'])
+objs = jsonlines(out) if rc == 0 else []
+expect('rules file: team and week lines, establish, lineup, absentee and vacancy read; each bowler\'s team in the '
+       'JSON; the unused warned of', rc == 0 and
+       [(o['name'], list(o)[-1], o['team']) for o in objs[1:]] == [('Alpha', 'team', 'Pin #1'), ('Bravo', 'team', None)]
+       and [line for line in text(err).splitlines() if line.startswith(R)] ==
+       ['rules.txt:1:6: warning: the week 2024-02-29 is no week of the season: its pairings count for nothing',
+        'rules.txt:2:6: warning: the week 2 is no week of the season: its pairings count for nothing',
+        'rules.txt:3:21: warning: "Ann Lee" of the team "Pin #1" bowls in none of the nights: a name misspelt?',
+        'rules.txt:4:15: warning: "Cleo" of the team "Strikers" bowls in none of the nights: a name misspelt?'],
+       '%d %r %r' % (rc, objs[1:], err))
+rc, out, err = run(['--csv', '--rules', R, 'one'])
+rows = out.split(b'\r\n')
+expect('rules file: each bowler\'s team as the CSV\'s last column', rc == 0 and rows[0].endswith(b',team') and
+       [row.split(b',')[-1] for row in rows[1:3]] == [b'"Pin #1"', b''], '%d %r' % (rc, rows))
+# A team line's two words that bowl in none of the nights while the two
+# joined by a blank do: an error once the nights are read, nothing written.
+put('annlee/1.txt', two([S, P, O], [P, O, S], ('Ann Lee', 'Bravo')))
+put(R, 'team Pins Ann Lee Bravo\n')
+for fmt in ('--text', '--json'):
+    rc, out, err = run([fmt, '--rules', R, 'annlee'])
+    expect('rules file: a team line\'s name with a blank, unquoted, %s: status 1, said, nothing written' % fmt,
+           rc == 1 and out == b'' and text(err).splitlines()[-2:] ==
+           ['rules.txt:1:11: error: "Ann" and "Lee" bowl in none of the nights, but "Ann Lee" does: a name with a '
+            'blank is written in double quotes', 'skorvel-season: no standings written: the rules file has errors'],
+           '%d %r' % (rc, err))
+
+# Names alike: two names of the season the same but for accents (one letter
+# or a letter and a combining accent), letter case or blanks at their ends,
+# warned of where the second form first appears; a night's name in no team
+# line, with the team line's name most like it (alike before one letter
+# off), none when none is. Each case: its nights' two names, its rules
+# file, and the season's warnings that ask "the same bowler?".
+RENEE = 'Ren\u00e9e'  # é as one letter
+ALIKE = [
+    ('an accent against none', [('Renee', 'Bravo'), (RENEE, 'Bravo')], '',
+     ['2.txt:2: warning: player 1, "%s", is "Renee" of an earlier night but for accents, letter case or blanks at the '
+      'ends: the same bowler? The season counts them apart' % RENEE]),
+    ('a combining accent against one letter', [('Alpha', RENEE), ('Alpha', 'Rene\u0301e')], '',
+     ['2.txt:3: warning: player 2, "Rene\u0301e", is "%s" of an earlier night but for accents, letter case or '
+      'blanks at the ends: the same bowler? The season counts them apart' % RENEE]),
+    ('letter case, said once', [('Alpha', 'Bravo'), ('Alpha', 'BRAVO'), ('BRAVO', 'Alpha')], '',
+     ['2.txt:3: warning: player 2, "BRAVO", is "Bravo" of an earlier night but for accents, letter case or blanks '
+      'at the ends: the same bowler? The season counts them apart']),
+    ('a blank at the end', [('Alpha', 'Bravo'), ('Alpha ', 'Bravo')], '',
+     ['2.txt:2: warning: player 1, "Alpha ", is "Alpha" of an earlier night but for accents, letter case or blanks '
+      'at the ends: the same bowler? The season counts them apart']),
+    ('one letter off, without teams', [('Renee', 'Bravo'), ('Renne', 'Bravo')], '', []),
+    ('a team line\'s name alike', [('renee', 'Bravo')], 'team T Renee Bravo\n',
+     ['1.txt:2: warning: player 1, "renee", is in no team\'s line; "Renee" of the team "T" is: the same bowler?',
+      'rules:1:8: warning: "Renee" of the team "T" bowls in none of the nights; "renee" does: the same bowler?']),
+    ('a team line\'s name one letter off, accents aside', [(RENEE, 'Bravo')], 'team T Renne Bravo\n',
+     ['1.txt:2: warning: player 1, "%s", is in no team\'s line; "Renne" of the team "T" is: the same bowler?' % RENEE,
+      'rules:1:8: warning: "Renne" of the team "T" bowls in none of the nights; "%s" does: the same bowler?' % RENEE]),
+    ('a team line\'s name alike before an earlier one letter off', [('Renee', 'Bravo')],
+     'team T Renea Bravo\nteam U RENEE\n',
+     ['1.txt:2: warning: player 1, "Renee", is in no team\'s line; "RENEE" of the team "U" is: the same bowler?',
+      'rules:1:8: warning: "Renea" of the team "T" bowls in none of the nights; "Renee" does: the same bowler?',
+      'rules:2:8: warning: "RENEE" of the team "U" bowls in none of the nights; "Renee" does: the same bowler?']),
+    ('a night\'s name in no team line and like none', [('Zed', 'Bravo')], 'team T Alpha Bravo\n', []),
+]
+for k, (what, nights, rules, want) in enumerate(ALIKE):
+    folder = 'alike%d' % k
+    for n, names in enumerate(nights):
+        put('%s/%d.txt' % (folder, n + 1), two([S, P, O], [P, O, S], names))
+    put('rules', rules)
+    rc, out, err = run(['--rules', 'rules', folder])
+    said = [line.replace(folder + SEP, '') for line in text(err).splitlines() if 'the same bowler?' in line]
+    expect('names alike: %s' % what, rc == 0 and said == want, '%d %r' % (rc, said))
 
 # The command line and the statuses.
 put('club.sheets', 'Alpha\n')
@@ -791,8 +867,7 @@ COMMANDS = [
     ('two players without a name in a night', ['nameless'], 1, b'nameless' + B + b'1.txt:3: error: player 2 has the '
      b'same name as player 1, "player 2": the season cannot tell their games apart\n'),
     ('a name like another', ['like'], 0, b'like' + B + b'2.txt:2: warning: player 1, "alpha", is "Alpha" of an earlier '
-     b'night but for letter case, blanks at the ends or how an accent is stored: the same player? The season '
-     b'counts them apart\n'),
+     b'night but for accents, letter case or blanks at the ends: the same bowler? The season counts them apart\n'),
     ('a name like another, --strict', ['--strict', 'like'], 1,
      b'counts them apart\nskorvel-season: no standings written: 1 warning under --strict\n'),
     ('an empty folder', ['empty'], 0, b''),

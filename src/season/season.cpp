@@ -20,6 +20,7 @@
 #include "html.h"
 #include "json.h"
 #include "league.h"
+#include "namecheck.h"
 #include "nights.h"
 #include "plain.h"
 #include "twice.h"
@@ -192,11 +193,12 @@ int main(int argc, char *argv[])
 			continue;
 		}
 		night n;
+		int known = nbowler;
 		if (got == 0 || !fold(file, in, n, warned)) {
 			bad++;
 			continue;
 		}
-		warned += nwarn - forgiven(in);
+		warned += nwarn - forgiven(in) + strangers(n, known);
 		if (o.fmt == otext)
 			textnight(sp, n);
 		else if (o.fmt == ojson)
@@ -205,15 +207,16 @@ int main(int argc, char *argv[])
 			htmlnight(sp, n);
 	}
 	cannot += unread;
-	warned += unbowled();
+	int ruled = 0;  // the rules file's errors that the nights tell
+	warned += leftovers(ruled);
 	int strict = o.strict ? warned : 0;
 	if (sp != nullptr && (std::fflush(sp) != 0 || std::ferror(sp))) {
 		std::fprintf(stderr, "skorvel-season: a scratch file: %s\n", std::strerror(errno));
 		cannot++;
 	}
-	if (cannot + bad + strict > 0) {
-		bool first = true;
-		std::fprintf(stderr, "skorvel-season: no standings written: ");
+	if (cannot + bad + strict + ruled > 0) {
+		bool first = ruled == 0;
+		std::fprintf(stderr, "skorvel-season: no standings written: %s", first ? "" : "the rules file has errors");
 		counted(bad, "night with errors", "nights with errors", first);
 		counted(strict, "warning under --strict", "warnings under --strict", first);
 		counted(cannot, "file that cannot be read", "files that cannot be read", first);
