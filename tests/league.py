@@ -117,7 +117,7 @@ def work(files, rules):
                     'handicap': handicap(rule, entering) if rule and entering is not None else None,
                     'pinfall_handicap': b['hpins'] if rule else None,
                     'high_game_handicap': b['hhigh'] if rule else None,
-                    'high_series_handicap': b['hseries'] if rule else None})
+                    'high_series_handicap': b['hseries'] if rule else None, 'team': None})
     return out
 
 

@@ -416,7 +416,16 @@ SEASONS = {
     'thirds': ('points-night 0\n', [(FOUR, ONLY0(90, 90, 90, 40))] * 3),
     'tenths': ('points-match 0.3\npoints-night 0\n', [(FOUR, ONLY0(90, 90, 50, 40)), (FOUR, ONLY0(90, 90, 90, 40)),
                                                       (FOUR, ONLY0(90, 90, 90, 90))]),
+    # establish 3: Alpha and Dana enter with the rules file's 150, Bravo and
+    # Cleo with their first night's own average, Cleo bowling no game on
+    # the first night.
+    'establish': ('handicap 200 100\nestablish 3\naverage Alpha 150\naverage Dana 150\n',
+                  [(('Alpha', 'Bravo', 'Cleo'), [[100, 90, None], [100, None, None], [None, None, None]]),
+                   (('Alpha', 'Bravo', 'Cleo'), [[60, 60, 80], [60, None, 81], [60, None, None]]),
+                   (('Alpha', 'Bravo', 'Dana'), [[90, 50, 100], [None, 51, 100], [None, 50, None]])]),
 }
+# establish 1 is the rule without it.
+SEASONS['establish 1'] = ('establish 1\n' + SEASONS['entering'][0], SEASONS['entering'][1])
 # The rule, its season, where the figure stands (a night from 0, or
 # 'player' for the standings), the bowler, the figure and its value.
 EDGES = [
@@ -437,6 +446,31 @@ EDGES = [
      'Alpha', 'handicap', 1),
     ('the handicap for the next night from the season\'s average: 150 / 3 = 50, handicap 0', 'entering',
      'player', 'Alpha', 'handicap', 0),
+    ('establish 1: the handicap on a first night from its own games: 99 / 2 is 49, handicap 1', 'establish 1', 0,
+     'Alpha', 'handicap', 1),
+    ('establish 1: the handicap from the average of the earlier nights: 99 / 2 is 49, handicap 1', 'establish 1', 1,
+     'Alpha', 'handicap', 1),
+    ('establish 1: the next night\'s from the season\'s average: 150 / 3 = 50, handicap 0', 'establish 1', 'player',
+     'Alpha', 'handicap', 0),
+    ('establish 3: the rules file\'s average on the first night: 150, handicap 50', 'establish', 0, 'Alpha',
+     'handicap', 50),
+    ('establish 3: the rules file\'s average after 2 games, not the own 200 / 2 = 100', 'establish', 1, 'Alpha',
+     'handicap', 50),
+    ('establish 3: the own average once 3 games are bowled: 380 / 5 = 76, handicap 124', 'establish', 2, 'Alpha',
+     'handicap', 124),
+    ('establish 3: a first night\'s own average as the entering one: 90, handicap 110', 'establish', 0, 'Bravo',
+     'handicap', 110),
+    ('establish 3: the first night\'s average after 2 games, not the own 150 / 2 = 75', 'establish', 2, 'Bravo',
+     'handicap', 110),
+    ('establish 3: no game on a first night and no average: no handicap', 'establish', 0, 'Cleo', 'handicap', None),
+    ('establish 3: the first night with a game gives the entering average: 161 / 2 = 80, handicap 120', 'establish',
+     1, 'Cleo', 'handicap', 120),
+    ('establish 3: the next night\'s from the own average after 6 games: 470 / 6 = 78, handicap 122', 'establish',
+     'player', 'Alpha', 'handicap', 122),
+    ('establish 3: the next night\'s from the own average after 5 games: 301 / 5 = 60, handicap 140', 'establish',
+     'player', 'Bravo', 'handicap', 140),
+    ('establish 3: the next night\'s from the rules file\'s average after 2 games, not the own 100', 'establish',
+     'player', 'Dana', 'handicap', 50),
     ('a match tied by 2: its point shared, 0.50 each', 'match ties', 0, 'Bravo', 'points', '0.50'),
     ('a match tied by 2: none to the others', 'match ties', 0, 'Cleo', 'points', 0),
     ('a match tied by 3: its point shared, 0.33 each', 'match ties', 1, 'Cleo', 'points', '0.33'),
@@ -539,12 +573,16 @@ for upto in (64, 65, LONG):
 # The rules file: each mistake on its line and column, status 1, nothing
 # else done; and what a file may hold beside its keys.
 R = 'rules.txt'
+TEAMS = 'team A x\nteam B y\nteam C z\n'
+TAKESTEAM = 'team takes a team\'s name and its bowlers, 1 to 8, such as "Pin Pals" Alpha Bravo'
+TAKESWEEK = 'week takes a week (its date, such as 2026-09-03, or its number) and the teams that meet, two by two'
+KEYS = 'the keys are points-match, points-night, handicap, average, establish, team, week, lineup, absentee and vacancy'
 put('one/1.txt', two([S, P, O], [S, P, O]))
 RULES = [
     ('no key', 'pointsmatch 1\n',
-     '1:1: error: "pointsmatch" is no key: the keys are points-match, points-night, handicap and average'),
+     '1:1: error: "pointsmatch" is no key: ' + KEYS),
     ('a quoted key', '"handicap" 230 90\n',
-     '1:1: error: "handicap" is no key: the keys are points-match, points-night, handicap and average'),
+     '1:1: error: "handicap" is no key: ' + KEYS),
     ('a comma', 'points-match 1,5\n', '1:14: error: "1,5" is no number of points: write 0 or more, with at most one '
      'decimal, such as 2 or 0.5 (at most 9999.9)'),
     ('two decimals', 'points-night 0.25\n', '1:14: error: "0.25" is no number of points: write 0 or more, with at '
@@ -573,15 +611,81 @@ RULES = [
      '1:513: error: the line goes on past 512 bytes, far longer than any line of a rules file: nothing after this '
      'is read'),
     ('512 bytes and a CR LF', '#' * 512 + '\r\npointsmatch 1\n',
-     '2:1: error: "pointsmatch" is no key: the keys are points-match, points-night, handicap and average'),
+     '2:1: error: "pointsmatch" is no key: ' + KEYS),
     ('a byte-order mark before no key', '\ufeffpointsmatch 1\n',
-     '1:1: error: "pointsmatch" is no key: the keys are points-match, points-night, handicap and average'),
+     '1:1: error: "pointsmatch" is no key: ' + KEYS),
     ('a NUL byte', 'points-match 1\0junk\n', '1:15: error: a NUL byte, which a rules file cannot hold'),
     ('a control character in a name', 'average "Al\x07" 150 # \x01\n',
      '1:12: error: the control character \\x07, which a rules file cannot hold'),
     ('a carriage return alone', 'points-match 1\rpoints-night 2\r\n',
      '1:15: error: the control character \\x0d, which a rules file cannot hold'),
     ('a Ctrl-Z', 'handicap 220 50\x1a text after it\n', '1:16: error: a Ctrl-Z, which a rules file cannot hold'),
+    ('a name with a blank, unquoted', 'average Ann Lee 140\n',
+     '1:9: error: a name with a blank is written in double quotes: average "Ann Lee" 140'),
+    ('a name with a blank and a quote, unquoted', 'average Al B"o 140\n',
+     '1:9: error: a name with a blank is written in double quotes: average "Al B""o" 140'),
+    ('three values, the last no number', 'average Ann Lee x\n',
+     '1:17: error: text after the values: average takes a name and an average, such as Alpha 150'),
+    ('three words too long for a name', 'average Ann Lee Ray 140\n',
+     '1:17: error: text after the values: average takes a name and an average, such as Alpha 150'),
+    ('establish below 1', 'establish 0\n', '1:11: error: "0" is no number of games: write a whole number from 1 to 99'),
+    ('establish above 99', 'establish 100\n',
+     '1:11: error: "100" is no number of games: write a whole number from 1 to 99'),
+    ('establish without its value', 'establish\n',
+     '1:10: error: establish takes the games for which a bowler\'s entering average holds, such as 3'),
+    ('lineup 0', 'lineup 0\n', '1:8: error: "0" is no lineup: write a whole number from 1 to 8'),
+    ('lineup above 8', 'lineup 9\n', '1:8: error: "9" is no lineup: write a whole number from 1 to 8'),
+    ('absentee above 300', 'absentee 301\n',
+     '1:10: error: "301" is no number of pins: write a whole number from 0 to 300'),
+    ('vacancy below 0', 'vacancy -1\n', '1:9: error: "-1" is no score: write a whole number from 0 to 300'),
+    ('vacancy set twice', 'vacancy 120\nvacancy 120\n', '2:1: error: vacancy is set twice: the first is on line 1'),
+    ('a team without bowlers', 'team "Pin Pals"  # none\n', '1:18: error: ' + TAKESTEAM),
+    ('a team without a name', 'team\n', '1:5: error: ' + TAKESTEAM),
+    ('a team of 9 bowlers', 'team T A B C D E F G H I\n',
+     '1:24: error: a team of more than 8 bowlers: a team line holds at most 8'),
+    ('a team\'s name of 25 bytes', 'team "%s" A\n' % ('x' * 25),
+     '1:6: error: "%s" is too long for a team\'s name: at most 24 bytes' % ('x' * 25)),
+    ('a team\'s name empty', 'team "" A\n', '1:6: error: a team\'s name cannot be empty'),
+    ('a team twice', 'team T A\nteam "T" B\n', '2:6: error: the team "T" is given twice: the first is on line 1'),
+    ('a bowler in two teams', 'team T A B\nteam U C B\n',
+     '2:10: error: "B" is a bowler of the team "T" too, on line 1: a bowler is in one team'),
+    ('a bowler twice in a team', 'team T A B A\n', '1:12: error: "A" is twice in this team: the first is at column 8'),
+    ('a bowler\'s name too long', 'team T Bartholomew\n',
+     '1:8: error: "Bartholomew" is no name of a bowler: skorvel reads at most 8 bytes of a name'),
+    ('65 teams', ''.join('team T%d B%d\n' % (k, k) for k in range(65)),
+     '65:1: error: more than 64 team lines: a season holds at most 64 teams'),
+    ('a week without any team line', '# no teams\nweek 1 A B\nweek 2 A B\n',
+     '2:1: error: a week line pairs the teams of team lines, and the file has no team line'),
+    ('a week of no day', TEAMS + 'week 2026-02-29 A B\n', '4:6: error: "2026-02-29" is no day of the calendar: write a '
+     'week\'s date as YYYY-MM-DD, such as 2026-09-03'),
+    ('a week of month 13', TEAMS + 'week 2026-13-01 A B\n', '4:6: error: "2026-13-01" is no day of the calendar: '
+     'write a week\'s date as YYYY-MM-DD, such as 2026-09-03'),
+    ('a week of year 0', TEAMS + 'week 0000-01-01 A B\n', '4:6: error: "0000-01-01" is no day of the calendar: '
+     'write a week\'s date as YYYY-MM-DD, such as 2026-09-03'),
+    ('a week neither a date nor a number', TEAMS + 'week 3rd A B\n',
+     '4:6: error: "3rd" is no week: write its date, such as 2026-09-03, or its number, such as 3'),
+    ('a week\'s date quoted', TEAMS + 'week "2026-09-03" A B\n',
+     '4:6: error: "2026-09-03" is no week: write its date, such as 2026-09-03, or its number, such as 3'),
+    ('week 0', TEAMS + 'week 0 A B\n', '4:6: error: "0" is no week\'s number: write a whole number from 1 to 9999'),
+    ('a week without its teams', TEAMS + 'week 3\n', '4:7: error: ' + TAKESWEEK),
+    ('an odd number of teams', TEAMS + 'week 3 A B C\n',
+     '4:12: error: "C" has no team to meet: the teams of a week line meet two by two'),
+    ('a team twice in a week', TEAMS + 'week 3 A B C B\n',
+     '4:14: error: "B" is twice in this week: the first is at column 10'),
+    ('a week twice', TEAMS + 'week 2026-09-03 A B\nweek 2026-09-03 B C\n',
+     '5:6: error: the week 2026-09-03 is given twice: the first is on line 4'),
+    ('a week\'s number twice', TEAMS + 'week 7 A B\nweek 7 B C\n',
+     '5:6: error: the week 7 is given twice: the first is on line 4'),
+    ('a week\'s team that is no team, the team lines after it', 'week 3 A D\n' + TEAMS,
+     '1:10: error: "D" is no team of a team line'),
+    ('a week\'s team with a blank, unquoted', TEAMS + 'team "Pin Pals" w\nweek 3 Pin Pals B C\n',
+     '5:8: error: "Pin" is no team, but "Pin Pals" is: a name with a blank is written in double quotes'),
+    ('a week\'s team of 25 bytes', TEAMS + 'week 3 A %s\n' % ('x' * 25),
+     '4:10: error: "%s" is no team: a team\'s name is at most 24 bytes' % ('x' * 25)),
+    ('a week of 65 teams', TEAMS + 'week 3 ' + ' '.join('t%02d' % k for k in range(65)) + '\n',
+     '4:%d: error: a week line of more than 64 teams: a season holds at most 64' % (len('week 3 ') + 64 * 4 + 1)),
+    ('1025 week lines', TEAMS + ''.join('week %d A B\n' % k for k in range(1, 1026)),
+     '1028:1: error: more than 1024 week lines'),
 ]
 for name, rules, want in RULES:
     put(R, rules)
@@ -620,9 +724,85 @@ for strict, want in (([], 0), (['--strict'], 1)):
     expect('rules file: an average for a name like a bowler\'s, said with the bowler%s: status %d' %
            (' under --strict' if strict else '', want), rc == want and
            [line for line in text(err).splitlines() if not line.startswith('one')] ==
-           ['rules.txt:1:10: warning: "alpha" bowls in none of the nights; "Alpha" does: the same player?'] +
+           ['rules.txt:1:10: warning: "alpha" bowls in none of the nights; "Alpha" does: the same bowler?'] +
            (['skorvel-season: no standings written: 1 warning under --strict'] if strict else []),
            '%d %r' % (rc, err))
+
+# The new keys read: a week line before the team lines it names, a leap
+# day, names in quotes with a # and a blank; the bowlers' teams in the JSON
+# and the CSV (none for a bowler in no team line); a team line's bowler and
+# the week lines that no night uses, warned of once the nights are read.
+put(R, 'week 2024-02-29 "Pin #1" Strikers  # a leap day\nweek 2 Strikers "Pin #1"\nteam "Pin #1" Alpha "Ann Lee"\n'
+    'team Strikers Cleo\nestablish 2\nlineup 3\nabsentee 15\nvacancy 120\n')
+rc, out, err = run(['--json', '--rules', R, 'one'])
+objs = jsonlines(out) if rc == 0 else []
+expect('rules file: team and week lines, establish, lineup, absentee and vacancy read; each bowler\'s team in the '
+       'JSON; the unused warned of', rc == 0 and
+       [(o['name'], list(o)[-1], o['team']) for o in objs[1:]] == [('Alpha', 'team', 'Pin #1'), ('Bravo', 'team', None)]
+       and [line for line in text(err).splitlines() if line.startswith(R)] ==
+       ['rules.txt:1:6: warning: the week 2024-02-29 is no week of the season: its pairings count for nothing',
+        'rules.txt:2:6: warning: the week 2 is no week of the season: its pairings count for nothing',
+        'rules.txt:3:21: warning: "Ann Lee" of the team "Pin #1" bowls in none of the nights: a name misspelt?',
+        'rules.txt:4:15: warning: "Cleo" of the team "Strikers" bowls in none of the nights: a name misspelt?'],
+       '%d %r %r' % (rc, objs[1:], err))
+rc, out, err = run(['--csv', '--rules', R, 'one'])
+rows = out.split(b'\r\n')
+expect('rules file: each bowler\'s team as the CSV\'s last column', rc == 0 and rows[0].endswith(b',team') and
+       [row.split(b',')[-1] for row in rows[1:3]] == [b'"Pin #1"', b''], '%d %r' % (rc, rows))
+# A team line's two words that bowl in none of the nights while the two
+# joined by a blank do: an error once the nights are read, nothing written.
+put('annlee/1.txt', two([S, P, O], [P, O, S], ('Ann Lee', 'Bravo')))
+put(R, 'team Pins Ann Lee Bravo\n')
+for fmt in ('--text', '--json'):
+    rc, out, err = run([fmt, '--rules', R, 'annlee'])
+    expect('rules file: a team line\'s name with a blank, unquoted, %s: status 1, said, nothing written' % fmt,
+           rc == 1 and out == b'' and text(err).splitlines()[-2:] ==
+           ['rules.txt:1:11: error: "Ann" and "Lee" bowl in none of the nights, but "Ann Lee" does: a name with a '
+            'blank is written in double quotes', 'skorvel-season: no standings written: the rules file has errors'],
+           '%d %r' % (rc, err))
+
+# Names alike: two names of the season the same but for accents (one letter
+# or a letter and a combining accent), letter case or blanks at their ends,
+# warned of where the second form first appears; a night's name in no team
+# line, with the team line's name most like it (alike before one letter
+# off), none when none is. Each case: its nights' two names, its rules
+# file, and the season's warnings that ask "the same bowler?".
+RENEE = 'Ren\u00e9e'  # é as one letter
+ALIKE = [
+    ('an accent against none', [('Renee', 'Bravo'), (RENEE, 'Bravo')], '',
+     ['2.txt:2: warning: player 1, "%s", is "Renee" of an earlier night but for accents, letter case or blanks at the '
+      'ends: the same bowler? The season counts them apart' % RENEE]),
+    ('a combining accent against one letter', [('Alpha', RENEE), ('Alpha', 'Rene\u0301e')], '',
+     ['2.txt:3: warning: player 2, "Rene\u0301e", is "%s" of an earlier night but for accents, letter case or '
+      'blanks at the ends: the same bowler? The season counts them apart' % RENEE]),
+    ('letter case, said once', [('Alpha', 'Bravo'), ('Alpha', 'BRAVO'), ('BRAVO', 'Alpha')], '',
+     ['2.txt:3: warning: player 2, "BRAVO", is "Bravo" of an earlier night but for accents, letter case or blanks '
+      'at the ends: the same bowler? The season counts them apart']),
+    ('a blank at the end', [('Alpha', 'Bravo'), ('Alpha ', 'Bravo')], '',
+     ['2.txt:2: warning: player 1, "Alpha ", is "Alpha" of an earlier night but for accents, letter case or blanks '
+      'at the ends: the same bowler? The season counts them apart']),
+    ('one letter off, without teams', [('Renee', 'Bravo'), ('Renne', 'Bravo')], '', []),
+    ('a team line\'s name alike', [('renee', 'Bravo')], 'team T Renee Bravo\n',
+     ['1.txt:2: warning: player 1, "renee", is in no team\'s line; "Renee" of the team "T" is: the same bowler?',
+      'rules:1:8: warning: "Renee" of the team "T" bowls in none of the nights; "renee" does: the same bowler?']),
+    ('a team line\'s name one letter off, accents aside', [(RENEE, 'Bravo')], 'team T Renne Bravo\n',
+     ['1.txt:2: warning: player 1, "%s", is in no team\'s line; "Renne" of the team "T" is: the same bowler?' % RENEE,
+      'rules:1:8: warning: "Renne" of the team "T" bowls in none of the nights; "%s" does: the same bowler?' % RENEE]),
+    ('a team line\'s name alike before an earlier one letter off', [('Renee', 'Bravo')],
+     'team T Renea Bravo\nteam U RENEE\n',
+     ['1.txt:2: warning: player 1, "Renee", is in no team\'s line; "RENEE" of the team "U" is: the same bowler?',
+      'rules:1:8: warning: "Renea" of the team "T" bowls in none of the nights; "Renee" does: the same bowler?',
+      'rules:2:8: warning: "RENEE" of the team "U" bowls in none of the nights; "Renee" does: the same bowler?']),
+    ('a night\'s name in no team line and like none', [('Zed', 'Bravo')], 'team T Alpha Bravo\n', []),
+]
+for k, (what, nights, rules, want) in enumerate(ALIKE):
+    folder = 'alike%d' % k
+    for n, names in enumerate(nights):
+        put('%s/%d.txt' % (folder, n + 1), two([S, P, O], [P, O, S], names))
+    put('rules', rules)
+    rc, out, err = run(['--rules', 'rules', folder])
+    said = [line.replace(folder + SEP, '') for line in text(err).splitlines() if 'the same bowler?' in line]
+    expect('names alike: %s' % what, rc == 0 and said == want, '%d %r' % (rc, said))
 
 # The command line and the statuses.
 put('club.sheets', 'Alpha\n')
@@ -632,8 +812,7 @@ put('like/1.txt', two([S, P, O], [P, O, S]))
 put('like/2.txt', two([S, P, O], [P, O, S], ('alpha', 'Bravo')))
 os.makedirs(os.path.join(TMP, 'empty'), exist_ok=True)
 put('bad.rules', 'pointsmatch 1\n')
-NOKEY = (b'bad.rules:1:1: error: "pointsmatch" is no key: the keys are points-match, points-night, handicap and '
-         b'average\n')
+NOKEY = b'bad.rules:1:1: error: "pointsmatch" is no key: ' + KEYS.encode() + b'\n'
 # One file by another path: a symbolic link in its folder, a hard link in
 # another folder, a folder of hard links.
 put('linked/1.txt', two([S, P, O], [P, O, S]))
@@ -688,8 +867,7 @@ COMMANDS = [
     ('two players without a name in a night', ['nameless'], 1, b'nameless' + B + b'1.txt:3: error: player 2 has the '
      b'same name as player 1, "player 2": the season cannot tell their games apart\n'),
     ('a name like another', ['like'], 0, b'like' + B + b'2.txt:2: warning: player 1, "alpha", is "Alpha" of an earlier '
-     b'night but for letter case, blanks at the ends or how an accent is stored: the same player? The season '
-     b'counts them apart\n'),
+     b'night but for accents, letter case or blanks at the ends: the same bowler? The season counts them apart\n'),
     ('a name like another, --strict', ['--strict', 'like'], 1,
      b'counts them apart\nskorvel-season: no standings written: 1 warning under --strict\n'),
     ('an empty folder', ['empty'], 0, b''),

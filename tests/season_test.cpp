@@ -1,5 +1,6 @@
 // The season's own small routines in their tables: which two names may be
-// one bowler's, and how points are written.
+// one bowler's, a name's letters without their accents, and how points
+// are written.
 #include <gtest/gtest.h>
 
 #include "names.h"
@@ -28,12 +29,57 @@ const alikecase alikecases[] = {
 	{"AccentStoredApart", "Zo\xc3\xab", "Zoe\xcc\x88", true},       // ë, e and U+0308
 	{"AccentApartAndCase", "J\xc3\xb6rg", "JO\xcc\x88RG", true},    // ö, O and U+0308
 	{"TwoAccentsOfTheirOwn", "J\xc3\xb6rg", "J\xc3\xbcrg", false},  // ö, ü
-	{"AccentAgainstNone", "Zo\xc3\xab", "Zoe", false},
+	{"AccentAgainstNone", "Ren\xc3\xa9" "e", "Renee", true},          // Renée
+	{"CombiningAccentAgainstNone", "Rene\xcc\x81" "e", "Renee", true},
+	{"ExtendedAAndCase", "\xc5\x81UKASZ", "Lukasz", true},            // Ł
+	{"TwoAccentsAndAnother", "Dvo\xc5\x99\xc3\xa1k", "Dvorak", true},  // ř, á
+	{"AccentAndAnotherLetter", "Ren\xc3\xa9" "e", "Renea", false},
 	{"TimesIsNoCapital", "a\xc3\x97", "a\xc3\xb7", false},          // ×, ÷
 	{"EmptyAndABlank", "", " ", true},
 };
 INSTANTIATE_TEST_SUITE_P(Table, Lookalike, testing::ValuesIn(alikecases),
 	[](const testing::TestParamInfo<alikecase> &i) { return std::string(i.param.name); });
+
+// The accent folding itself: each letter of Latin-1 and Latin Extended-A
+// as its base letter, the ends of the table's range, what it leaves alone.
+struct basecase {
+	const char *name;
+	const char *nm;
+	int size;  // of the buffer
+	const char *base;
+};
+void PrintTo(const basecase &c, std::ostream *os) { *os << c.name; }
+class Baseletters : public testing::TestWithParam<basecase> {};
+TEST_P(Baseletters, WritesEachLetterAsItsBase)
+{
+	char out[64];
+	baseletters(GetParam().nm, out, GetParam().size);
+	EXPECT_STREQ(out, GetParam().base);
+}
+const basecase basecases[] = {
+	{"AsciiMadeSmall", "ALPHA bravo", 64, "alpha bravo"},
+	{"BlanksAtTheEnds", "  Ann Lee ", 64, "ann lee"},
+	{"Latin1Capitals", "\xc3\x80\xc3\x81\xc3\x82\xc3\x83\xc3\x84\xc3\x85\xc3\x87\xc3\x88\xc3\x91\xc3\x98\xc3\x9d", 64,
+		"aaaaaacenoy"},  // À Á Â Ã Ä Å Ç È Ñ Ø Ý
+	{"Latin1Small", "\xc3\xa0\xc3\xa7\xc3\xab\xc3\xaf\xc3\xb0\xc3\xb6\xc3\xb8\xc3\xbc\xc3\xbf", 64,
+		"aceidoouy"},  // à ç ë ï ð ö ø ü ÿ
+	{"TwoLetters", "\xc3\x86sa Stra\xc3\x9f" "e \xc5\x92uvre \xc4\xb2ssel", 64,
+		"aesa strasse oeuvre ijssel"},  // Æ ß Œ Ĳ
+	{"ExtendedA", "\xc5\x81\xc3\xb3" "d\xc5\xba \xc4\x8c\xc4\x91\xc4\x9f\xc4\xb1\xc5\x88\xc5\xa1\xc5\xbe", 64,
+		"lodz cdginsz"},  // Ł ó ź, Č đ ğ ı ň š ž
+	{"FirstAndLastOfTheTable", "\xc3\x80\xc5\xbf", 64, "as"},  // U+00C0 À, U+017F ſ
+	{"JustOutsideTheTable", "\xc2\xbf\xc6\x80", 64, "\xc2\xbf\xc6\x80"},  // U+00BF ¿, U+0180 ƀ
+	{"NoBaseLetter", "a\xc3\x97\xc3\xb7\xc3\xbe\xc4\xb8\xc5\x8b", 64,
+		"a\xc3\x97\xc3\xb7\xc3\xbe\xc4\xb8\xc5\x8b"},  // × ÷ þ ĸ ŋ
+	{"CapitalsWithoutABase", "\xc3\x9e\xc5\x8a", 64, "\xc3\xbe\xc5\x8b"},  // Þ Ŋ as þ ŋ
+	{"CombiningMarksDropped", "e\xcc\x80" "e\xcc\x81\xcd\xaf" "x", 64, "eex"},  // U+0300, U+0301, U+036F
+	{"NextAfterTheMarksKept", "e\xcd\xb0", 64, "e\xcd\xb0"},  // U+0370
+	{"OtherScriptsAsTheyAre", "\xe6\x9d\x8e\xd0\x96", 64, "\xe6\x9d\x8e\xd0\x96"},  // 李 Ж
+	{"ByteThatIsNoUtf8", "A\xc3", 64, "a\xc3"},
+	{"CutToTheBuffer", "Stra\xc3\x9f" "e", 6, "stras"},
+};
+INSTANTIATE_TEST_SUITE_P(Table, Baseletters, testing::ValuesIn(basecases),
+	[](const testing::TestParamInfo<basecase> &i) { return std::string(i.param.name); });
 
 struct pointscase {
 	const char *name;

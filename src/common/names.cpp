@@ -107,6 +107,62 @@ unsigned namediff(const char *a, const char *b)
 	return napart;
 }
 
+// The base letter of each character from U+00C0 to U+017F, small; "" for
+// one that has none and stays as it is (×, ÷, þ, ĸ, ŋ). Þ and Ŋ, which have
+// none, as their small letters.
+static const char *const bases[0x180 - 0xc0] = {
+	"a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",           // À to Ï
+	"d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "\xc3\xbe", "ss",   // Ð to ß
+	"a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",           // à to ï
+	"d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "", "y",              // ð to ÿ
+	"a", "a", "a", "a", "a", "a", "c", "c", "c", "c", "c", "c", "c", "c", "d", "d",            // Ā to ď
+	"d", "d", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "g", "g", "g", "g",            // Đ to ğ
+	"g", "g", "g", "g", "h", "h", "h", "h", "i", "i", "i", "i", "i", "i", "i", "i",            // Ġ to į
+	"i", "i", "ij", "ij", "j", "j", "k", "k", "", "l", "l", "l", "l", "l", "l", "l",           // İ to Ŀ
+	"l", "l", "l", "n", "n", "n", "n", "n", "n", "n", "\xc5\x8b", "", "o", "o", "o", "o",      // ŀ to ŏ
+	"o", "o", "oe", "oe", "r", "r", "r", "r", "r", "r", "s", "s", "s", "s", "s", "s",          // Ő to ş
+	"s", "s", "t", "t", "t", "t", "t", "t", "u", "u", "u", "u", "u", "u", "u", "u",            // Š to ů
+	"u", "u", "u", "u", "w", "w", "y", "y", "y", "z", "z", "z", "z", "z", "z", "s",            // Ű to ſ
+};
+
+void baseletters(const char *nm, char *out, int size)
+{
+	const unsigned char *c = reinterpret_cast<const unsigned char *>(nm);
+	int n = static_cast<int>(std::strlen(nm)), o = 0;
+	while (n > 0 && *c == ' ')
+		c++, n--;
+	while (n > 0 && c[n - 1] == ' ')
+		n--;
+	for (int k = 0; k < n && o < size - 1;) {
+		int w = utf8(c + k, n - k);
+		unsigned at = w == 2 ? ((c[k] & 0x1fu) << 6) | (c[k + 1] & 0x3fu) : 0;
+		const char *base = at >= 0xc0 && at < 0x180 ? bases[at - 0xc0] : "";
+		if (at >= 0x300 && at < 0x370) {
+			k += 2;  // a combining accent
+			continue;
+		}
+		if (*base != '\0') {
+			for (; *base != '\0' && o < size - 1; base++)
+				out[o++] = *base;
+			k += 2;
+			continue;
+		}
+		for (int e = k + (w > 0 ? w : 1); k < e && o < size - 1; k++)
+			out[o++] = static_cast<char>(c[k] >= 'A' && c[k] <= 'Z' ? c[k] + 32 : c[k]);
+	}
+	out[o] = '\0';
+}
+
+bool lookalike(const char *a, const char *b)
+{
+	if (std::strcmp(a, b) == 0)
+		return false;
+	char x[most], y[most];
+	baseletters(a, x, most);
+	baseletters(b, y, most);
+	return std::strcmp(x, y) == 0;
+}
+
 int twin(const char *nm, const char *names, int stride, int n, unsigned &how)
 {
 	for (int q = 0; q < n; q++) {

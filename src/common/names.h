@@ -26,14 +26,17 @@ void findfaults(const char *nm, int len, namefaults &f);
 enum namediffs : unsigned { nsame = 0, nblanks = 1, ncase = 2, naccent = 4, napart = 8 };
 unsigned namediff(const char *a, const char *b);
 
-// Whether a and b are two writings of one name: they differ, but only in
-// blanks at their ends, letter case or how an accent is stored. "The same
-// player?"
-inline bool lookalike(const char *a, const char *b)
-{
-	unsigned d = namediff(a, b);
-	return d != nsame && d < napart;
-}
+// Name nm as names alike are compared, into out (size bytes with its end):
+// the blanks at its ends left out, each letter of Latin-1 and Latin
+// Extended-A as its base letter (À and à as a, Ł as l, Æ as ae, ß as ss),
+// the combining accents U+0300 to U+036F dropped, A to Z as a to z; every
+// other byte as it is.
+void baseletters(const char *nm, char *out, int size);
+
+// Whether a and b are two writings of one name: they differ, but not in
+// their base letters, only in accents, letter case or blanks at their
+// ends. "The same bowler?"
+bool lookalike(const char *a, const char *b);
 
 // The first of n names that name nm is to the eye: the same bytes, or
 // (where nm is a name) alike but for blanks at their ends or for how an

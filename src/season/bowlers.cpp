@@ -38,6 +38,7 @@ int addbowler(const char *nm)
 	b = {};
 	std::memcpy(b.name, nm, std::strlen(nm) + 1);
 	b.given = given(nm);
+	b.first = b.now = -1;
 	b.high = b.hhigh = b.series = b.hseries = -1;
 	b.stride = 1;
 	slots[slotof(nm)] = static_cast<short>(++nbowler);
@@ -47,6 +48,10 @@ int addbowler(const char *nm)
 int averageof(long long pins, int games) { return games > 0 ? static_cast<int>(pins / games) : -1; }
 
 int average(const bowler &b) { return averageof(b.pins, b.games); }
+
+int carried(const bowler &b) { return b.games >= rules.establish ? average(b) : b.given >= 0 ? b.given : b.first; }
+
+int weekaverage(const bowler &b, int since) { return b.lastnight > since ? b.now : carried(b); }
 
 void charted(bowler &b)
 {
@@ -69,7 +74,7 @@ const char *const figname[nfigure] = {"nights", "games", "pinfall", "average", "
 
 void figures(const bowler &b, long long fig[nfigure])
 {
-	int avg = average(b), entering = avg >= 0 ? avg : b.given;
+	int avg = average(b), entering = carried(b);
 	bool h = rules.handicap;
 	fig[fnights] = b.nights;
 	fig[fgames] = b.games;

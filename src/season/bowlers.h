@@ -11,6 +11,8 @@ inline constexpr int maxpoint = 64;     // points of a bowler's chart of average
 struct bowler {
 	char name[namlen];
 	int given;                // the entering average of the rules file, -1 for none
+	int first;                // the average of the first night on which the bowler bowled a game, -1 before it
+	int now, lastnight;       // the average for the week of the bowler's last night (-1 for none), and its number
 	int nights, games;        // the nights on which the bowler bowled a game, the games bowled
 	long long pins, hpins;    // the pinfall, and with the handicap
 	long long points;         // in 120ths
@@ -28,6 +30,18 @@ int findbowler(const char *nm);  // the bowler of this name, or -1
 int addbowler(const char *nm);   // a new bowler of this name, or -1 when the table is full
 int averageof(long long pins, int games);  // pins over games, the fraction dropped; -1 without a game
 int average(const bowler &b);              // the bowler's average, averageof its pinfall and games
+
+// The average that the bowler carries into a week not yet folded for them,
+// as its handicap goes by and the standings' handicap for the next week:
+// with the rules file's establish games or more bowled, the bowler's own;
+// with fewer, the entering average: the rules file's, else that of the
+// bowler's first night. -1 for none.
+int carried(const bowler &b);
+// The bowler's average for the week whose nights are those folded after
+// the since-th (nnight before its first): that of the bowler's night in
+// it, or for a bowler who bowls in none of them, the one carried. What an
+// absent bowler's place in a team's game goes by.
+int weekaverage(const bowler &b, int since);
 void charted(bowler &b);         // the average after a night bowled, into the chart
 
 // A bowler's figures as the formats write them, in the order of the JSON,

@@ -47,9 +47,9 @@ static bool bowlersof(night &n, int &warned)
 		int b = findbowler(c.name[p]);
 		for (int o = 0; b < 0 && o < nbowler; o++)
 			if (lookalike(bowlers[o].name, c.name[p])) {
-				saynight(n, p, false, "player %d, \"%s\", is \"%s\" of an earlier night but for letter case, "
-					"blanks at the ends or how an accent is stored: the same player? The season counts "
-					"them apart", p + 1, playername(c.name[p], p),
+				saynight(n, p, false, "player %d, \"%s\", is \"%s\" of an earlier night but for accents, "
+					"letter case or blanks at the ends: the same bowler? The season counts them apart", p + 1,
+					playername(c.name[p], p),
 					shown(bowlers[o].name, static_cast<int>(std::strlen(bowlers[o].name))));
 				warned++;
 				break;
@@ -78,15 +78,19 @@ static int ownaverage(const card &c, int p)
 	return averageof(pins, games);
 }
 
-// Each player's handicap under a handicap rule: from the average that the
-// bowler enters the night with (of the games of earlier nights, else the
-// rules file's), or with none, from this night's own; -1 for none.
+// Each player's handicap under a handicap rule, from the bowler's average
+// for the week: the one carried into it, which on the bowler's first night
+// with a game is that night's own when the rules file gives none; -1 for
+// none.
 static void handicaps(night &n)
 {
 	for (int p = 0; p < n.read.n; p++) {
-		const bowler &b = bowlers[n.who[p]];
-		int avg = b.games > 0 ? average(b) : b.given >= 0 ? b.given : ownaverage(n.read, p);
-		n.hcp[p] = rules.handicap && avg >= 0 ? handicap(avg) : -1;
+		bowler &b = bowlers[n.who[p]];
+		if (b.first < 0)
+			b.first = ownaverage(n.read, p);
+		b.now = carried(b);
+		b.lastnight = nnight + 1;
+		n.hcp[p] = rules.handicap && b.now >= 0 ? handicap(b.now) : -1;
 	}
 }
 
@@ -198,27 +202,4 @@ bool fold(const char *file, const card &c, night &n, int &warned)
 	intoseason(n);
 	nnight++;
 	return true;
-}
-
-int unbowled()
-{
-	int n = 0;
-	for (int a = 0; a < navg; a++) {
-		if (findbowler(avgs[a].name) >= 0)
-			continue;
-		const char *nm = shown(avgs[a].name, static_cast<int>(std::strlen(avgs[a].name)));
-		int like = -1;
-		for (int b = 0; b < nbowler && like < 0; b++)
-			if (lookalike(bowlers[b].name, avgs[a].name))
-				like = b;
-		if (like >= 0)
-			diagnose(rulespath, avgs[a].line, avgs[a].col, false,
-				"\"%s\" bowls in none of the nights; \"%s\" does: the same player?", nm,
-				shown(bowlers[like].name, static_cast<int>(std::strlen(bowlers[like].name))));
-		else
-			diagnose(rulespath, avgs[a].line, avgs[a].col, false, "\"%s\" bowls in none of the nights: a name misspelt?",
-				nm);
-		n++;
-	}
-	return n;
 }

@@ -44,8 +44,3 @@ extern int nnight;  // the nights folded
 // warnings (a name like another's) on standard error, at the line of the
 // name; warned counts the warnings. False when it has an error.
 bool fold(const char *file, const card &c, night &n, int &warned);
-
-// Once every night is folded: warns of each average of the rules file for
-// a name that bowls in none of them, naming a bowler whose name is like
-// it; the number of warnings.
-int unbowled();

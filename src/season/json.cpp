@@ -1,11 +1,13 @@
 // --json: JSON Lines, one object a night in the order read, then one a
-// bowler in the order of the standings. A figure that does not exist is
-// null; points are whole, or written with two decimals.
+// bowler in the order of the standings, with the bowler's team. A figure
+// that does not exist is null, and so is the team of a bowler in none;
+// points are whole, or written with two decimals.
 #include <cstring>
 
 #include "bowlers.h"
 #include "formats.h"
 #include "json.h"
+#include "roster.h"
 #include "wording.h"
 
 // A name as a JSON string.
@@ -53,6 +55,12 @@ void jsonplayers()
 			std::printf(",\"%s\":", figname[f]);
 			figure(stdout, fig[f]);
 		}
+		int t = teamof(b.name);
+		std::printf(",\"team\":");
+		if (t >= 0)
+			jsonname(stdout, teamlines[t].name);
+		else
+			std::printf("null");
 		std::printf("}\n");
 	}
 }

@@ -1,6 +1,7 @@
 // The league's rules: the points of a match and of a night, the handicap,
-// and the bowlers' entering averages, as the rules file sets them; the
-// defaults where it does not.
+// the bowlers' entering averages and how long they hold, and the places of
+// a team's game, as the rules file sets them; the defaults where it does
+// not. Its teams and weeks are roster.h's.
 #pragma once
 
 #include "tables.h"
@@ -11,6 +12,10 @@ struct league {
 	int match, night;   // the points of a match and of the night's best series, in tenths
 	bool handicap;      // whether there is a handicap rule
 	int base, percent;  // and its base and percentage
+	int establish;      // the games for which a bowler's entering average holds, 1 to 99
+	int lineup;         // the places of a team in each game, 1 to 8; 0 for none
+	int absentee;       // the pins below an absent bowler's average that the team scores, 0 to 300
+	int vacancy;        // the score of a place that no bowler takes, 0 to 300; -1 for none
 };
 extern league rules;
 
@@ -23,7 +28,6 @@ struct entering {
 };
 extern entering avgs[maxgiven];
 extern int navg;
-extern const char *rulespath;  // the rules file as named, for a diagnostic at one of its lines
 
 // Reads the rules file; its errors on standard error, each with its line
 // and column. 0 when it has none, 1 when it has errors, 2 when it cannot

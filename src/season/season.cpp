@@ -20,6 +20,7 @@
 #include "html.h"
 #include "json.h"
 #include "league.h"
+#include "namecheck.h"
 #include "nights.h"
 #include "plain.h"
 #include "twice.h"
@@ -41,7 +42,8 @@ static const char help[] =
 	"             with --text or --html: the heading, such as the league's name\n"
 	"  --rules FILE\n"
 	"             the league's rules: the points of a match and of a night, the\n"
-	"             handicap, the bowlers' entering averages\n"
+	"             handicap, the bowlers' entering averages and how long they\n"
+	"             hold, the teams and who meets whom each week\n"
 	"  --strict   warnings stop the season as errors do, but for a tie and a\n"
 	"             game not bowled\n"
 	"  --help     show this help and end\n"
@@ -191,11 +193,12 @@ int main(int argc, char *argv[])
 			continue;
 		}
 		night n;
+		int known = nbowler;
 		if (got == 0 || !fold(file, in, n, warned)) {
 			bad++;
 			continue;
 		}
-		warned += nwarn - forgiven(in);
+		warned += nwarn - forgiven(in) + strangers(n, known);
 		if (o.fmt == otext)
 			textnight(sp, n);
 		else if (o.fmt == ojson)
@@ -204,15 +207,16 @@ int main(int argc, char *argv[])
 			htmlnight(sp, n);
 	}
 	cannot += unread;
-	warned += unbowled();
+	int ruled = 0;  // the rules file's errors that the nights tell
+	warned += leftovers(ruled);
 	int strict = o.strict ? warned : 0;
 	if (sp != nullptr && (std::fflush(sp) != 0 || std::ferror(sp))) {
 		std::fprintf(stderr, "skorvel-season: a scratch file: %s\n", std::strerror(errno));
 		cannot++;
 	}
-	if (cannot + bad + strict > 0) {
-		bool first = true;
-		std::fprintf(stderr, "skorvel-season: no standings written: ");
+	if (cannot + bad + strict + ruled > 0) {
+		bool first = ruled == 0;
+		std::fprintf(stderr, "skorvel-season: no standings written: %s", first ? "" : "the rules file has errors");
 		counted(bad, "night with errors", "nights with errors", first);
 		counted(strict, "warning under --strict", "warnings under --strict", first);
 		counted(cannot, "file that cannot be read", "files that cannot be read", first);

@@ -8,7 +8,8 @@
 // its sheets fit an 80-column terminal, and its page holds no markup but
 // its own. Last, skorvel-season's reader of the rules file on the same
 // bytes: every error said on a line and a column that the file has, and
-// the settings in range where there is none.
+// the settings, the teams and the weeks as they must be where there is
+// none.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,7 @@
 #include "messages.h"
 #include "reader.h"
 #include "report.h"
+#include "roster.h"
 #include "winners.h"
 #include "scoring.h"
 #include "skorvel.h"
@@ -357,6 +359,40 @@ static bool skorvel(const std::uint8_t *data, std::size_t size, std::int16_t mat
 	return died;
 }
 
+// With no error, the teams and weeks of a rules file as they must be: at
+// most 64 teams of 1 to 8 bowlers each, no name twice among the teams nor
+// among the bowlers, a bowler's team its line's; week lines of an even
+// number of teams, 2 or more, each a team, none twice in a line, and no
+// week twice.
+static void rostered()
+{
+	check(nteamline <= maxteam && nweekline <= maxweekline && (nweekline == 0 || nteamline > 0), "the counts");
+	for (int t = 0; t < nteamline; t++) {
+		const teamline &l = teamlines[t];
+		check(l.size >= 1 && l.size <= maxmember && l.first + l.size <= nmember && l.name[0] != '\0' &&
+				std::strlen(l.name) < teamlen,
+			"a team line");
+		for (int u = 0; u < t; u++)
+			check(std::strcmp(teamlines[u].name, l.name) != 0, "a team named once");
+		for (int k = l.first; k < l.first + l.size; k++)
+			check(members[k].team == t && teamof(members[k].name) == t, "a bowler's team");
+	}
+	for (int m = 0; m < nmember; m++)
+		for (int n = 0; n < m; n++)
+			check(std::strcmp(members[m].name, members[n].name) != 0, "a bowler in one team");
+	for (int w = 0; w < nweekline; w++) {
+		const weekline &l = weeklines[w];
+		check(l.size >= 2 && l.size % 2 == 0 && (l.date > 0 || l.number >= 1) && !l.used, "a week line");
+		for (int k = 0; k < l.size; k++) {
+			check(l.team[k] < nteamline, "a week line's team");
+			for (int j = 0; j < k; j++)
+				check(l.team[j] != l.team[k], "a team once in a week line");
+		}
+		for (int v = 0; v < w; v++)
+			check(weeklines[v].date != l.date || weeklines[v].number != l.number, "a week once");
+	}
+}
+
 // The bytes as a rules file: the status is 0 or 1, and 1 just when an
 // error is said; each is one line, "FILE:LINE:COLUMN: error: TEXT", at a
 // line of the file and a column of it or just past its end (a line is read
@@ -412,11 +448,15 @@ static void rulesfile(const std::uint8_t *data, std::size_t size)
 			"an error at a line and a column of the file");
 	}
 	check((rc == 1) == (errors > 0), "status 1 just when an error is said");
-	if (rc == 0)
+	if (rc == 0) {
 		check(rules.match >= 0 && rules.match <= 99999 && rules.night >= 0 && rules.night <= 99999 &&
 				(!rules.handicap || (rules.base >= 0 && rules.base <= 9999 && rules.percent >= 0 &&
-							    rules.percent <= 100)),
+							    rules.percent <= 100)) &&
+				rules.establish >= 1 && rules.establish <= 99 && rules.lineup >= 0 && rules.lineup <= 8 &&
+				rules.absentee >= 0 && rules.absentee <= 300 && rules.vacancy >= -1 && rules.vacancy <= 300,
 			"the settings in range");
+		rostered();
+	}
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
