@@ -6,7 +6,7 @@ file with its teams and weeks, and every object that skorvel-season
 What the generated seasons hold: 2 to 8 teams of 1 to 6 bowlers, some
 lines longer than the lineup (substitutes), two of the teams sometimes
 twins (bowler for bowler the same games, so that their team games tie and
-their bowlers share places); 1 to 12 weeks, most named by date (a folder
+their bowlers share places); 1 to 14 weeks, most named by date (a folder
 of files such as 2026-09-03-a.txt, the files named one by one out of
 order, or a folder a date), some undated (week2.txt, week10.txt: a week a
 file); each week's bowlers spread over files of up to four players, some
@@ -40,7 +40,7 @@ SEPS = '/'
 
 TEAMNAMES = ['Pin Pals', 'Strikers', 'Split Happens', 'Les Quilles', 'Alley Cats', 'Gutter #9', 'Übermut',
              'Spare Me', 'Ten "T" Pins', 'The 7-10s', 'Rollers', 'Lucky', 'Zebras', 'Night Owls', 'Kegel',
-             'A Team Name Of 24 Bytes']
+             'Bowlers Of 24 Bytes Long']
 
 # The keys of the objects, in the order the program writes them.
 NIGHTKEYS = ['kind', 'week', 'date', 'file', 'players']
@@ -454,8 +454,8 @@ def season(rng, nweeks=None, bench=False):
     undated = not bench and rng.random() < 0.2
     teamless = not bench and rng.random() < 0.1
     nt = 8 if bench else rng.randint(2, 3) if undated else rng.randint(2, 8)
-    nw = nweeks or rng.randint(1, 12)
-    lineup = None if rng.random() < 0.25 else rng.randint(1, 2 if undated else 5)
+    nw = nweeks or (rng.randint(10, 14) if undated and rng.random() < 0.5 else rng.randint(1, 12))
+    lineup = None if rng.random() < 0.25 else rng.randint(1, 2) if undated else rng.choice([1, 2, 3, 3, 4, 4, 5, 6, 8])
     worth = [Fraction(1), Fraction(1), Fraction(2), Fraction(1, 2), Fraction(3, 2), Fraction(0), Fraction(3, 10)]
     sizes = [rng.randint(1, 2 if undated else 6) for _ in range(nt)]
     twins = rng.random() < 0.2
@@ -676,28 +676,33 @@ def example():
     P, S, G, T = (t for t, _ in teams)
     schedule = [[P, S, G, T], [P, G, S, T], [P, T, S, G], [P, S, G, T], [P, G], [P, T, S, G], [P, S, G, T],
                 [P, G, S, T]]
-    away = {  # who is not at the lanes, week by week (from 1); Kai bowls for Jörg in week 6
+    away = {  # who is not at the lanes, week by week; Kai, the substitute, bowls for Jörg in week 6
         1: {'Noor', 'Kai'}, 2: {'Kai'}, 3: {'Kai'}, 4: {'Bravo', 'Kai'}, 5: {'Kai'}, 6: {'Jörg'}, 7: {'Kai'},
         8: {'Kai'}}
-    notbowled = {(2, 'Noor'): [2], (3, 'Eli'): [2], (7, 'Cleo'): [1, 2]}  # (week, bowler): the games missed
+    # The games missed by a bowler who came: Noor's third of her first week
+    # (her entering average, of two games, then holds for a second week).
+    notbowled = {(2, 'Noor'): [2], (3, 'Eli'): [2], (7, 'Cleo'): [1, 2]}
+
+    def near(aim):
+        """A game of the rules whose score is near aim, give or take 30."""
+        cands = [tn.game(rng) for _ in range(12)]
+        aim += rng.randint(-30, 30)
+        return min(cands, key=lambda g: abs(league.pins(g) - aim))
+
     files = []
     day = datetime.date(2026, 9, 3)
     for w, order in enumerate(schedule, 1):
         rules['weeks'].append((day.isoformat(), order))
-        bowling = order if w != 5 else [P, G, S]  # week 5: a bye for Split Happens and Ten Pins;
-        # Split Happens bowls its bye for its figures, Ten Pins stays away
+        # Week 5 is a bye for Split Happens and Ten Pins: Split Happens
+        # bowls all the same, Ten Pins stays away.
+        bowling = order if w != 5 else [P, G, S]
         for k, t in enumerate(bowling):
             line = dict(teams)[t]
             names = [b for b in line if b not in away[w]]
             games = [[None] * len(names) for _ in range(3)]
             for p, b in enumerate(names):
                 for m in range(3):
-                    if m in notbowled.get((w, b), []):
-                        games[m][p] = []
-                        continue
-                    cands = [tn.game(rng) for _ in range(12)]
-                    aim = skill[b] + rng.randint(-30, 30)
-                    games[m][p] = min(cands, key=lambda g: abs(league.pins(g) - aim))
+                    games[m][p] = [] if m in notbowled.get((w, b), []) else near(skill[b])
             files.append(('%s-lane%d.%s' % (day.isoformat(), k + 1, 'sheets' if w in (4, 8) else 'txt'), names,
                           games))
         day += datetime.timedelta(days=7)
