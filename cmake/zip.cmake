@@ -5,7 +5,8 @@
 set(texts LICENSE LICENSE.txt docs/windows.txt README.txt docs/score-file.md score-file.txt
   docs/sheets-file.md sheets-file.txt)
 file(GLOB examples RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/examples/*.txt
-  ${PROJECT_SOURCE_DIR}/examples/*.sheets ${PROJECT_SOURCE_DIR}/examples/season/*)
+  ${PROJECT_SOURCE_DIR}/examples/*.sheets ${PROJECT_SOURCE_DIR}/examples/season/*
+  ${PROJECT_SOURCE_DIR}/examples/league/*)
 foreach(example IN LISTS examples)
   list(APPEND texts ${example} ${example})
 endforeach()

@@ -1,12 +1,14 @@
 """A league's season, made at random and worked out from the league's rules
 alone, apart from the programs' code: the score files of the nights, the
 rules file, and what skorvel-season must make of them, object for object
-as its JSON Lines give them.
+as its JSON Lines give them. The weeks of the nights, by the dates in
+their names, are teams.py's model of them.
 
 A game is a list of frames, each a list of its balls in the order thrown
 (tournaments.py makes them by the three-ball rules); a game with no frame
 at all is a game not bowled.
 """
+import datetime
 import random
 from decimal import Decimal, ROUND_HALF_UP
 from fractions import Fraction
@@ -50,12 +52,16 @@ def handicap(rule, avg):
 
 
 def work(files, rules):
-    """What skorvel-season makes of the nights, in order: files is a list
-    of (path, names, games[m][p]), rules a dict of match and night (the
-    points as Fractions), handicap ((base, percent) or None) and averages
-    (name: average). The JSON objects: one a night, then one a bowler."""
-    bowlers, out = {}, []
-    for path, names, games in files:
+    """What skorvel-season makes of the nights, given in order: files is a
+    list of (path, names, games[m][p]), rules a dict of match and night
+    (the points as Fractions), handicap ((base, percent) or None) and
+    averages (name: average). The JSON objects: one a night, week by week,
+    then one a bowler."""
+    import teams  # which imports this module
+    bowlers, out, inweek = {}, [], []
+    for number, (date, _, which) in enumerate(teams.weeks([f[0] for f in files]), 1):
+        inweek += [(number, date, files[i]) for i in which]
+    for number, date, (path, names, games) in inweek:
         for nm in names:
             if nm not in bowlers:
                 bowlers[nm] = dict(index=len(bowlers), name=nm, points=Fraction(0), nights=0, games=0, pins=0,
@@ -101,7 +107,7 @@ def work(files, rules):
             if len(own) == 3:
                 b['series'] = max(b['series'] or 0, sum(own))
                 b['hseries'] = max(b['hseries'] or 0, sum(own) + 3 * h)
-        out.append({'kind': 'night', 'file': path, 'players': [
+        out.append({'kind': 'night', 'week': number, 'date': date, 'file': path, 'players': [
             {'name': nm, 'games': score[p], 'handicap': hcp[p], 'points': points_text(won[p])}
             for p, nm in enumerate(names)]})
     rule = rules['handicap']
@@ -137,13 +143,16 @@ def rules_file(rules, rng=None):
     return '\n'.join(lines) + '\n'
 
 
-def season(rng, bowlers=None, nights=None, handicapped=None):
+def season(rng, bowlers=None, nights=None, handicapped=None, dated=None):
     """A season at random: up to 40 bowlers and 50 nights, each night its
     bowlers in files of up to four. Games are whole, unfinished or not
     bowled; a game is sometimes another player's of the same match (a
     tie); two bowlers are sometimes twins, who always bowl the same games
-    in the same file (and so share every point and their place). Returns
-    the rules and the files, as work takes them."""
+    in the same file (and so share every point and their place). The
+    files of a night are named by its date (2026-01-06-01.txt), a week or
+    two after the night before; or, undated, by the night's number and
+    theirs (n2-1.txt before n10-1.txt), each a week of its own. Returns
+    the rules and the files in their order, as work takes them."""
     nb = bowlers or rng.randint(2, 40)
     nn = nights or rng.randint(1, 50)
     league = rng.sample(POOL, nb)
@@ -158,6 +167,8 @@ def season(rng, bowlers=None, nights=None, handicapped=None):
         rules['averages'].pop(twins[1], None)
         if twins[0] in rules['averages']:
             rules['averages'][twins[1]] = rules['averages'][twins[0]]
+    dated = rng.random() < 0.85 if dated is None else dated
+    day = datetime.date(2024, 1, 2) + datetime.timedelta(days=rng.randint(0, 2000))
     files = []
     for night in range(nn):
         here = [nm for nm in league if nm not in twins and rng.random() < 0.85]
@@ -188,7 +199,9 @@ def season(rng, bowlers=None, nights=None, handicapped=None):
                         g = row[names.index(twin)]  # the later twin bowls the earlier one's game
                     row.append(g)
                 games.append(row)
-            files.append(('%04d-%02d.txt' % (night + 1, k + 1), names, games))
+            name = '%s-%02d' % (day.isoformat(), k + 1) if dated else 'n%d-%d' % (night + 1, k + 1)
+            files.append((name + '.txt', names, games))
+        day += datetime.timedelta(days=rng.choice([7, 7, 7, 14]))
     return rules, files
 
 
@@ -201,7 +214,7 @@ if __name__ == '__main__':
     import sys
     folder, want = sys.argv[1], int(sys.argv[2])
     rng = random.Random(1)
-    rules, files = season(rng, 40, want // 8 + 1, True)
+    rules, files = season(rng, 40, want // 8 + 1, True, True)
     os.makedirs(folder, exist_ok=True)
     for path, names, games in files[:want]:
         with open(os.path.join(folder, path), 'w') as f:

@@ -12,6 +12,7 @@ usage: season.py [--crlf] SEASON CHECKER [EMULATOR ...]
 On Windows (under an emulator) a pattern such as nights\\*.txt is expanded
 by the program itself.
 """
+import datetime
 import html.parser
 import json
 import os
@@ -24,6 +25,7 @@ import tempfile
 import unicodedata
 
 import league
+import teams
 import tournaments as tn
 from fixtures import done, expect, read
 
@@ -33,6 +35,8 @@ if CRLF:
     args = args[1:]
 SEASON, CHECKER = [os.path.abspath(a) for a in args[:2]]
 EMULATOR = args[2:]
+if EMULATOR:  # the weeks' model names a file without its folders, by the separators of Windows
+    teams.SEPS = '/\\'
 TMP = tempfile.mkdtemp()
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -99,20 +103,58 @@ def textrows(out, handicap):
     return rows
 
 
-def textnights(out):
-    """The table of the nights: each line's file and its players' points."""
+def textrecap(out):
+    """The recap of the weeks: each week's heading, each file's path and
+    each bowler's line as (name, figures), a figure as written."""
     lines = text(out).split('\n')
-    at = lines.index('Nights')
-    nights = []
-    for line in lines[at + 1:]:
-        if not line:
+    recap = []
+    for line in lines[lines.index('Weeks') + 1:]:
+        if line.startswith('Week '):
+            recap.append((line[:28].rstrip(), line[28:].split()))
+        elif line.startswith('    '):
+            recap.append((line[4:28].rstrip(), line[28:].split()))
+        elif line.startswith('  '):
+            recap.append(line[2:])
+        elif line:
+            recap.append('stray line: ' + line)
+    return recap
+
+
+def weeknames(want):
+    """Each week's name by its number: its date, or its first file's name
+    without its folders and .txt."""
+    names = {}
+    for o in want:
+        if o['kind'] == 'night' and o['week'] not in names:
+            names[o['week']] = o['date'] or re.sub(r'\.txt$', '', leaf(o['file']))
+    return names
+
+
+def recap(want, handicap, page=False):
+    """The recap that the text (or, page, the page's table) must show of
+    the nights of the JSON: a week's heading and a file's name, then each
+    bowler's games, series, handicap under a rule, and points."""
+    named, rows, week = weeknames(want), [], None
+    none = '\u2013' if page else '-'
+    for o in want:
+        if o['kind'] != 'night':
             continue
-        if line.startswith('    '):
-            nights[-1] = (nights[-1][0], nights[-1][1] + ' ' + line.strip())
-        else:
-            f, rest = line.split(':', 1)
-            nights.append((f, rest.strip()))
-    return nights
+        if o['week'] != week:
+            week = o['week']
+            head = 'Week %d, %s' % (week, named[week])
+            heads = ('Game 1 Game 2 Game 3 Series %sPoints' % ('Hcp ' if handicap else '')).split()
+            rows.append([head] if page else (head, heads))
+        rows.append([leaf(o['file'])] if page else o['file'])
+        for p in o['players']:
+            own = [g for g in p['games'] if g is not None]
+            cells = [(none + ' not bowled' if page else none) if g is None else str(g) for g in p['games']]
+            cells += [str(sum(own)) if own else none]
+            cells += [none if p['handicap'] is None else str(p['handicap'])] if handicap else []
+            cells += [str(p['points'])]
+            rows.append([p['name']] + cells if page else (p['name'], cells))
+        if not o['players'] and not page:
+            rows.append(('no bowlers', []))
+    return rows
 
 
 class Page(html.parser.HTMLParser):
@@ -173,8 +215,9 @@ def figures(p, handicap):
 
 
 def highs(want, handicap):
-    """The season's highs from the nights: (label, value, who, file, more)."""
-    best = {}
+    """The season's highs from the nights: (label, value, who, week, more),
+    the week by its number and name."""
+    best, named = {}, weeknames(want)
     for o in want:
         if o['kind'] != 'night':
             continue
@@ -188,7 +231,7 @@ def highs(want, handicap):
                 for v in vals:
                     b = best.get(label)
                     if b is None or v > b[0]:
-                        best[label] = [v, p['name'], o['file'], 0]
+                        best[label] = [v, p['name'], 'week %d, %s' % (o['week'], named[o['week']]), 0]
                     elif v == b[0]:
                         b[3] += 1
     labels = ['High game', 'High series'] + (['High game with handicap', 'High series with handicap']
@@ -216,7 +259,7 @@ def highline(h, one, many, width=27):
         return '%-*s none' % (width, h[0]), '%s: none' % h[0]
     more = '; %d more %s of %d' % (h[4], one if h[4] == 1 else many, h[1]) if h[4] else ''
     return ('%-*s%4d  %s, %s%s' % (width, h[0], h[1], h[2], h[3], more),
-            '%s: %d, %s, %s%s' % (h[0], h[1], h[2], leaf(h[3]), more))
+            '%s: %d, %s, %s%s' % (h[0], h[1], h[2], h[3], more))
 
 
 def leaf(file):
@@ -251,12 +294,9 @@ def same_season(what, nights, rules_path, rules, files):
     lines = [highline(x, *(('game', 'games') if 'game' in x[0] else ('series', 'series')))[0] for x in wanthighs]
     got = texthighs(out) if rc == 0 else []
     expect('%s: the text\'s highs are the nights\'' % what, got == lines, '%r\n  want %r' % (got, lines))
-    nightsof = [(o['file'], ', '.join('%s %s' % (p['name'], p['points'] if any(g is not None for g in p['games'])
-                                                 else '(no game)') for p in o['players']) or 'no bowlers')
-                for o in want if o['kind'] == 'night']
-    got = textnights(out) if rc == 0 else []
-    expect('%s: the text\'s nights are the JSON\'s' % what, got == nightsof, '%r\n  want %r' %
-           next(((g, w) for g, w in zip(got, nightsof) if g != w), (len(got), len(nightsof))))
+    got, want_recap = textrecap(out) if rc == 0 else [], recap(want, h)
+    expect('%s: the text\'s recap of the weeks is the JSON\'s' % what, got == want_recap, '%r\n  want %r' %
+           next(((g, w) for g, w in zip(got, want_recap) if g != w), (len(got), len(want_recap))))
 
     rc, out, err = run(['--html', '--rules', rules_path] + nights)
     pg = page(out) if rc == 0 else Page()
@@ -271,16 +311,8 @@ def same_season(what, nights, rules_path, rules, files):
     expect('%s: a chart for every bowler with a game, with the average' % what, pg.labels == labels,
            '%r\n  want %r' % (pg.labels[:3], labels[:3]))
     rows = pg.rows.get('nights', [])[1:]
-    wantnights = []
-    for o in want:
-        if o['kind'] != 'night':
-            continue
-        wantnights.append([leaf(o['file'])])
-        for p in o['players']:
-            wantnights.append([p['name']] + ['\u2013 not bowled' if g is None else str(g) for g in p['games']] +
-                              (['\u2013' if p['handicap'] is None else str(p['handicap'])] if h else []) +
-                              [str(p['points'])])
-    expect('%s: the page\'s nights are the JSON\'s' % what, rows == wantnights,
+    wantnights = recap(want, h, page=True)
+    expect('%s: the page\'s recap of the weeks is the JSON\'s' % what, rows == wantnights,
            '%r' % (next(((g, w) for g, w in zip(rows, wantnights) if g != w), (len(rows), len(wantnights))),))
     return want
 
@@ -297,7 +329,7 @@ def within(folder, files):
 # the run says what it covered.
 rng = random.Random(23)
 count = 3 if EMULATOR else 60
-seen = dict(ties=0, shared=0, notbowled=0, handicapped=0, entering=0, nights=0, files=0)
+seen = dict(ties=0, shared=0, notbowled=0, handicapped=0, entering=0, weeks=0, files=0)
 for s in range(count):
     bowlers, nights = ((12, 10) if EMULATOR else (40, 50)) if s == 0 else (None, None)
     rules, files = league.season(rng, bowlers, nights, handicapped=s % 2 == 0)
@@ -306,21 +338,54 @@ for s in range(count):
     want = same_season('season %d (%d bowlers, %d files)' % (s, len(set(n for _, ns, _ in files for n in ns)),
                                                           len(files)), [folder], path, rules, within(folder, files))
     seen['files'] += len(files)
-    seen['nights'] += len({f[:4] for f, _, _ in files})
+    seen['weeks'] += len({o['week'] for o in want if o['kind'] == 'night'})
     seen['handicapped'] += rules['handicap'] is not None
     seen['entering'] += len(rules['averages'])
     seen['notbowled'] += sum(g is None for o in want if o['kind'] == 'night' for p in o['players'] for g in p['games'])
     seen['ties'] += sum(isinstance(p['points'], str) for o in want if o['kind'] == 'night' for p in o['players'])
     places = [o['place'] for o in want if o['kind'] == 'player']
     seen['shared'] += len(places) - len(set(places))
-print('covered: %(files)d files on %(nights)d nights, %(handicapped)d seasons with a handicap, %(entering)d '
+print('covered: %(files)d files in %(weeks)d weeks, %(handicapped)d seasons with a handicap, %(entering)d '
       'entering averages, %(notbowled)d games not bowled, %(ties)d shares of a tie, %(shared)d places shared' % seen)
 expect('the generated seasons hold ties, shared places, games not bowled and entering averages',
        all(seen[k] > 0 for k in seen), '%r' % seen)
 
+# The team league model's seasons (teams.py), their teams and the keys of a
+# team league left out: every object of --json is the model's, the weeks
+# of dated and undated files, by file or folder or a folder a date, some
+# of them sheets files, numbered and dated as the model says.
+seen = dict(seasons=0, weeks=0, files=0, sheets=0, undated=0, layouts=set())
+for k in range(4 if EMULATOR else 60):
+    seed = 2900 + k
+    rng = random.Random(seed)
+    made = teams.season(rng)
+    rules = dict(made['rules'], teams=[], weeks=[], establish=None)
+    root = os.path.join(TMP, 'teamless%d' % k)
+    _, argv, files = teams.write(root, made, rng, SEP)
+    with open(os.path.join(root, 'league.rules'), 'w', encoding='utf-8') as f:
+        f.write(league.rules_file(rules, rng))
+    want = teams.work(files, rules)
+    rc, out, err = run(['--json', '--rules', 'league.rules'] + argv, cwd=root)
+    got = jsonlines(out) if rc == 0 else []
+    diff = next((('%r\n  want %r' % (g, w)) for g, w in zip(got, want) if g != w), '') or \
+        ('%d objects, want %d' % (len(got), len(want)) if len(got) != len(want) else '')
+    expect('the team model\'s season of seed %d without its teams (%s, %d files): --json, status 0, every object '
+           'the model\'s' % (seed, made['layout'], len(files)), rc == 0 and not diff,
+           diff or err.decode('utf-8', 'replace')[-800:])
+    seen['seasons'] += 1
+    seen['weeks'] += len({o['week'] for o in want if o['kind'] == 'night'})
+    seen['files'] += len(files)
+    seen['sheets'] += sum(f[0].endswith('.sheets') for f in files)
+    seen['undated'] += made['undated']
+    seen['layouts'].add(made['layout'])
+print('covered: %(seasons)d team model seasons without teams, %(weeks)d weeks, %(files)d files, %(sheets)d sheets '
+      'files, %(undated)d seasons undated, the layouts %(layouts)s' % seen)
+expect('the team model\'s seasons hold sheets files, undated seasons and every layout', bool(EMULATOR) or
+       (seen['sheets'] and seen['undated'] and seen['layouts'] == {'folder', 'files', 'dates'}), '%r' % seen)
+
 # The same season named as files, and as two folders: the nights in the
 # order named. On Windows a pattern is expanded by the program.
-rules, files = league.season(rng, 8, 6, True)
+rules, files = league.season(rng, 8, 6, True, True)
 path = write('named', rules, files, rng)
 order = sorted(files, key=lambda f: f[0])
 half = len(order) // 2
@@ -332,7 +397,7 @@ same_season('two folders', ['named', 'named2'], path, rules, within('named', ord
 byone = [('named/' + f[0], f[1], f[2]) for f in order[:half]] + [('named2/' + f[0], f[1], f[2]) for f in order[half:]]
 same_season('files named one by one', [f[0] for f in byone], path, rules, byone)
 if EMULATOR:
-    same_season('a pattern', ['named\\*.txt', 'named2\\0*'], path, rules, [(f[0].replace('/', '\\'), f[1], f[2])
+    same_season('a pattern', ['named\\*.txt', 'named2\\2*'], path, rules, [(f[0].replace('/', '\\'), f[1], f[2])
                                                                         for f in byone])
 
 # A night with an error stops the season: its diagnostics on standard
@@ -835,8 +900,9 @@ COMMANDS = [
     ('a night that cannot be read', ['one', 'none.txt'], 2,
      b'skorvel-season: none.txt: No such file or directory\n'
      b'skorvel-season: no standings written: 1 file that cannot be read\n'),
-    ('a sheets file', ['club.sheets'], 2, b'skorvel-season: club.sheets: a sheets file, not a score file: make '
-     b'its score file with skorvel-enter club.sheets -o club.txt, and name that\n'),
+    ('a sheets file of a roster alone, read as skorvel-enter reads it', ['club.sheets'], 1,
+     b'club.sheets:1: error: match 0 is missing: a sheets file has three blocks, match 0, match 1 and match 2, each '
+     b'headed by its line "match N"\n'),
     ('a file named twice', ['one/1.txt', 'one/../one/1.txt'], 2,
      b'skorvel-season: one/../one/1.txt: named twice: the same file as one/1.txt\n'),
     ('a file of a folder named', ['one/1.txt', 'one'], 2,
@@ -858,8 +924,8 @@ COMMANDS = [
     ('a rules file and a night that cannot be read', ['--rules', 'none.rules', 'none.txt'], 2,
      b'skorvel-season: none.txt: No such file or directory\n'
      b'skorvel-season: no standings written: 2 files that cannot be read\n'),
-    ('a rules file with an error, a sheets file', ['--rules', 'bad.rules', 'one', 'club.sheets'], 2,
-     NOKEY + b'skorvel-season: club.sheets: a sheets file, not a score file'),
+    ('a rules file with an error, a sheets file', ['--rules', 'bad.rules', 'one', 'club.sheets'], 1,
+     NOKEY + b'skorvel-season: no standings written: the rules file has errors\n'),
     ('a rules file with an error, a file named twice', ['--rules', 'bad.rules', 'one', 'hard/x.txt'], 2,
      NOKEY + b'skorvel-season: hard/x.txt: named twice: the same file as one' + B + b'1.txt\n'),
     ('a name twice in a night', ['same'], 1, b'same' + B + b'1.txt:3: error: player 2 has the same name as player 1, '
@@ -921,7 +987,10 @@ for name, argv, status, want, says in (
          ['--text', 'one', '--title', 'Club', '--text', '--rules', 'two.rules'], 0, RULED, b''),
         ('--title takes an option\'s name as its value', ['--title', '--json', '--csv', 'one'], 2, b'',
          b'skorvel-season: --title is the heading of --text or --html\n' + USAGE),
-        ('-- before a NIGHT that begins with -', ['--', '-dash.txt'], 0, DASH.replace(b'dash.txt', b'-dash.txt'), b''),
+        ('-- before a NIGHT that begins with -', ['--', '-dash.txt'], 0,
+         # the week's name one longer: its heading's padding one shorter
+         re.sub(rb'1, dash(?=\r?$)', b'1, -dash', DASH.replace(b'dash.txt', b'-dash.txt').replace(
+             b'1, dash:', b'1, -dash:').replace(b'1, dash ', b'1, -dash'), flags=re.M), b''),
         ('an option after --', ['one', '--', '--json'], 2, b'', b'skorvel-season: --json: No such file or directory\n'
          b'skorvel-season: no standings written: 1 file that cannot be read\n'),
         ('no NIGHT', ['--strict'], 2, b'', b'skorvel-season: no NIGHT given\n' + USAGE)):
@@ -1039,6 +1108,181 @@ for k in range(257):
 rc, out, err = run(['crowd'])
 expect('the 1025th bowler: status 1, said at its name', rc == 1 and b'crowd' + B + b'256.txt:2: error: player 1, '
        b'"N1024", is one bowler more than the season\'s table holds (1024)\n' in err, '%d %r' % (rc, err[-300:]))
+
+# The order of the weeks, case by case: each case's files (a file's
+# players), the NIGHT arguments, and the nights the JSON must give, each
+# as (week, date, file), the file with | where the program puts its own
+# separator between a folder and a name; the names of the weeks as the
+# text heads them; and what the season says on standard error.
+ONE = lambda *names: two([S, P, O], [O, O, P], names) if len(names) == 2 else \
+    '1\n%s\n' % names + ''.join(g + '#\n' for g in (S, P, O))
+MIXED = b'skorvel-season: warning: %d of the %d files %s: the weeks go in the order given, each file without a ' \
+    b'date a week of its own\n'
+ITS, THEIR = b'has no date in its name', b'have no date in their names'
+WEEKS = [
+    ('dated names in a folder: by date', {'a/2026-09-17.txt': ['Alpha'], 'a/2026-09-03.txt': ['Alpha'],
+                                          'a/2026-09-10.txt': ['Alpha']}, ['a'],
+     [(1, '2026-09-03', 'a|2026-09-03.txt'), (2, '2026-09-10', 'a|2026-09-10.txt'),
+      (3, '2026-09-17', 'a|2026-09-17.txt')], ['2026-09-03', '2026-09-10', '2026-09-17'], b''),
+    ('dated names named out of order: by date', {'b/2026-09-17.txt': ['Alpha'], 'b/2026-09-03.txt': ['Alpha']},
+     ['b/2026-09-17.txt', 'b/2026-09-03.txt'], [(1, '2026-09-03', 'b/2026-09-03.txt'),
+                                                (2, '2026-09-17', 'b/2026-09-17.txt')],
+     ['2026-09-03', '2026-09-17'], b''),
+    ('dates in the folders\' names, the folders named out of order',
+     {'c/2026-09-10/lane2.txt': ['Alpha'], 'c/2026-09-10/lane1.txt': ['Bravo'], 'c/2026-09-03/lane1.txt': ['Alpha']},
+     ['c/2026-09-10', 'c/2026-09-03'],
+     [(1, '2026-09-03', 'c/2026-09-03|lane1.txt'), (2, '2026-09-10', 'c/2026-09-10|lane1.txt'),
+      (2, '2026-09-10', 'c/2026-09-10|lane2.txt')], ['2026-09-03', '2026-09-10'], b''),
+    ('a date in a file\'s name before its folder\'s', {'d/2026-09-10/2026-09-03.txt': ['Alpha'],
+                                                      'd/2026-09-10/night.txt': ['Alpha']}, ['d/2026-09-10'],
+     [(1, '2026-09-03', 'd/2026-09-10|2026-09-03.txt'), (2, '2026-09-10', 'd/2026-09-10|night.txt')],
+     ['2026-09-03', '2026-09-10'], b''),
+    ('several files of one date: one week', {'e/2026-09-03-a.txt': ['Alpha', 'Bravo'], 'e/2026-09-03-b.txt':
+                                             ['Cleo', 'Dana'], 'e/2026-09-10-a.txt': ['Alpha', 'Cleo']}, ['e'],
+     [(1, '2026-09-03', 'e|2026-09-03-a.txt'), (1, '2026-09-03', 'e|2026-09-03-b.txt'),
+      (2, '2026-09-10', 'e|2026-09-10-a.txt')], ['2026-09-03', '2026-09-10'], b''),
+    ('the files of one date in the order given', {'f/2026-09-03-a.txt': ['Alpha'], 'f/2026-09-03-b.txt': ['Bravo'],
+                                                  'f/2026-09-10-a.txt': ['Alpha']},
+     ['f/2026-09-03-b.txt', 'f/2026-09-10-a.txt', 'f/2026-09-03-a.txt'],
+     [(1, '2026-09-03', 'f/2026-09-03-b.txt'), (1, '2026-09-03', 'f/2026-09-03-a.txt'),
+      (2, '2026-09-10', 'f/2026-09-10-a.txt')], ['2026-09-03', '2026-09-10'], b''),
+    ('a sheets file and a score file of one date in a folder: one week',
+     {'g/2026-09-03-b.txt': ['Bravo'], 'g/2026-09-03-a.sheets': ['Alpha']}, ['g'],
+     [(1, '2026-09-03', 'g|2026-09-03-a.sheets'), (1, '2026-09-03', 'g|2026-09-03-b.txt')], ['2026-09-03'], b''),
+    ('undated: week2 before week10, a week a file', {'h/week10.txt': ['Alpha'], 'h/week2.txt': ['Alpha'],
+                                                      'h/week1.txt': ['Alpha']}, ['h'],
+     [(1, None, 'h|week1.txt'), (2, None, 'h|week2.txt'), (3, None, 'h|week10.txt')],
+     ['week1', 'week2', 'week10'], b''),
+    ('undated: 07 and 7 by their bytes', {'i/n7.txt': ['Alpha'], 'i/n8.txt': ['Alpha'], 'i/n07.txt': ['Alpha']},
+     ['i'], [(1, None, 'i|n07.txt'), (2, None, 'i|n7.txt'), (3, None, 'i|n8.txt')], ['n07', 'n7', 'n8'], b''),
+    ('mixed: the order given, warned', {'j/2026-09-10.txt': ['Alpha'], 'extra.txt': ['Alpha'],
+                                        'j/2026-09-03.txt': ['Alpha']}, ['extra.txt', 'j'],
+     [(1, None, 'extra.txt'), (2, '2026-09-03', 'j|2026-09-03.txt'), (3, '2026-09-10', 'j|2026-09-10.txt')],
+     ['extra', '2026-09-03', '2026-09-10'], MIXED % (1, 3, ITS)),
+    ('mixed: files of one date one after another one week, apart two',
+     {'k/2026-09-03-a.txt': ['Alpha'], 'k/x.sheets': ['Bravo'], 'k/2026-09-03-b.txt': ['Cleo'],
+      'k/2026-09-03-c.txt': ['Dana']}, ['k/2026-09-03-a.txt', 'k/x.sheets', 'k/2026-09-03-b.txt', 'k/2026-09-03-c.txt'],
+     [(1, '2026-09-03', 'k/2026-09-03-a.txt'), (2, None, 'k/x.sheets'), (3, '2026-09-03', 'k/2026-09-03-b.txt'),
+      (3, '2026-09-03', 'k/2026-09-03-c.txt')], ['2026-09-03', 'x', '2026-09-03'], MIXED % (1, 4, ITS)),
+    ('no day 29 of a February but in a leap year, no date after a digit',
+     {'l/2026-02-29.txt': ['Alpha'], 'l/2024-02-29.txt': ['Alpha'], 'l/12026-09-03.txt': ['Alpha'],
+      'l/x2026-09-03y.txt': ['Alpha']}, ['l'],
+     [(1, '2024-02-29', 'l|2024-02-29.txt'), (2, None, 'l|2026-02-29.txt'), (3, None, 'l|12026-09-03.txt'),
+      (4, '2026-09-03', 'l|x2026-09-03y.txt')], ['2024-02-29', '2026-02-29', '12026-09-03', '2026-09-03'],
+     MIXED % (2, 4, THEIR)),
+]
+for name, files, argv, want, names, says in WEEKS:
+    for path, players in files.items():
+        put(os.path.join('weeks', path), teams.sheets(players, [[tn.game(random.Random(len(path)))] * len(players)] * 3)
+            if path.endswith('.sheets') else ONE(*players))
+    cwd = os.path.join(TMP, 'weeks')
+    rc, out, err = run(['--json'] + argv, cwd=cwd)
+    got = [(o['week'], o['date'], o['file']) for o in jsonlines(out) if o['kind'] == 'night'] if rc == 0 else []
+    keys = [list(o)[:4] for o in jsonlines(out) if o['kind'] == 'night'] if rc == 0 else []
+    wanted = [(w, d, f.replace('|', SEP)) for w, d, f in want]
+    rc2, out, _ = run(argv, cwd=cwd)
+    heads = [line[:28].rstrip() for line in text(out).split('\n') if line.startswith('Week ')]
+    wantheads = ['Week %d, %s' % (k + 1, n) for k, n in enumerate(names)]
+    expect('week order, %s' % name, rc == rc2 == 0 and got == wanted and heads == wantheads and err == says and
+           all(k == ['kind', 'week', 'date', 'file'] for k in keys),
+           '%d %r\n  want %r\n  %r, want %r\n  %r' % (rc, got, wanted, heads, wantheads, err))
+rc, _, err = run(['--strict', 'extra.txt', 'j'], cwd=os.path.join(TMP, 'weeks'))
+expect('week order, mixed, --strict: the warning stops the season', rc == 1 and err == MIXED % (1, 3, ITS) +
+       b'skorvel-season: no standings written: 1 warning under --strict\n', '%d %r' % (rc, err))
+
+# The order over more files than a part holds: 520 dated files whose names
+# go the other way from their dates, and 520 undated whose names' numbers
+# go another way from their bytes (w2 before w10).
+day = datetime.date(2026, 1, 1)
+for k in range(520):
+    put('parts/dated/n%03d-%s.txt' % (k, day + datetime.timedelta(days=519 - k)), ONE('Alpha'))
+    put('parts/undated/w%d.txt' % (k + 1), ONE('Alpha'))
+backward = ['n%03d-%s.txt' % (k, day + datetime.timedelta(days=519 - k)) for k in range(519, -1, -1)]
+for folder, want in (('dated', backward), ('undated', ['w%d.txt' % (k + 1) for k in range(520)])):
+    rc, out, err = run(['--json', folder], cwd=os.path.join(TMP, 'parts'))
+    got = [(o['week'], o['file']) for o in jsonlines(out) if o['kind'] == 'night'] if rc == 0 else []
+    wanted = [(k + 1, folder + SEP + f) for k, f in enumerate(want)]
+    expect('week order over three parts, %s: every file its week, in order' % folder, got == wanted,
+           '%d %r' % (rc, next(((g, w) for g, w in zip(got, wanted) if g != w), (len(got), len(wanted)))))
+
+# A name in two files of one week is an error at the second file's name,
+# as a name twice in one file is; a sheets file and its score file both
+# named are two files of one week.
+put('twice/2026-09-03-a.txt', ONE('Alpha', 'Bravo'))
+put('twice/2026-09-03-b.txt', ONE('Cleo', 'Alpha'))
+put('twice/2026-09-10-a.txt', ONE('Alpha', 'Cleo'))
+TWICE = b'2026-09-03-b.txt:3: error: player 2, "Alpha", is also in %s2026-09-03-a.txt, of the same week (week 1, ' \
+    b'2026-09-03): the season cannot tell their games apart\n'
+game = tn.game(random.Random(7))
+put('pair/2026-09-03.sheets', teams.sheets(['Alpha'], [[game]] * 3))
+put('pair/2026-09-03.txt', tn.scorefile(['Alpha'], [[game]] * 3))
+for what, argv, says in (
+        ('a name in two files of one week', ['twice'], b'twice' + B + TWICE % (b'twice' + B)),
+        ('a sheets file and its score file both named', ['pair/2026-09-03.sheets', 'pair/2026-09-03.txt'],
+         b'pair/2026-09-03.txt:2: error: player 1, "Alpha", is also in pair/2026-09-03.sheets, of the same week '
+         b'(week 1, 2026-09-03): the season cannot tell their games apart\n')):
+    rc, out, err = run(argv)
+    said = b''.join(line + b'\n' for line in err.split(b'\n') if b': error: ' in line or line.startswith(b'skorvel-'))
+    expect('%s: an error at its name, status 1, nothing written' % what, rc == 1 and out == b'' and
+           said == says + b'skorvel-season: no standings written: 1 night with errors\n', '%d %r' % (rc, err))
+
+# A sheets file is a night, read as skorvel-enter reads it: its games are
+# those of the score file that skorvel-enter makes of it. Beside its score
+# file in a folder, the sheets file is the night, and a score file that is
+# not the one it makes is warned of, which --strict lets pass.
+rng = random.Random(29)
+names = ['Alpha', 'Ann Lee', 'Zoë']
+games = [[tn.game(rng), tn.game(rng, True), []] for _ in range(3)]
+put('named/night.sheets', teams.sheets(names, games))
+put('named/night.txt', tn.scorefile(names, games))
+rc, out, err = run(['--json', 'named/night.sheets'])
+rc2, out2, _ = run(['--json', 'named/night.txt'])
+objs, objs2 = (jsonlines(out), jsonlines(out2)) if rc == rc2 == 0 else ([], [])
+expect('a sheets file named: the night of its score file, its warnings those of skorvel-enter', rc == 0 and
+       objs and objs[0]['file'] == 'named/night.sheets' and objs[0]['players'] == objs2[0]['players'] and
+       objs[1:] == objs2[1:] and b'named/night.sheets:' in err and b'the game is unfinished' in err and
+       b'the game has no balls: skorvel scores it 0' in err, '%d %r %r' % (rc, objs[:1], err))
+STALE = b': warning: differs from the score file that skorvel-enter makes of %s, which the season reads: the ' \
+    b'score file is older than its sheets?\n'
+whole = [[tn.game(rng) for _ in range(2)] for _ in range(3)]
+mended = [row[:] for row in whole]
+mended[1][0] = tn.game(rng)
+for what, txt, says in (('the same', tn.scorefile(['Alpha', 'Bravo'], whole), b''),
+                        ('the same but for CR LF', tn.scorefile(['Alpha', 'Bravo'], whole).replace('\n', '\r\n'), b''),
+                        ('another', tn.scorefile(['Alpha', 'Bravo'], mended),
+                         b'beside' + B + b'2026-09-03.txt' + STALE % (b'beside' + B + b'2026-09-03.sheets'))):
+    put('beside/2026-09-03.sheets', teams.sheets(['Alpha', 'Bravo'], whole))
+    put('beside/2026-09-03.txt', txt)
+    for strict in ([], ['--strict']):
+        rc, out, err = run(['--json'] + strict + ['beside'])
+        objs = jsonlines(out) if rc == 0 else [{}]
+        expect('a sheets file beside its score file, %s%s: the sheets file the night, status 0%s' % (
+            what, ' under --strict' if strict else '', ', warned' if says else ''),
+            rc == 0 and objs[0].get('file') == 'beside' + SEP + '2026-09-03.sheets' and err == says and
+            [p['games'] for p in objs[0]['players']] == [[league.pins(whole[m][p]) for m in range(3)]
+                                                        for p in range(2)],
+            '%d %r %r' % (rc, objs[:1], err))
+# The sheets file's errors stop the season as a score file's do; its
+# warnings count under --strict, but for a game not bowled.
+wrong = teams.sheets(['Alpha'], [[whole[0][0]]] * 3)
+total = league.pins(whole[0][0])
+put('bad/1.sheets', wrong.replace(' = %d\n' % total, ' = %d\n' % (total + 1), 1))
+put('nototal/1.sheets', re.sub(r' = \d+\n', '\n', wrong, count=1))
+put('notbowled/1.sheets', teams.sheets(['Alpha'], [[whole[0][0]], [[]], [whole[0][0]]]))
+NOTHING = b'skorvel-season: no standings written: '
+for what, argv, status, says in (
+        ('with a wrong total', ['bad'], 1, b'bad' + B + b'1.sheets:4:%d: error: match 0, Alpha: the sheet\'s total is '
+         b'%d, but the balls as typed make %d; ' % (wrong.split('\n')[3].index('=') + 3, total + 1, total)),
+        ('with a game without its total, under --strict', ['--strict', 'nototal'], 1, b'nototal' + B +
+         b'1.sheets:4: warning: 1 game has no total; the totals on the sheet catch a ball typed wrong\n' + NOTHING +
+         b'1 warning under --strict\n'),
+        ('with a game not bowled, under --strict', ['--strict', 'notbowled'], 0, b'notbowled' + B +
+         b'1.sheets:7: warning: match 1, Alpha: the game has no balls: skorvel scores it 0\n')):
+    rc, out, err = run(argv)
+    said = err == says if status == 0 or b'--strict' in says else \
+        err.startswith(says) and err.endswith(b'\n' + NOTHING + b'1 night with errors\n')
+    expect('a sheets file %s: status %d, %s' % (what, status, 'nothing written' if status else 'the standings written'),
+           rc == status and (out == b'') == (status != 0) and said, '%d %r' % (rc, err))
 
 # The shipped example season, its output byte for byte, run beside it as
 # the README runs it.

@@ -1,8 +1,10 @@
 // The season's own small routines in their tables: which two names may be
-// one bowler's, a name's letters without their accents, and how points
-// are written.
+// one bowler's, a name's letters without their accents, how points are
+// written, the order of a folder's names and a night's date.
 #include <gtest/gtest.h>
 
+#include "dates.h"
+#include "listing.h"
 #include "names.h"
 #include "wording.h"
 
@@ -100,3 +102,63 @@ const pointscase pointscases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Table, Points, testing::ValuesIn(pointscases),
 	[](const testing::TestParamInfo<pointscase> &i) { return std::string(i.param.name); });
+
+struct ordercase {
+	const char *name;
+	const char *a, *b;  // a goes before b
+};
+void PrintTo(const ordercase &c, std::ostream *os) { *os << c.name; }
+class NameOrder : public testing::TestWithParam<ordercase> {};
+TEST_P(NameOrder, RunsOfDigitsAsNumbers)
+{
+	EXPECT_LT(namecmp(GetParam().a, GetParam().b), 0);
+	EXPECT_GT(namecmp(GetParam().b, GetParam().a), 0);
+	EXPECT_EQ(namecmp(GetParam().a, GetParam().a), 0);
+}
+const ordercase ordercases[] = {
+	{"NumbersNotBytes", "week2.txt", "week10.txt"},
+	{"LeadingZerosByBytesOnceEqual", "n07.txt", "n7.txt"},
+	{"LeadingZerosThenTheNumber", "n007.txt", "n8.txt"},
+	{"ZeroAndZeros", "a0", "a00"},
+	{"LongerThanAnyInteger", "9999999999999999999999.txt", "10000000000000000000000.txt"},
+	{"ThenTheRest", "2026-09-03-a.txt", "2026-09-03-b.txt"},
+	{"RunsOneByOne", "2026-9-10.txt", "2026-10-3.txt"},
+	{"PrefixFirst", "week1", "week1.txt"},
+	{"DigitBeforeLetter", "a1", "ab"},
+	{"BytesAboveAscii", "Zeta.txt", "\xc3\x89t\xc3\xa9.txt"},  // Été
+};
+INSTANTIATE_TEST_SUITE_P(Table, NameOrder, testing::ValuesIn(ordercases),
+	[](const testing::TestParamInfo<ordercase> &i) { return std::string(i.param.name); });
+
+struct datecase {
+	const char *name;
+	const char *path;
+	int date;  // yyyymmdd, 0 for none
+};
+void PrintTo(const datecase &c, std::ostream *os) { *os << c.name; }
+class FileDate : public testing::TestWithParam<datecase> {};
+TEST_P(FileDate, FirstRealDateOfTheNameThenOfTheFolder) { EXPECT_EQ(filedate(GetParam().path), GetParam().date); }
+const datecase datecases[] = {
+	{"Name", "season/2026-09-03-a.txt", 20260903},
+	{"NameBeforeFolder", "2026-09-10/2026-09-03.txt", 20260903},
+	{"Folder", "nights/2026-09-10/lane1.txt", 20260910},
+	{"OnlyTheLastFolder", "2026-09-10/lanes/1.txt", 0},
+	{"NoFolder", "lane1.txt", 0},
+	{"FirstOfTwo", "2026-09-03 and 2026-09-10.txt", 20260903},
+	{"DigitBefore", "12026-09-03.txt", 0},
+	{"DigitAfter", "2026-09-031.txt", 0},
+	{"LettersAround", "x2026-09-03y.txt", 20260903},
+	{"NotOnTheCalendarThenOne", "2026-13-01-2026-09-03.txt", 20260903},
+	{"MonthZero", "2026-00-10.txt", 0},
+	{"DayZero", "2026-09-00.txt", 0},
+	{"ThirtyFirstOfApril", "2026-04-31.txt", 0},
+	{"LeapDay", "2024-02-29.txt", 20240229},
+	{"NoLeapDay", "2026-02-29.txt", 0},
+	{"CenturyNoLeap", "1900-02-29.txt", 0},
+	{"FourCenturiesLeap", "2000-02-29.txt", 20000229},
+	{"YearZero", "0000-01-01.txt", 0},
+	{"YearOne", "0001-01-01.txt", 10101},
+	{"OtherSeparators", "2026.09.03.txt", 0},
+};
+INSTANTIATE_TEST_SUITE_P(Table, FileDate, testing::ValuesIn(datecases),
+	[](const testing::TestParamInfo<datecase> &i) { return std::string(i.param.name); });

@@ -91,13 +91,17 @@ MEASURE = """JSON.stringify((() => {
 })())"""
 
 rng = random.Random(40)
-rules, files = league.season(rng, 40, 30, True)
-# The widest names of eight letters, and the widest figures: strikes all season.
+rules, files = league.season(rng, 40, 30, True, True)
+# The widest names of eight letters, and the widest figures: strikes all
+# season, in a file of each of the first six weeks (a bowler bowls in one
+# file a week).
 wide = ['WWWWWWWW', 'MMMMMMMM', 'Wilhelmi', 'Maximili']
-for k, (path, names, games) in enumerate(files[:6]):
-    if len(names) == 4:
+weeks = set()
+for k, (path, names, games) in enumerate(files):
+    if len(names) == 4 and len(weeks) < 6 and path[:10] not in weeks:
         strikes = [[[10]] * 9 + [[10, 10, 10]]] * 4
         files[k] = (path, wide, [strikes] * 3)
+        weeks.add(path[:10])
 big = season('league', rules, files)
 plain_rules, plain_files = league.season(rng, 12, 8, False)
 plain = season('plain', plain_rules, plain_files)

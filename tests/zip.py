@@ -14,7 +14,7 @@ import sys
 import tempfile
 import zipfile
 
-from fixtures import done, expect, read
+from fixtures import HERE, done, expect, read
 
 ZIP, EMULATOR = sys.argv[1], sys.argv[2:]
 top = os.path.splitext(os.path.basename(ZIP))[0]
@@ -24,6 +24,7 @@ with zipfile.ZipFile(ZIP) as z:
     z.extractall(out)
 here = os.path.join(out, top)
 want = ['LICENSE.txt', 'README.txt', 'examples/four-players.sheets', 'examples/four-players.txt',
+        *sorted('examples/league/' + n for n in os.listdir(os.path.join(HERE, '..', 'examples', 'league'))),
         'examples/mistakes.txt', 'examples/one-player.sheets', 'examples/one-player.txt',
         'examples/season/2026-09-03-a.txt', 'examples/season/2026-09-03-b.txt', 'examples/season/2026-09-10-a.txt',
         'examples/season/2026-09-10-b.txt', 'examples/season/2026-09-17-a.txt', 'examples/season/2026-09-17-b.txt',

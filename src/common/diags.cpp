@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console.h"
 #include "diags.h"
 #include "text.h"
 
@@ -93,5 +94,14 @@ void writediags(std::FILE *to, const char *file, bool carets)
 			caret(to, d.line, d.src, d.col);
 		for (int k = 0; k < d.nnote; k++)
 			gnu(to, file, d.notes[k].line, d.notes[k].col, "note", d.notes[k].text);
+	}
+}
+
+void putdiags(std::FILE *to, const char *file)
+{
+	writediags(to, file, istty(to));
+	if (nlost > 0) {
+		putesc(to, file);
+		std::fprintf(to, ": %d more not shown\n", nlost);
 	}
 }

@@ -51,3 +51,9 @@ const diag &nth(int i); // the i-th diagnostic in the order of the file
 // line as read, shown as the messages show it, with a caret under that
 // column. Piped output so stays one finding a line.
 void writediags(std::FILE *to, const char *file, bool carets);
+
+// A sheets file's diagnostics as skorvel-enter and skorvel-season say
+// them: as writediags writes them, "SHEETS:LINE:COLUMN: error: TEXT" with
+// SHEETS as given ("-" for standard input), carets where to is a
+// terminal; then how many more there were, if any.
+void putdiags(std::FILE *to, const char *file);

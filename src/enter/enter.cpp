@@ -11,7 +11,6 @@
 #include "console.h"
 #include "diags.h"
 #include "files.h"
-#include "found.h"
 #include "from.h"
 #include "sheets.h"
 #include "text.h"

@@ -20,7 +20,6 @@
 #include "diags.h"
 #include "files.h"
 #include "fmtcheck.h"
-#include "found.h"
 #include "keys.h"
 #include "quotes.h"
 #include "scorename.h"

@@ -6,7 +6,7 @@
 #include "boxes.h"
 #include "files.h"
 #include "quotes.h"
-#include "rules.h"
+#include "scoretext.h"
 #include "write.h"
 
 // The bytes that a line of n bytes leaves in a buffer of size bytes.
@@ -59,38 +59,11 @@ bool putgame(std::FILE *to, const char *nm, const int balls[maxfrm][maxbal], con
 	return std::fwrite(l, 1, static_cast<std::size_t>(writegame(nm, balls, n, total, l, sizeof l)), to) > 0;
 }
 
-// One line of numbers, each 0 to 10, separated by blanks.
-static bool putline(std::FILE *to, const std::int16_t *v, int n)
-{
-	char buf[3 * maxnum + 2];
-	int len = 0;
-	for (int i = 0; i < n; i++) {
-		if (i > 0)
-			buf[len++] = ' ';
-		if (v[i] >= 10)
-			buf[len++] = static_cast<char>('0' + v[i] / 10);
-		buf[len++] = static_cast<char>('0' + v[i] % 10);
-	}
-	buf[len++] = '\n';
-	return std::fwrite(buf, 1, static_cast<std::size_t>(len), to) == static_cast<std::size_t>(len);
-}
-
 bool putscores(std::FILE *to, const sheets &s)
 {
-	int players = s.nros < maxply ? s.nros : maxply;
-	bool ok = std::fprintf(to, "%d\n", players) > 0;
-	for (int p = 0; p < players; p++)
-		ok = ok && std::fprintf(to, "%s\n", s.name[p]) > 0;
-	for (int m = 0; m < maxmat; m++) {
-		for (int p = 0; p < players; p++) {
-			game3 g;
-			lay(s.game[m][p].balls, s.game[m][p].n, g);
-			for (int r = 0; r < 3; r++)
-				ok = ok && putline(to, g.v[r], g.n[r]);
-		}
-		ok = ok && std::fputs("#\n", to) != EOF;
-	}
-	return ok && std::fflush(to) == 0 && !std::ferror(to);
+	char text[scoremax];
+	std::size_t n = static_cast<std::size_t>(scoretext(s, text, sizeof text));
+	return std::fwrite(text, 1, n, to) == n && std::fflush(to) == 0 && !std::ferror(to);
 }
 
 // Says why a write failed.

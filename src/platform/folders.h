@@ -15,12 +15,13 @@ bool isfolder(const char *path);  // whether path names a folder
 // that holds one; elsewhere the shell has expanded it, and none is.
 bool pattern(const char *arg);
 
-// Whether a folder's walk takes a file of this name: one that ends in
-// .txt (on Windows in either case, as Windows takes names).
-bool txtname(const char *name);
+// Whether a folder's walk takes a file of this name: a score file's, which
+// ends in .txt (on Windows in either case, as Windows takes names), or a
+// sheets file's, which ends in .sheets as skorvel-enter names one.
+bool nightname(const char *name);
 
 // A walk over the entries of where, one at a time and in no order: a
-// folder's entries whose names end .txt, but for its subfolders and the
+// folder's entries whose names nightname takes, but for its subfolders and the
 // symbolic links to one, or the files that a pattern matches. One walk at
 // a time. walkbegin puts into dir (pathmax bytes) what each entry's path
 // begins with, as dirof does, and is false when where cannot be read;

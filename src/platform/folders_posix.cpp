@@ -15,10 +15,10 @@ bool isfolder(const char *path)
 
 bool pattern(const char *) { return false; }
 
-bool txtname(const char *name)
+bool nightname(const char *name)
 {
 	std::size_t n = std::strlen(name);
-	return n >= 4 && std::strcmp(name + n - 4, ".txt") == 0;
+	return (n >= 4 && std::strcmp(name + n - 4, ".txt") == 0) || (n > 7 && std::strcmp(name + n - 7, ".sheets") == 0);
 }
 
 static DIR *walked;
@@ -65,7 +65,7 @@ const char *walknext()
 		const dirent *e = readdir(walked);
 		if (e == nullptr)
 			return nullptr;
-		if (txtname(e->d_name) && !subfolder(e))
+		if (nightname(e->d_name) && !subfolder(e))
 			return e->d_name;
 	}
 }

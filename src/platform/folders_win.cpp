@@ -16,10 +16,10 @@ bool isfolder(const char *path)
 
 bool pattern(const char *arg) { return std::strpbrk(arg, "*?") != nullptr; }
 
-bool txtname(const char *name)
+bool nightname(const char *name)
 {
 	std::size_t n = std::strlen(name);
-	return n >= 4 && _stricmp(name + n - 4, ".txt") == 0;
+	return (n >= 4 && _stricmp(name + n - 4, ".txt") == 0) || (n > 7 && std::strcmp(name + n - 7, ".sheets") == 0);
 }
 
 // Whether c ends the folder's part of a path.
@@ -40,8 +40,9 @@ static bool walkdir, pending;  // a folder walked, not a pattern; found holds a 
 
 bool dirof(const char *where, char *dir)
 {
-	// A folder stands for its .txt files, the letters of .txt in either
-	// case as Windows takes them; a pattern for the files it matches.
+	// A folder stands for its .txt and .sheets files, the letters of .txt
+	// in either case as Windows takes them; a pattern for the files it
+	// matches.
 	bool folder = !pattern(where);
 	std::size_t len = std::strlen(where), n = folder ? len : folderpart(where);
 	if (len + 3 > pathmax) {
@@ -80,7 +81,7 @@ const char *walknext()
 		pending = false;
 		if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
 			continue;
-		if (!walkdir || txtname(found.cFileName))
+		if (!walkdir || nightname(found.cFileName))
 			return found.cFileName;
 	}
 	if (walked != INVALID_HANDLE_VALUE && GetLastError() != ERROR_NO_MORE_FILES)

@@ -18,6 +18,7 @@ struct bowler {
 	long long points;         // in 120ths
 	int high, hhigh;          // the high game, and with the handicap; -1 for none
 	int series, hseries;      // the high series of a night of three games, and with the handicap; -1 for none
+	int week, file;           // the week whose file last named the bowler, and that file's place in it from 0
 	// The average after the night, for every stride-th night on which the
 	// bowler bowled; halved when full, so that the chart spans the season.
 	int npoint, stride;

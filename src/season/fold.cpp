@@ -14,7 +14,7 @@
 #include "said.h"
 #include "text.h"
 
-high highs[nhighkind] = {{-1, 0, 0, {}}, {-1, 0, 0, {}}, {-1, 0, 0, {}}, {-1, 0, 0, {}}};
+high highs[nhighkind] = {{-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}, {-1, 0, 0, 0, {}}};
 const highname highnames[nhighkind] = {{"High game", "game", "games"}, {"High series", "series", "series"},
 	{"High game with handicap", "game", "games"}, {"High series with handicap", "series", "series"}};
 
@@ -31,8 +31,23 @@ static void saynight(const night &n, int p, bool error, const char *fmt, ...)
 	va_end(ap);
 }
 
-// The night's bowlers into n.who: a name twice in the file is an error, a
-// name new to the season and like a bowler's a warning.
+// Whether player p's bowler b is in an earlier file of the night's week,
+// said as an error.
+static bool twiceinweek(const night &n, int p, int b)
+{
+	if (b < 0 || bowlers[b].week != n.in->number)
+		return false;
+	const char *other = weekpath(bowlers[b].file);
+	saynight(n, p, true, "player %d, \"%s\", is also in %s%s, of the same week (week %d, %s): the season cannot "
+		"tell their games apart", p + 1, playername(n.read.name[p], p), other != nullptr ? "" : "an earlier file",
+		other != nullptr ? shown(other, static_cast<int>(std::strlen(other))) : "", n.in->number,
+		shown(n.in->name, static_cast<int>(std::strlen(n.in->name))));
+	return true;
+}
+
+// The night's bowlers into n.who: a name twice in the file or in two files
+// of the week is an error, a name new to the season and like a bowler's a
+// warning.
 static bool bowlersof(night &n, int &warned)
 {
 	const card &c = n.read;
@@ -43,6 +58,9 @@ static bool bowlersof(night &n, int &warned)
 					"their games apart", p + 1, q + 1, playername(c.name[p], p));
 				return false;
 			}
+	for (int p = 0; p < c.n; p++)
+		if (twiceinweek(n, p, findbowler(c.name[p])))
+			return false;
 	for (int p = 0; p < c.n; p++) {
 		int b = findbowler(c.name[p]);
 		for (int o = 0; b < 0 && o < nbowler; o++)
@@ -60,6 +78,8 @@ static bool bowlersof(night &n, int &warned)
 			return false;
 		}
 		n.who[p] = b;
+		bowlers[b].week = n.in->number;
+		bowlers[b].file = n.place;
 	}
 	return true;
 }
@@ -139,8 +159,8 @@ static void nightpoints(night &n)
 	award(n, series, rules.night);
 }
 
-// The season's high of kind k, as v of bowler b on the night in file.
-static void reached(highkind k, int v, int b, const char *file)
+// The season's high of kind k, as v of bowler b in week w.
+static void reached(highkind k, int v, int b, const week &w)
 {
 	high &h = highs[k];
 	if (v < h.value)
@@ -152,7 +172,8 @@ static void reached(highkind k, int v, int b, const char *file)
 	h.value = v;
 	h.who = b;
 	h.more = 0;
-	std::snprintf(h.file, sizeof h.file, "%s", file);
+	h.week = w.number;
+	std::memcpy(h.name, w.name, sizeof h.name);
 }
 
 // The night into each bowler's record and the season's highs.
@@ -171,18 +192,18 @@ static void intoseason(const night &n)
 			b.hpins += g + hcp;
 			b.high = g > b.high ? g : b.high;
 			b.hhigh = g + hcp > b.hhigh ? g + hcp : b.hhigh;
-			reached(hgame, g, n.who[p], n.file);
+			reached(hgame, g, n.who[p], *n.in);
 			if (rules.handicap)
-				reached(hhgame, g + hcp, n.who[p], n.file);
+				reached(hhgame, g + hcp, n.who[p], *n.in);
 		}
 		b.games += count;
 		b.points += n.points[p];
 		if (count == maxmat) {
 			b.series = series > b.series ? series : b.series;
 			b.hseries = series + maxmat * hcp > b.hseries ? series + maxmat * hcp : b.hseries;
-			reached(hseries, series, n.who[p], n.file);
+			reached(hseries, series, n.who[p], *n.in);
 			if (rules.handicap)
-				reached(hhseries, series + maxmat * hcp, n.who[p], n.file);
+				reached(hhseries, series + maxmat * hcp, n.who[p], *n.in);
 		}
 		if (count > 0) {
 			b.nights++;
@@ -194,6 +215,8 @@ static void intoseason(const night &n)
 bool fold(const char *file, const card &c, night &n, int &warned)
 {
 	n.file = file;
+	n.in = &thisweek;
+	n.place = thisweek.files - 1;
 	n.read = c;
 	if (!bowlersof(n, warned))
 		return false;

@@ -1,6 +1,7 @@
 // --html: the season as one self-contained page in the house style: the
 // standings first, with the highs, then a chart of each bowler's average
-// night by night (inline SVG), then the nights. On a phone each bowler's
+// night by night (inline SVG), then the recap of every week, each file's
+// bowlers with their games, series and points. On a phone each bowler's
 // row of the standings becomes a card of its own, so that nothing
 // scrolls sideways; printed, the standings of a league of 40 fit the first
 // page, and the rest follows without a page left blank. Every name and
@@ -29,7 +30,8 @@ static const char seasonstyle[] =
 	".nights{width:100%;max-width:40rem}"
 	".nights th,.nights td{padding:.15rem .4rem;text-align:right}"
 	".nights thead th{background:#eee;font-size:.85rem}"
-	".nights .night{text-align:left;background:#f4f4f4;overflow-wrap:anywhere;white-space:normal}"
+	".nights .week{text-align:left;background:#ddd;overflow-wrap:anywhere;white-space:normal}"
+	".nights .night{text-align:left;background:#f4f4f4;font-weight:400;overflow-wrap:anywhere;white-space:normal}"
 	".nights .who{text-align:left;white-space:nowrap}"
 	"@media (max-width:40rem){"
 	".season thead{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%)}"
@@ -39,7 +41,7 @@ static const char seasonstyle[] =
 	".season .who{grid-column:2/span 2;font-weight:700;font-size:1.05rem;white-space:normal;overflow-wrap:anywhere}"
 	".season td::before{content:attr(data-k);display:block;font-size:.7rem;color:#555;white-space:nowrap}"
 	".season td:first-child{font-weight:700;font-size:1.05rem}.season td:first-child::before{content:none}"
-	".nights{font-size:.8rem}.nights th,.nights td{padding:.1rem .25rem}.nights thead th{font-size:.7rem}"
+	".nights{font-size:.8rem}.nights th,.nights td{padding:.1rem .15rem}.nights thead th{font-size:.62rem;font-weight:400}"
 	".nights tbody .who{font-weight:400}}"
 	"@media print{section+section{break-before:auto}.season{max-width:none}.season th,.season td{padding:.05rem .35rem}"
 	".season thead th{font-size:.8rem}.charts{grid-template-columns:repeat(4,1fr)}"
@@ -125,7 +127,7 @@ static void htmlhigh(int k)
 	std::printf("<strong>%d</strong>, ", h.value);
 	puthtml(stdout, bowlers[h.who].name);
 	std::printf(", ");
-	puthtml(stdout, leafname(h.file));
+	puthtml(stdout, weekcalled(h.week, h.name, false));
 	if (h.more > 0)
 		std::printf("; %d more %s of %d", h.more, h.more == 1 ? one : many, h.value);
 	std::printf("</li>\n");
@@ -202,28 +204,46 @@ void htmlseason(const char *title)
 	for (int k = 0; k < nbowler; k++)
 		if (bowlers[ranked[k]].games > 0)
 			htmlchart(bowlers[ranked[k]]);
-	std::printf("</div>\n</section>\n<section aria-labelledby=\"nights\">\n<h2 id=\"nights\">Nights</h2>\n"
-		    "<table class=\"nights\" aria-labelledby=\"nights\">\n<thead><tr><th class=\"who\" scope=\"col\">Bowler</th>");
+	std::printf("</div>\n</section>\n<section aria-labelledby=\"weeks\">\n<h2 id=\"weeks\">Weeks</h2>\n"
+		    "<table class=\"nights\" aria-labelledby=\"weeks\">\n<thead><tr><th class=\"who\" scope=\"col\">Bowler</th>");
 	for (int m = 0; m < maxmat; m++)
 		std::printf("<th scope=\"col\">Game %d</th>", m + 1);
-	std::printf("%s<th scope=\"col\">Points</th></tr></thead>\n", rules.handicap ? "<th scope=\"col\">Handi&shy;cap</th>" : "");
+	std::printf("<th scope=\"col\">Series</th>%s<th scope=\"col\">Points</th></tr></thead>\n",
+		rules.handicap ? "<th scope=\"col\">Handi&shy;cap</th>" : "");
+}
+
+// The columns of the recap: the bowler, the games, the series, the
+// handicap under a rule, the points.
+static int recapcolumns() { return 1 + maxmat + 1 + rules.handicap + 1; }
+
+void htmlweek(std::FILE *to, const week &w)
+{
+	std::fprintf(to, "<tbody><tr><th class=\"week\" colspan=\"%d\" scope=\"colgroup\">", recapcolumns());
+	puthtml(to, weekcalled(w.number, w.name, true));
+	std::fprintf(to, "</th></tr></tbody>\n");
 }
 
 void htmlnight(std::FILE *to, const night &n)
 {
-	int columns = 1 + maxmat + rules.handicap + 1;  // the bowler, the games, the handicap, the points
-	std::fprintf(to, "<tbody><tr><th class=\"night\" colspan=\"%d\" scope=\"colgroup\">", columns);
+	std::fprintf(to, "<tbody><tr><th class=\"night\" colspan=\"%d\" scope=\"colgroup\">", recapcolumns());
 	puthtml(to, leafname(n.file));
 	std::fprintf(to, "</th></tr>\n");
 	for (int p = 0; p < n.read.n; p++) {
 		std::fprintf(to, "<tr><th class=\"who\" scope=\"row\">");
 		puthtml(to, bowlers[n.who[p]].name);
 		std::fprintf(to, "</th>");
+		int series = -1;
 		for (int m = 0; m < maxmat; m++)
-			if (!n.read.bowled[p][m])
+			if (!n.read.bowled[p][m]) {
 				std::fprintf(to, "<td>&ndash;<span class=\"sr\"> not bowled</span></td>");
-			else
+			} else {
 				std::fprintf(to, "<td>%d</td>", n.read.games[p][m]);
+				series = (series < 0 ? 0 : series) + n.read.games[p][m];
+			}
+		if (series < 0)
+			std::fprintf(to, "<td>&ndash;</td>");
+		else
+			std::fprintf(to, "<td>%d</td>", series);
 		if (rules.handicap && n.hcp[p] < 0)
 			std::fprintf(to, "<td>&ndash;</td>");
 		else if (rules.handicap)

@@ -1,7 +1,8 @@
-// --json: JSON Lines, one object a night in the order read, then one a
-// bowler in the order of the standings, with the bowler's team. A figure
-// that does not exist is null, and so is the team of a bowler in none;
-// points are whole, or written with two decimals.
+// --json: JSON Lines, one object a night in the order read, with its
+// week's number and date, then one a bowler in the order of the standings,
+// with the bowler's team. A figure that does not exist is null, and so is
+// the team of a bowler in none; points are whole, or written with two
+// decimals.
 #include <cstring>
 
 #include "bowlers.h"
@@ -24,7 +25,12 @@ static void figure(std::FILE *to, long long v)
 
 void jsonnight(std::FILE *to, const night &n)
 {
-	std::fputs("{\"kind\":\"night\",\"file\":", to);
+	std::fprintf(to, "{\"kind\":\"night\",\"week\":%d,\"date\":", n.in->number);
+	if (n.in->date != 0)
+		std::fprintf(to, "\"%s\"", n.in->name);  // YYYY-MM-DD, which needs no escape
+	else
+		std::fputs("null", to);
+	std::fputs(",\"file\":", to);
 	jsonname(to, n.file);
 	std::fputs(",\"players\":[", to);
 	for (int p = 0; p < n.read.n; p++) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "fold.h"
+#include "weeks.h"
 
-void textnight(std::FILE *to, const night &n);  // one night's line of the table of the nights
-void textseason(const char *title);             // the title, the standings, the highs, the heading of the nights
+void textseason(const char *title);             // the title, the standings, the highs, the heading of the weeks
+void textweek(std::FILE *to, const week &w);    // the heading of a week's recap
+void textnight(std::FILE *to, const night &n);  // one file of the week's recap: its bowlers' games, series and points

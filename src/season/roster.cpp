@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "dates.h"
 #include "lines.h"
 #include "roster.h"
 #include "rulefile.h"
@@ -133,38 +134,11 @@ void readteam(int at, int &i)
 	nteamline++;
 }
 
-// The len digits of s from byte at as a number.
-static int digitsat(const char *s, int at, int len)
-{
-	int n = 0;
-	for (int k = at; k < at + len; k++)
-		n = 10 * n + (s[k] - '0');
-	return n;
-}
-
-// The date that s writes as YYYY-MM-DD, as YYYYMMDD: 0 for text of another
-// form, -1 for one of that form that is no day of the calendar.
-static int dayof(const char *s)
-{
-	for (int k = 0; k < 10; k++)
-		if (k == 4 || k == 7 ? s[k] != '-' : s[k] < '0' || s[k] > '9')
-			return 0;
-	if (s[10] != '\0')
-		return 0;
-	int y = digitsat(s, 0, 4), m = digitsat(s, 5, 2), d = digitsat(s, 8, 2);
-	static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-	bool leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
-	int last = m >= 1 && m <= 12 ? days[m - 1] + (m == 2 && leap) : 0;
-	if (y < 1 || d < 1 || d > last)
-		return -1;
-	return y * 10000 + m * 100 + d;
-}
-
 // The week of a week line, its date or its number into date and number;
 // false, the error said, when it is neither.
 static bool weekof(const rulevalue &w, int &date, int &number)
 {
-	date = w.quoted ? 0 : dayof(w.text);
+	date = w.quoted ? 0 : writtendate(w.text);
 	number = 0;
 	if (date < 0) {
 		misrule(w.col, "\"%s\" is no day of the calendar: write a week's date as YYYY-MM-DD, such as 2026-09-03",
@@ -291,13 +265,10 @@ int teamof(const char *nm)
 	return -1;
 }
 
-int weeklineof(const char *date, int number)
+int weeklineof(int date, int number)
 {
-	int day = 0;
-	if (date != nullptr && (day = dayof(date)) <= 0)
-		return -1;
 	for (int w = 0; w < nweekline; w++)
-		if (weeklines[w].date == day && (day > 0 || weeklines[w].number == number)) {
+		if (weeklines[w].date == date && (date > 0 || weeklines[w].number == number)) {
 			weeklines[w].used = true;
 			return w;
 		}

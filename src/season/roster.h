@@ -48,9 +48,9 @@ extern int nweekline;
 // The team of the bowler of this name, or -1 for one in no team line.
 int teamof(const char *nm);
 
-// The week line of the week of this date (YYYY-MM-DD) or, for a week
-// without a date (date nullptr), of this number, marked used; -1 for none.
-int weeklineof(const char *date, int number);
+// The week line of the week of this date (yyyymmdd) or, for a week
+// without a date (date 0), of this number, marked used; -1 for none.
+int weeklineof(int date, int number);
 
 // For the rules reader: no teams and no weeks; the values of a team line
 // and of a week line from byte i of the line being read on, the key at

@@ -1,11 +1,12 @@
 // skorvel-season: turns a season of tournament files into its standings.
-// Checks every night as skorvel-check does, folds the points and names of
-// each into a fixed table of bowlers (points, pinfall, averages, highs and
-// handicaps, under the league's rules file), and writes the standings as
-// text, CSV, JSON Lines or a page; a night with an error stops the season,
-// and nothing is written. What a format writes of each night goes to a
-// scratch file while the nights are read, and follows or precedes the
-// standings at the end.
+// Reads the nights week by week, each score file checked as skorvel-check
+// checks it and each sheets file read as skorvel-enter reads it, folds the
+// points and names of each into a fixed table of bowlers (points, pinfall,
+// averages, highs and handicaps, under the league's rules file), and
+// writes the standings as text, CSV, JSON Lines or a page; a night with an
+// error stops the season, and nothing is written. What a format writes of
+// each week goes to a scratch file while the nights are read, and follows
+// or precedes the standings at the end.
 #include <cerrno>
 #include <cstring>
 
@@ -17,24 +18,31 @@
 #include "csv.h"
 #include "fold.h"
 #include "folders.h"
+#include "fromsheets.h"
 #include "html.h"
 #include "json.h"
 #include "league.h"
 #include "namecheck.h"
 #include "nights.h"
 #include "plain.h"
+#include "roster.h"
+#include "scorename.h"
 #include "twice.h"
+#include "weeks.h"
 
 static const char usage[] =
 	"usage: skorvel-season [--text | --csv | --json | --html] [--title TEXT] [--rules FILE] [--strict] NIGHT...\n";
 static const char help[] =
-	"Reads a season of NIGHTs, each a score file or a folder of them (its .txt\n"
-	"files in the order of their names), checks every one as skorvel-check\n"
-	"does, and writes the season's standings by points, with each bowler's\n"
-	"average, high game and high series, and the handicap for the next night.\n"
-	"A night with an error stops the season, and nothing is written.\n"
+	"Reads a season of NIGHTs, each a score file, a sheets file or a folder of\n"
+	"them (its .txt and .sheets files in the order of their names), checks\n"
+	"every one as skorvel-check and skorvel-enter do, and writes the season's\n"
+	"standings by points, with each bowler's average, high game and high\n"
+	"series, and the handicap for the next night. The files of one date in\n"
+	"their names (YYYY-MM-DD) are one week, and the weeks go by date. A night\n"
+	"with an error stops the season, and nothing is written.\n"
 	"\n"
-	"  --text     the standings, the highs and the nights in 80 columns (the default)\n"
+	"  --text     the standings, the highs and each week's files in 80 columns\n"
+	"             (the default)\n"
 	"  --csv      the standings as CSV\n"
 	"  --json     one JSON object per night, then one per bowler, one a line\n"
 	"  --html     one page to post and to print, with a chart of the averages\n"
@@ -97,11 +105,15 @@ static command parse(cmdline &c)
 	return o;
 }
 
-// Reads the night of file into c as skorvel-check checks it, its
-// diagnostics on standard error (with carets, on a terminal): 1 when it is
-// read, 0 when it has an error, -1 when it cannot be read (errno says why).
-static int readnight(const char *file, bool carets, card &c)
+// Reads the night of f into c, a score file as skorvel-check checks it
+// and a sheets file as skorvel-enter reads it, its diagnostics on standard
+// error (with carets, on a terminal): 1 when it is read, 0 when it has an
+// error, -1 when it cannot be read (errno says why).
+static int readnight(const nightfile &f, bool carets, card &c)
 {
+	const char *file = f.path;
+	if (f.sheets)
+		return sheetsnight(file, c);
 	if (!check(file))
 		return -1;
 	printdiags(stderr, carets);
@@ -147,10 +159,10 @@ static void counted(int n, const char *what, const char *many, bool &first)
 static int unchecked(int ruled)
 {
 	int cannot = ruled == 2;
-	while (const char *file = nextnight()) {
+	while (const nightfile *f = nextnight()) {
 		textin in;
-		if (!txtopen(in, file)) {
-			trouble(file, std::strerror(errno));
+		if (!txtopen(in, f->path)) {
+			trouble(f->path, std::strerror(errno));
 			cannot++;
 		}
 		txtclose(in);
@@ -161,6 +173,51 @@ static int unchecked(int ruled)
 	counted(cannot, "file that cannot be read", "files that cannot be read", first);
 	std::fprintf(stderr, "\n");
 	return cannot > 0 ? 2 : 1;
+}
+
+// Says that the score file beside the sheets file at file, in its
+// folder, is not the one that skorvel-enter makes of it: a warning that
+// --strict lets pass, since the sheets file is the night.
+static void besidesheets(const char *file)
+{
+	char txt[pathmax + 8];
+	fileid id;
+	scorename(file, txt, sizeof txt);
+	if (whatis(txt, id) != efile || !staletxt(txt))
+		return;
+	putesc(stderr, txt);
+	std::fprintf(stderr, ": warning: differs from the score file that skorvel-enter makes of ");
+	putesc(stderr, file);
+	std::fprintf(stderr, ", which the season reads: the score file is older than its sheets?\n");
+}
+
+// Reads the night of f, folds it, and writes what the format fmt writes of
+// it to sp, counting the files that cannot be read, the nights with
+// errors and the warnings.
+static void readone(const nightfile &f, outfmt fmt, bool carets, std::FILE *sp, int &cannot, int &bad, int &warned)
+{
+	card in;
+	int got = readnight(f, carets, in);
+	if (got < 0) {
+		trouble(f.path, std::strerror(errno));
+		cannot++;
+		return;
+	}
+	night n;
+	int known = nbowler;
+	if (got == 0 || !fold(f.path, in, n, warned)) {
+		bad++;
+		return;
+	}
+	warned += nwarn - forgiven(in) + strangers(n, known);
+	if (f.sheets && f.infolder)
+		besidesheets(f.path);
+	if (fmt == otext)
+		textnight(sp, n);
+	else if (fmt == ojson)
+		jsonnight(sp, n);
+	else if (fmt == ohtml)
+		htmlnight(sp, n);
 }
 
 int main(int argc, char *argv[])
@@ -175,6 +232,8 @@ int main(int argc, char *argv[])
 	if (vetnights(o.nights, argv + 1) != 0)
 		return 2;
 	nightargs(o.nights, argv + 1);
+	int files, dated;
+	surveynights(files, dated);
 	if (r != 0)
 		return unchecked(r);
 	std::FILE *sp = nullptr;
@@ -183,28 +242,15 @@ int main(int argc, char *argv[])
 		return 2;
 	}
 	bool carets = istty(stderr);
-	int cannot = 0, bad = 0, warned = 0;
-	while (const char *file = nextnight()) {
-		card in;
-		int got = readnight(file, carets, in);
-		if (got < 0) {
-			trouble(file, std::strerror(errno));
-			cannot++;
-			continue;
-		}
-		night n;
-		int known = nbowler;
-		if (got == 0 || !fold(file, in, n, warned)) {
-			bad++;
-			continue;
-		}
-		warned += nwarn - forgiven(in) + strangers(n, known);
+	int cannot = 0, bad = 0, warned = mixedweeks(files, dated);
+	while (nextweek()) {
+		weeklineof(thisweek.date, thisweek.number);
 		if (o.fmt == otext)
-			textnight(sp, n);
-		else if (o.fmt == ojson)
-			jsonnight(sp, n);
+			textweek(sp, thisweek);
 		else if (o.fmt == ohtml)
-			htmlnight(sp, n);
+			htmlweek(sp, thisweek);
+		while (const nightfile *f = weekfile())
+			readone(*f, o.fmt, carets, sp, cannot, bad, warned);
 	}
 	cannot += unread;
 	int ruled = 0;  // the rules file's errors that the nights tell

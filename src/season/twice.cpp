@@ -1,5 +1,5 @@
 // The NIGHT arguments checked before any night is read: a folder named
-// twice, a sheets file, and a file named twice by any path. Files are told
+// twice, and a file named twice by any path. Files are told
 // apart by their identity, found a part of identities at a time in passes
 // over every file named, so that the memory stays flat in their number.
 #include <cstring>
@@ -7,7 +7,6 @@
 #include "command.h"
 #include "folders.h"
 #include "listing.h"
-#include "scorename.h"
 #include "twice.h"
 
 static int nargs;
@@ -59,27 +58,15 @@ static bool firstfolder(int i)
 	return e != 0 && entries[e - 1].arg == i;
 }
 
-// Whether path is a sheets file, said with how to make its score file.
-static bool issheets(const char *path)
-{
-	if (!sheetsname(path))
-		return false;
-	char how[3 * pathmax], txt[pathmax + 8];
-	scorename(path, txt, sizeof txt);
-	std::snprintf(how, sizeof how, "%s -o %s, and name that", path, txt);
-	trouble(path, "a sheets file, not a score file: make its score file with skorvel-enter ", how);
-	return true;
-}
-
 // A pass over every file that the nights name, the folders' files first,
 // so that a file named and in a folder named too is the folder's, then the
 // files named and those that a pattern matches, each argument in its
 // order. A sorted pass takes each folder's names by byte order, as the
 // nights are read, a part at a time; an unsorted one as the folder gives
-// them, which costs one reading of it. A file that is not there, a folder
-// and a sheets file are no file of a pass, and a folder's entry is one only
-// when it is a file: the reading of the nights says what is wrong with the
-// others.
+// them, which costs one reading of it. A file that is not there and a
+// folder are no file of a pass, and a folder's entry is one only when it
+// is a file and a night (not a score file beside its sheets file): the
+// reading of the nights says what is wrong with the others.
 struct pass {
 	bool sorted;
 	bool rest;      // past the folders
@@ -137,7 +124,7 @@ static bool nextnamed(pass &p)
 			if (std::snprintf(p.path, sizeof p.path, "%s%s", dir, nm) >= static_cast<int>(sizeof p.path))
 				continue;
 			entrykind k = whatis(p.path, p.id);
-			if (p.rest ? !hasfile(k) || sheetsname(p.path) : k != efile)
+			if (p.rest ? !hasfile(k) : k != efile || (!p.sorted && shadowed(dir, nm)))  // a sorted part has none
 				continue;
 			p.at = p.path;
 			p.arg = p.i;
@@ -157,7 +144,7 @@ static bool nextnamed(pass &p)
 			p.at = p.name = a;
 			p.arg = p.i++;
 			p.infolder = false;
-			if (hasfile(whatis(a, p.id)) && !sheetsname(a))
+			if (hasfile(whatis(a, p.id)))
 				return true;
 			continue;
 		}
@@ -319,20 +306,6 @@ int vetnights(int n, char **a)
 			trouble(args[i], "named twice: the same folder as ", args[entries[e].arg]);
 			status = 2;
 		}
-	}
-	char path[pathmax + namemax];
-	for (int i = 0; i < n; i++) {
-		if (!pattern(args[i])) {
-			if (!isfolder(args[i]) && issheets(args[i]))
-				status = 2;
-			continue;
-		}
-		for (bool first = true; readpart(args[i], listing, first) > 0; first = false)
-			for (int k = 0; k < listing.n; k++) {
-				std::snprintf(path, sizeof path, "%s%s", listing.dir, listing.name[listing.order[k]]);
-				if (issheets(path))
-					status = 2;
-			}
 	}
 	if (alltwice())
 		status = 2;

@@ -19,11 +19,39 @@ const char *pointstext(long long p)
 	return s;
 }
 
+const char *weekcalled(int number, const char *called, bool heading)
+{
+	static char buf[4][weeknamemax + 24];
+	static int turn;
+	char *s = buf[turn++ % 4];
+	std::snprintf(s, sizeof buf[0], "%s %d, %s", heading ? "Week" : "week", number, called);
+	return s;
+}
+
+// The files of the season, "8 score files" or "6 score files and 2 sheets
+// files", into out.
+static void filestext(char *out, std::size_t size)
+{
+	int scores = nnight - nsheets;
+	const char *ss = scores == 1 ? "" : "s", *hs = nsheets == 1 ? "" : "s";
+	if (nsheets == 0)
+		std::snprintf(out, size, "%d score file%s", scores, ss);
+	else if (scores == 0)
+		std::snprintf(out, size, "%d sheets file%s", nsheets, hs);
+	else
+		std::snprintf(out, size, "%d score file%s and %d sheets file%s", scores, ss, nsheets, hs);
+}
+
 void sumup(char *out, std::size_t size)
 {
-	int n = std::snprintf(out, size, "%d score file%s, %d bowler%s. Points: %s for each match won, %s for the night's "
-		"best series, shared on a tie.", nnight, nnight == 1 ? "" : "s", nbowler, nbowler == 1 ? "" : "s",
-		pointstext(rules.match * (share / 10)), pointstext(rules.night * (share / 10)));
+	char files[64];
+	filestext(files, sizeof files);
+	int n = thisweek.number == 0 ? std::snprintf(out, size, "No week yet: ") :
+		std::snprintf(out, size, "After %s: ", weekcalled(thisweek.number, thisweek.name, false));
+	if (n > 0 && static_cast<std::size_t>(n) < size)
+		n += std::snprintf(out + n, size - static_cast<std::size_t>(n), "%s, %d bowler%s. Points: %s for each match "
+			"won, %s for each file's best series, shared on a tie.", files, nbowler, nbowler == 1 ? "" : "s",
+			pointstext(rules.match * (share / 10)), pointstext(rules.night * (share / 10)));
 	if (rules.handicap && n > 0 && static_cast<std::size_t>(n) < size)
 		std::snprintf(out + n, size - static_cast<std::size_t>(n),
 			" Handicap: %d%% of %d less the average the bowler enters the night with.", rules.percent, rules.base);

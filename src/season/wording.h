@@ -1,5 +1,5 @@
-// The season's words that more than one format writes: points as text,
-// and the sentence under the title.
+// The season's words that more than one format writes: points as text, a
+// week as it is named, and the sentence under the title.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +8,13 @@
 // buffers used in turn.
 const char *pointstext(long long p);
 
-// The summary under the title, into out: the score files and the bowlers
-// of the season, how points are won, and the handicap rule if there is
-// one. The text writes it wrapped, the page as HTML text.
+// A week by its number and its name, "week 2, 2026-09-10" (Week with a
+// capital for a heading), as every format names one. In one of 4 buffers
+// used in turn; the name as it is, for the format to show.
+const char *weekcalled(int number, const char *called, bool heading);
+
+// The summary under the title, into out: the season after its last week,
+// its score files and sheets files and its bowlers, how points are won,
+// and the handicap rule if there is one. The text writes it wrapped, the
+// page as HTML text.
 void sumup(char *out, std::size_t size);
