@@ -260,7 +260,8 @@ def main():
          (4, 'slips.txt', parse)),
         ('no-roster.sheets', b'match 0\n\nmatch 1\n\nmatch 2\n', (1, 'no-roster.txt', parse)),
         ('name-of-5.sheets', roster.replace(b'Alpha', b'5th'), (4, 'name-of-5.txt', many)),
-        ('club.txt', sheets, (5, 'club-scores.txt', parse)),
+        ('club.txt', sheets, (5, 'club.txt.txt', parse)),
+        ('club.dat', sheets, (5, 'club.dat.txt', parse)),
         ('club night.sheets', sheets, (5, '"club night.txt"', parse)),
         # Names that are numbers, which begin the file as a count does.
         ('numbers.sheets', roster.replace(b'Alpha', b'12').replace(b'Bravo', b'34'), (4, 'numbers.txt', many)),

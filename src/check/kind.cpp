@@ -6,8 +6,6 @@
 // roster alone. The lines looked at are the items that the load and the
 // checks read, and more of them read on in the same way, so the file is
 // read once, from a pipe as from a disk, and no further than the items go.
-#include <cstring>
-
 #include "checker.h"
 #include "filekind.h"
 #include "kind.h"
@@ -30,22 +28,6 @@ static void endln()
 	lookat(look, s, n);
 	lnlen = 0;
 	lnno++;
-}
-
-// The score file that skorvel-enter is to make of file: its name with .txt
-// for its extension, or with -scores.txt where that is its name already.
-static void scoresname(const char *file, char *out, int size)
-{
-	const char *base = file, *dot = nullptr;
-	for (const char *s = file; *s != '\0'; s++)
-		if (*s == '/' || *s == '\\')
-			base = s + 1;
-	for (const char *s = base + 1; *base != '\0' && *s != '\0'; s++)
-		if (*s == '.')
-			dot = s;
-	int stem = static_cast<int>((dot != nullptr ? dot : base + std::strlen(base)) - file);
-	bool txt = dot != nullptr && scorelike(dot);
-	std::snprintf(out, static_cast<std::size_t>(size), "%.*s%s", stem, file, txt ? "-scores.txt" : ".txt");
 }
 
 bool sheetsfile()
@@ -78,7 +60,7 @@ bool sheetsfile()
 		return false;
 
 	char txt[4 * linlim + 16];
-	scoresname(path, txt, sizeof txt);
+	scorename(path, txt, sizeof txt);  // the name that skorvel-enter writes when -o names none
 	cleardiags();
 	if (look.heads == 0)
 		say(1, 0, true,
