@@ -1024,6 +1024,18 @@ if not EMULATOR:
                b'skorvel-season: kinds/sock.txt: a socket' + ALONE +
                b'skorvel-season: no standings written: 5 files that cannot be read\n', '%d %r' % (rc, err))
     sock.close()
+    # What is no file is no file without a date: beside one dated night, a
+    # FIFO and two broken links are said, and no warning counts them.
+    put('kinds-dated/2026-09-03.txt', two([S, P, O], [P, O, P]))
+    os.mkfifo(os.path.join(TMP, 'kinds-dated', 'fifo.txt'))
+    os.symlink('nowhere.txt', os.path.join(TMP, 'kinds-dated', 'gone.txt'))
+    os.symlink('loop.txt', os.path.join(TMP, 'kinds-dated', 'loop.txt'))
+    rc, out, err = run(['kinds-dated'], timeout=20)
+    expect('a dated night beside a FIFO and broken links: no warning of files without a date',
+           rc == 2 and out == b'' and err == b'skorvel-season: kinds-dated/fifo.txt: a FIFO' + ALONE +
+           b'skorvel-season: kinds-dated/gone.txt: a symbolic link that leads nowhere\n'
+           b'skorvel-season: kinds-dated/loop.txt: a loop of symbolic links\n'
+           b'skorvel-season: no standings written: 3 files that cannot be read\n', '%d %r' % (rc, err))
     night = two([S, P, O], [P, O, S])
     os.mkfifo(os.path.join(TMP, 'named.fifo'))
 

@@ -84,9 +84,18 @@ static void consider(const place &p, bool folder)
 // Whether argument i is walked, a folder or a pattern, and not a file named.
 static bool walks(int i) { return pattern(args[i]) || isfolder(args[i]); }
 
+// Whether the entry nm of the folder or pattern walked is a file, which is
+// read as a night; any other is said where it would be read, and no file.
+static bool readable(const char *nm)
+{
+	char path[pathmax];
+	fileid id;
+	return std::snprintf(path, pathmax, "%s%s", walkdir, nm) < pathmax && whatis(path, id) == efile;
+}
+
 // The walk of argument i, each of its entries considered for the part (or,
-// survey, counted into files and dated); false when it cannot be read,
-// errno saying why. A name too long for the part is no night.
+// survey, each file counted into files and dated); false when it cannot be
+// read, errno saying why. A name too long for the part is no night.
 static bool walkarg(int i, bool survey, int &files, int &dated)
 {
 	if (!walkbegin(args[i], walkdir)) {
@@ -107,7 +116,7 @@ static bool walkarg(int i, bool survey, int &files, int &dated)
 		place p = {d != 0 ? d : folder, i, nm};
 		if (!survey) {
 			consider(p, ownfolder);
-		} else if (!ownfolder || !shadowed(walkdir, nm)) {
+		} else if ((!ownfolder || !shadowed(walkdir, nm)) && readable(nm)) {
 			files++;
 			dated += p.date != 0;
 		}

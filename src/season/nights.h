@@ -19,9 +19,9 @@ struct nightfile {
 void nightargs(int n, char **args);
 
 // A pass over every NIGHT before the first is read: how many files they
-// name, and how many of those have a date; the order is by date when
-// every one has. A folder that cannot be read is said on standard error
-// and counted in unread.
+// name (a folder's entry that is no file is none), and how many of those
+// have a date; the order is by date when every one has. A folder that
+// cannot be read is said on standard error and counted in unread.
 void surveynights(int &files, int &dated);
 
 // The next night in order, nullptr after the last; its path stays as it
