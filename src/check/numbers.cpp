@@ -57,6 +57,21 @@ static void cutoff(int line, const char *t, int at, int end, const std::int16_t 
 		lineplace(), shown(t + at, end - at), end - at, toklen, toklen + 1, list);
 }
 
+// What a number w of n characters without a digit likely meant, as the
+// end of its diagnostic: a sheet's mark, or the letter O.
+static const char *nodigit(const char *w, int n)
+{
+	if (n == 1 && (w[0] == 'X' || w[0] == 'x'))
+		return "; write a strike as 10";
+	if (n == 1 && w[0] == '/')
+		return "; write a spare's second ball as the pins it took";
+	if (n == 1 && w[0] == '-')
+		return "; write a ball that took no pins as 0";
+	if (n == 1 && (w[0] == 'O' || w[0] == 'o'))
+		return "; that is the letter O, and a ball that took no pins is the digit 0";
+	return "";
+}
+
 // One number of 1 to 6 characters, w[0] to w[n - 1], that skorvel reads as v.
 static bool onenumber(int line, int col, const char *w, int n, std::int16_t v)
 {
@@ -74,17 +89,8 @@ static bool onenumber(int line, int col, const char *w, int n, std::int16_t v)
 		rest = rest || !white(w[k]);
 
 	if (i == d) {
-		const char *hint = "";
-		if (n == 1 && (w[0] == 'X' || w[0] == 'x'))
-			hint = "; write a strike as 10";
-		else if (n == 1 && w[0] == '/')
-			hint = "; write a spare's second ball as the pins it took";
-		else if (n == 1 && w[0] == '-')
-			hint = "; write a ball that took no pins as 0";
-		else if (n == 1 && (w[0] == 'O' || w[0] == 'o'))
-			hint = "; that is the letter O, and a ball that took no pins is the digit 0";
 		say(line, col, true, "%s: \"%s\" is no number of pins: skorvel reads it as 0, a ball that took no pins%s",
-			lineplace(), shown(w, n), hint);
+			lineplace(), shown(w, n), nodigit(w, n));
 		return false;
 	}
 	if (rest) {
@@ -157,77 +163,101 @@ static void thirteenth(int line, int at, int d)
 			maxcel + 1, maxcel);
 }
 
+// The walk along the line being checked.
+struct linewalk {
+	const char *t;  // its text, and its length up to a NUL byte
+	int len, line;
+	std::int16_t vals[maxnums];
+	int run, runat;      // empty numbers in a row, from blanks
+	int empties, said;   // all of them, and the diagnostic of the first run
+	int over;            // where the 13th number starts
+	int word, wordend;   // a number longer than 6 characters
+	int nvals, last;
+	bool fine;
+};
+static linewalk lw;
+
+// Number k of the line being checked, said of as the walk comes to it.
+static void token(int k)
+{
+	const number &x = nums[tp][tr][k];
+	int start = x.at, l = x.at + x.len;
+	lw.empties += x.len == 0;
+	if (k == maxcel) {
+		lw.over = start;
+		lw.fine = false;
+	}
+	if (lw.word >= 0 && start <= lw.wordend) {  // the rest of a long number
+		lw.vals[lw.nvals++] = x.v;
+		return;
+	}
+	if (lw.word >= 0) {
+		cutoff(lw.line, lw.t, lw.word, lw.wordend, lw.vals, lw.nvals);
+		lw.word = -1;
+	}
+	if (x.len == 0) {  // a blank where a number belongs
+		if (lw.run++ == 0)
+			lw.runat = start;
+		return;
+	}
+	if (lw.run > 0) {
+		int d = blanks(lw.line, lw.runat, lw.run, false);
+		lw.said = lw.said < 0 ? d : lw.said;
+		lw.run = 0;
+		lw.fine = false;
+	}
+	lw.last = l;
+	if (x.cut) {
+		lw.word = start;
+		for (lw.wordend = l; lw.wordend < lw.len && lw.t[lw.wordend] != ' ';)
+			lw.wordend++;
+		lw.vals[0] = x.v;
+		lw.nvals = 1;
+		lw.fine = false;
+		return;
+	}
+	lw.fine = onenumber(lw.line, start + 1, lw.t + start, x.len, x.v) && lw.fine;
+}
+
+// What the walk leaves at the end of the line: a long number or blanks
+// there, a 13th number, a blank after the last.
+static void lineend()
+{
+	if (lw.word >= 0)
+		cutoff(lw.line, lw.t, lw.word, lw.wordend, lw.vals, lw.nvals);
+	if (lw.run > 0) {
+		int d = blanks(lw.line, lw.runat, lw.run, true);
+		lw.said = lw.said < 0 ? d : lw.said;
+		lw.fine = false;
+	}
+	if (lw.over >= 0)
+		thirteenth(lw.line, lw.over, ntok[tp][tr] - lw.empties <= maxcel ? lw.said : -1);
+	const char *t = lw.t;
+	int len = lw.len;
+	if (len >= 2 && t[len - 1] == ' ' && t[len - 2] != ' ' && lw.last == len - 1)
+		say(lw.line, len, false, "%s: a blank at the end of the line: skorvel ignores it", lineplace());
+}
+
 // The numbers of one score line, as split took them.
 static bool line(int p, int r)
 {
 	const item &it = items[rowitem[p][r]];
-	const char *t = it.text;
-	int len = static_cast<int>(std::strlen(t));
+	lw = {};
+	lw.t = it.text;
+	lw.len = static_cast<int>(std::strlen(it.text));
+	lw.line = it.line;
+	lw.said = lw.over = lw.word = -1;
+	lw.fine = true;
 	tp = p;
 	tr = r;
-	bool fine = true;
-	if (len < it.len) {
-		say(it.line, len + 1, true, "%s: a NUL byte: skorvel reads nothing of the line after it", lineplace());
-		fine = false;
+	if (lw.len < it.len) {
+		say(it.line, lw.len + 1, true, "%s: a NUL byte: skorvel reads nothing of the line after it", lineplace());
+		lw.fine = false;
 	}
-
-	std::int16_t vals[maxnums];
-	int run = 0, runat = 0;      // empty numbers in a row, from blanks
-	int empties = 0, said = -1;  // all of them, and the diagnostic of the first run
-	int over = -1;               // where the 13th number starts
-	int word = -1, wordend = 0;  // a number longer than 6 characters
-	int nvals = 0, last = 0;
-	for (int k = 0; k < ntok[p][r]; k++) {
-		const number &x = nums[p][r][k];
-		int start = x.at, l = x.at + x.len;
-		empties += x.len == 0;
-		if (k == maxcel) {
-			over = start;
-			fine = false;
-		}
-		if (word >= 0 && start <= wordend) {  // the rest of a long number
-			vals[nvals++] = x.v;
-			continue;
-		}
-		if (word >= 0) {
-			cutoff(it.line, t, word, wordend, vals, nvals);
-			word = -1;
-		}
-		if (x.len == 0) {  // a blank where a number belongs
-			if (run++ == 0)
-				runat = start;
-			continue;
-		}
-		if (run > 0) {
-			int d = blanks(it.line, runat, run, false);
-			said = said < 0 ? d : said;
-			run = 0;
-			fine = false;
-		}
-		last = l;
-		if (x.cut) {
-			word = start;
-			for (wordend = l; wordend < len && t[wordend] != ' ';)
-				wordend++;
-			vals[0] = x.v;
-			nvals = 1;
-			fine = false;
-			continue;
-		}
-		fine = onenumber(it.line, start + 1, t + start, x.len, x.v) && fine;
-	}
-	if (word >= 0)
-		cutoff(it.line, t, word, wordend, vals, nvals);
-	if (run > 0) {
-		int d = blanks(it.line, runat, run, true);
-		said = said < 0 ? d : said;
-		fine = false;
-	}
-	if (over >= 0)
-		thirteenth(it.line, over, ntok[p][r] - empties <= maxcel ? said : -1);
-	if (len >= 2 && t[len - 1] == ' ' && t[len - 2] != ' ' && last == len - 1)
-		say(it.line, len, false, "%s: a blank at the end of the line: skorvel ignores it", lineplace());
-	return fine;
+	for (int k = 0; k < ntok[p][r]; k++)
+		token(k);
+	lineend();
+	return lw.fine;
 }
 
 void numbers()
