@@ -145,6 +145,53 @@ static void retyped(const game3 &g, const mendment &x, int line, int col)
 	}
 }
 
+// A number too many in a line, said where it stands, or on its line
+// where the lines do not tell which.
+static void surplus(const game3 &g, const mendment &x, int line, int col)
+{
+	const char *line3 = ballname[x.row];
+	if (x.exact && x.frame >= 0) {
+		say(line, col, true,
+			"%s: this 0 is for a ball that was not thrown: frame %d is a %s and has no %s; %s, and "
+			"every later ball of the line one frame early. A ball that was not thrown gets no number",
+			whose, x.frame + 1, strikeorspare(x.g, x.v, x.frame), ballword[x.row], readas(x.row, x.idx));
+	} else if (x.exact) {
+		say(line, col, true,
+			"%s: this %d is one number too many in the %s line: without it the three lines make a "
+			"whole game; %s",
+			whose, g.v[x.row][x.idx], line3, readas(x.row, x.idx));
+	} else {
+		typos(g, say(line, 0, true,
+			"%s: the %s line has one number too many: without one of them the three lines make a whole "
+			"game, but they do not tell which",
+			whose, line3));
+	}
+}
+
+// A number missing from a line, said where it belongs, or on its line
+// where the lines do not tell where.
+static void shortfall(const game3 &g, const mendment &x, int line, int col)
+{
+	const char *line3 = ballname[x.row];
+	if (x.exact) {
+		say(line, col, true, "%s: a number is missing here: with %s here the three lines make a whole game%s",
+			whose, frameball(x.v.frm[x.row][x.idx], x.v.bal[x.row][x.idx]),
+			x.row == 2 ? " (an open frame's third ball left out?)" : "");
+	} else {
+		char list[64] = "";
+		for (int i = 0; x.row == 2 && i < x.g.n[2]; i++) {
+			std::size_t len = std::strlen(list);
+			std::snprintf(list + len, sizeof list - len, "%s%d", i == 0 ? "" : i == x.g.n[2] - 1 ? " and " : ", ",
+				x.v.frm[2][i] + 1);
+		}
+		typos(g, say(line, 0, true,
+			"%s: the %s line has one number too few: with one more the three lines make a whole game, "
+			"but they do not tell where%s%s%s",
+			whose, line3, x.row == 2 ? "; a whole game has a third ball in frames " : "", list,
+			x.row == 2 ? ", whose first two balls leave pins standing" : ""));
+	}
+}
+
 // The change that makes the game whole, said where it belongs.
 static void saymended(const game3 &g, const mendment &x)
 {
@@ -169,37 +216,10 @@ static void saymended(const game3 &g, const mendment &x)
 			"first-ball line, right behind the tenth frame's first ball: %s",
 			whose, x.g.n[0] - g.n[0] > 1 ? "s" : "", x.g.n[0] - g.n[0] > 1 ? "" : "s", line3,
 			readas(x.row, x.idx));
-	} else if (x.kind == xdrop && x.exact && x.frame >= 0) {
-		say(line, col, true,
-			"%s: this 0 is for a ball that was not thrown: frame %d is a %s and has no %s; %s, and "
-			"every later ball of the line one frame early. A ball that was not thrown gets no number",
-			whose, x.frame + 1, strikeorspare(x.g, x.v, x.frame), ballword[x.row], readas(x.row, x.idx));
-	} else if (x.kind == xdrop && x.exact) {
-		say(line, col, true,
-			"%s: this %d is one number too many in the %s line: without it the three lines make a "
-			"whole game; %s",
-			whose, g.v[x.row][x.idx], line3, readas(x.row, x.idx));
 	} else if (x.kind == xdrop) {
-		typos(g, say(line, 0, true,
-			"%s: the %s line has one number too many: without one of them the three lines make a whole "
-			"game, but they do not tell which",
-			whose, line3));
-	} else if (x.exact) {
-		say(line, col, true, "%s: a number is missing here: with %s here the three lines make a whole game%s",
-			whose, frameball(x.v.frm[x.row][x.idx], x.v.bal[x.row][x.idx]),
-			x.row == 2 ? " (an open frame's third ball left out?)" : "");
+		surplus(g, x, line, col);
 	} else {
-		char list[64] = "";
-		for (int i = 0; x.row == 2 && i < x.g.n[2]; i++) {
-			std::size_t len = std::strlen(list);
-			std::snprintf(list + len, sizeof list - len, "%s%d", i == 0 ? "" : i == x.g.n[2] - 1 ? " and " : ", ",
-				x.v.frm[2][i] + 1);
-		}
-		typos(g, say(line, 0, true,
-			"%s: the %s line has one number too few: with one more the three lines make a whole game, "
-			"but they do not tell where%s%s%s",
-			whose, line3, x.row == 2 ? "; a whole game has a third ball in frames " : "", list,
-			x.row == 2 ? ", whose first two balls leave pins standing" : ""));
+		shortfall(g, x, line, col);
 	}
 }
 

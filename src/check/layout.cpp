@@ -256,32 +256,33 @@ static bool miscount()
 	return true;
 }
 
-void layout()
+// A file that skorvel ends at its count: too many players, or nothing at
+// all, said alone. True when so.
+static bool stopsfirst()
 {
-	std::memset(good, 0, sizeof good);
 	if (fate == otoomany) {
 		say(1, 1, true,
 			"the count %d is above %d, the most players that skorvel's tables hold: it stops with "
 			"\"%s\" and reads nothing else",
 			num, maxply, fatals[otoomany]);
-		return;
+		return true;
 	}
 	if (items[0].len == 0) {
 		say(1, 0, true,
 			"the file is empty: skorvel reads no players and stops with \"%s\"", fatals[oparse]);
-		return;
+		return true;
 	}
-	blamed = -1;
-	bool step = countfield();
-	if (step && miscount())
-		return;
-	if (step && num == 0)
-		say(1, 0, false, "the count is 0: the report has no players and names nobody as a winner");
-	step = step && names();
+	return false;
+}
 
+// The match blocks in order, each good until a line too long, the file's
+// end or a separator line too early breaks one. Returns the lines too many
+// of the block that skorvel stops in.
+static int matchblocks()
+{
 	int toomany = 0;
 	enum { nofault, broken, early };  // a line too long or the file's end; a separator line too early
-	for (int m = 0; m < maxmat && step; m++) {
+	for (int m = 0; m < maxmat; m++) {
 		int fault = nofault;
 		for (int i = 0; i < matrow * num && fault == nofault; i++) {
 			const item &it = items[rowitem[i / matrow][matrow * m + i % matrow]];
@@ -311,9 +312,25 @@ void layout()
 				"it reads the rest as the first line of match %d, so every later line is read one item "
 				"late",
 				namlim - 2, m + 1);
-			step = false;
+			break;
 		}
 	}
+	return toomany;
+}
+
+void layout()
+{
+	std::memset(good, 0, sizeof good);
+	if (stopsfirst())
+		return;
+	blamed = -1;
+	bool step = countfield();
+	if (step && miscount())
+		return;
+	if (step && num == 0)
+		say(1, 0, false, "the count is 0: the report has no players and names nobody as a winner");
+	step = step && names();
+	int toomany = step ? matchblocks() : 0;
 	if (fate == oparse)
 		stop(toomany);
 	if (fate == oreport) {

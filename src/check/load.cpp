@@ -88,9 +88,9 @@ static void scored()
 	rank(pts, num, st);
 }
 
-bool load(const char *file)
+// Every table of the last file read emptied for the next.
+static void unload()
 {
-	path = file;
 	cleardiags();
 	preset();
 	nitem = 0;
@@ -102,6 +102,31 @@ bool load(const char *file)
 	endline = endcol = 0;
 	ctrlz = false;
 	line = col = 1;
+}
+
+// The match blocks, each score line split as skorvel splits it, up to the
+// first whose separator line is none.
+static void readmatches()
+{
+	for (int m = 0; m < maxmat && fate == oreport; m++) {
+		for (int p = 0; p < num; p++)
+			for (int b = 0; b < matrow; b++) {
+				int r = matrow * m + b;
+				rowitem[p][r] = readitem(iline, linlim);
+				ntok[p][r] = split(items[rowitem[p][r]].text, score[p][r], nums[p][r]);
+			}
+		sepitem[m] = readitem(isep, namlim);
+		if (items[sepitem[m]].text[0] != '#') {
+			fate = oparse;
+			stopm = m;
+		}
+	}
+}
+
+bool load(const char *file)
+{
+	path = file;
+	unload();
 	txtclose(in);
 	if (!txtopen(in, file))
 		return false;
@@ -124,19 +149,7 @@ bool load(const char *file)
 		item &it = items[readitem(iname, namlim)];
 		std::memcpy(name[p], it.text, static_cast<std::size_t>(it.len) + 1);
 	}
-	for (int m = 0; m < maxmat && fate == oreport; m++) {
-		for (int p = 0; p < num; p++)
-			for (int b = 0; b < matrow; b++) {
-				int r = matrow * m + b;
-				rowitem[p][r] = readitem(iline, linlim);
-				ntok[p][r] = split(items[rowitem[p][r]].text, score[p][r], nums[p][r]);
-			}
-		sepitem[m] = readitem(isep, namlim);
-		if (items[sepitem[m]].text[0] != '#') {
-			fate = oparse;
-			stopm = m;
-		}
-	}
+	readmatches();
 	if (fate == oreport)
 		scored();
 	return true;
