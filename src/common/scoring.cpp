@@ -20,6 +20,48 @@ static std::int16_t add16(std::int16_t a, std::int16_t b)
 // Cell c of ball row b, as took names it.
 static std::int8_t cellof(int b, int c) { return static_cast<std::int8_t>(b * maxcel + c); }
 
+// The tenth frame's points: what it finds from the three cursors on, its
+// own balls' cells into ten.
+static std::int16_t tenth(const std::int16_t *r1, const std::int16_t *r2, const std::int16_t *r3, int c1, int c2,
+	int c3, std::int8_t *ten)
+{
+	int k = 0;  // its own balls so far
+	std::int16_t sco = 0;
+	if (r1[c1] == 10) {
+		ten[k++] = cellof(0, c1);
+		sco = 10;
+		if (isball(r1[c1 + 1])) {
+			ten[k++] = cellof(0, c1 + 1);
+			sco = add16(sco, r1[c1 + 1]);
+			if (isball(r1[c1 + 2])) {
+				ten[k++] = cellof(0, c1 + 2);
+				sco = add16(sco, r1[c1 + 2]);
+			}
+		}
+	} else if (add16(r1[c1], r2[c2]) == 10) {
+		// The raw sum, empty cells with their negative values: a lone
+		// first ball is never made a spare by an empty second cell.
+		if (isball(r1[c1]))
+			ten[k++] = cellof(0, c1);
+		if (isball(r2[c2]))
+			ten[k++] = cellof(1, c2);
+		sco = 10;
+		if (isball(r1[c1 + 1])) {
+			ten[k++] = cellof(0, c1 + 1);
+			sco = add16(sco, r1[c1 + 1]);
+		}
+	} else {
+		const std::int16_t *rows[] = {r1, r2, r3};
+		const int cur[] = {c1, c2, c3};
+		for (int b = 0; b < 3; b++)
+			if (isball(rows[b][cur[b]])) {
+				ten[k++] = cellof(b, cur[b]);
+				sco = add16(sco, rows[b][cur[b]]);
+			}
+	}
+	return sco;
+}
+
 void scorerows(const std::int16_t *r1, const std::int16_t *r2, const std::int16_t *r3, std::int16_t pts[maxfrm],
 	std::int8_t own[maxfrm][maxbal])
 {
@@ -68,43 +110,7 @@ void scorerows(const std::int16_t *r1, const std::int16_t *r2, const std::int16_
 		pts[f] = sco;
 	}
 
-	// The tenth frame scores what it finds from the three cursors on.
-	std::int8_t *ten = own[maxfrm - 1];
-	int k = 0;  // its own balls so far
-	std::int16_t sco = 0;
-	if (r1[c1] == 10) {
-		ten[k++] = cellof(0, c1);
-		sco = 10;
-		if (isball(r1[c1 + 1])) {
-			ten[k++] = cellof(0, c1 + 1);
-			sco = add16(sco, r1[c1 + 1]);
-			if (isball(r1[c1 + 2])) {
-				ten[k++] = cellof(0, c1 + 2);
-				sco = add16(sco, r1[c1 + 2]);
-			}
-		}
-	} else if (add16(r1[c1], r2[c2]) == 10) {
-		// The raw sum, empty cells with their negative values: a lone
-		// first ball is never made a spare by an empty second cell.
-		if (isball(r1[c1]))
-			ten[k++] = cellof(0, c1);
-		if (isball(r2[c2]))
-			ten[k++] = cellof(1, c2);
-		sco = 10;
-		if (isball(r1[c1 + 1])) {
-			ten[k++] = cellof(0, c1 + 1);
-			sco = add16(sco, r1[c1 + 1]);
-		}
-	} else {
-		const std::int16_t *rows[] = {r1, r2, r3};
-		const int cur[] = {c1, c2, c3};
-		for (int b = 0; b < 3; b++)
-			if (isball(rows[b][cur[b]])) {
-				ten[k++] = cellof(b, cur[b]);
-				sco = add16(sco, rows[b][cur[b]]);
-			}
-	}
-	pts[maxfrm - 1] = sco;
+	pts[maxfrm - 1] = tenth(r1, r2, r3, c1, c2, c3, own[maxfrm - 1]);
 }
 
 void tally(std::int16_t matsco[maxply][maxmat][maxfrm])

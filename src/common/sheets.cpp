@@ -339,6 +339,28 @@ static void readgame(reading &r, sheets &s, int m)
 		s.game[m][p] = g;
 }
 
+// A roster name written without quotes, raw (bytes long) at column k + 1
+// of line, into nm (rosnam bytes); false for a game line, which is none.
+static bool barename(int line, int k, const char *raw, int bytes, char *nm)
+{
+	// A game line typed above the first heading is too long for a name and
+	// has a colon; a name may hold a colon too.
+	bool game = bytes > namemax && std::memchr(raw, ':', static_cast<std::size_t>(bytes)) != nullptr;
+	if (game) {
+		tell(line, k + 1, true,
+			"a game line before the first match heading: the lines before it are the roster, one name a "
+			"line; begin the games with a line \"match 0\"");
+		return false;
+	}
+	std::snprintf(nm, rosnam, "%.*s", bytes, raw);
+	int m;
+	if (heading(raw, bytes, m, true))
+		tell(line, k + 1, false, "\"%s\" is read as a player's name, though it looks like a match heading: "
+			"write the heading \"match %d\", with a blank before the number and nothing after it, or the "
+			"name in double quotes to keep it", shown(raw, bytes), m);
+	return true;
+}
+
 // A line before the first match heading: a name of the roster.
 static void readname(reading &r, sheets &s)
 {
@@ -363,22 +385,8 @@ static void readname(reading &r, sheets &s)
 		}
 		raw = nm;
 		bytes = static_cast<int>(std::strlen(nm));
-	} else {
-		// A game line typed above the first heading is too long for a
-		// name and has a colon; a name may hold a colon too.
-		bool game = bytes > namemax && std::memchr(raw, ':', static_cast<std::size_t>(bytes)) != nullptr;
-		if (game) {
-			tell(line, k + 1, true,
-				"a game line before the first match heading: the lines before it are the roster, one name a "
-				"line; begin the games with a line \"match 0\"");
-			return;
-		}
-		std::snprintf(nm, sizeof nm, "%.*s", bytes, raw);
-		int m;
-		if (heading(raw, bytes, m, true))
-			tell(line, k + 1, false, "\"%s\" is read as a player's name, though it looks like a match heading: "
-				"write the heading \"match %d\", with a blank before the number and nothing after it, or the "
-				"name in double quotes to keep it", shown(raw, bytes), m);
+	} else if (!barename(line, k, raw, bytes, nm)) {
+		return;
 	}
 	int p = s.nros++;
 	if (p == maxply)
