@@ -210,9 +210,50 @@ void unkey(int k)
 	isback = true;
 }
 
-int key()
+// What keyof returns for an event that makes no key yet: a key let go, a
+// modifier alone, the first half of a surrogate pair.
+static constexpr int nokey = -2;
+
+// The key of a console's key event, or nokey.
+static int keyof(const KEY_EVENT_RECORD &k)
 {
 	static unsigned high;  // the first half of a surrogate pair
+	if (!k.bKeyDown || modifier(k.wVirtualKeyCode))
+		return nokey;
+	unsigned ch = k.uChar.UnicodeChar;
+	WORD vk = k.wVirtualKeyCode;
+	if (vk == VK_UP || vk == VK_DOWN || vk == VK_LEFT || vk == VK_RIGHT) {
+		// With Shift, Ctrl or Alt another key, as on a terminal.
+		const DWORD mods = SHIFT_PRESSED | LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED | LEFT_ALT_PRESSED |
+			RIGHT_ALT_PRESSED;
+		if (k.dwControlKeyState & mods)
+			return kother;
+		return vk == VK_UP ? kup : vk == VK_DOWN ? kdown : vk == VK_LEFT ? kleft : kright;
+	}
+	if (k.wVirtualKeyCode == VK_RETURN || ch == '\r' || ch == '\n')
+		return kenter;
+	if (k.wVirtualKeyCode == VK_BACK || ch == '\b')
+		return kback;
+	if (ch == 3 || ch == 12)
+		return ch == 3 ? kintr : kredraw;
+	if (ch >= 0xd800 && ch < 0xdc00) {
+		high = ch;
+		return nokey;
+	}
+	if (ch >= 0xdc00 && ch < 0xe000) {
+		if (high == 0)
+			return nokey;
+		ch = 0x10000 + ((high - 0xd800) << 10) + (ch - 0xdc00);
+	}
+	high = 0;
+	if (ch == 0 || ch == 0x1b)
+		return kother;
+	enqueue(ch);
+	return queue[iqueue++];
+}
+
+int key()
+{
 	if (isback) {
 		isback = false;
 		return back;
@@ -236,39 +277,9 @@ int key()
 			resized();
 			return kresize;
 		}
-		const KEY_EVENT_RECORD &k = rec.Event.KeyEvent;
-		if (rec.EventType != KEY_EVENT || !k.bKeyDown || modifier(k.wVirtualKeyCode))
-			continue;
-		unsigned ch = k.uChar.UnicodeChar;
-		WORD vk = k.wVirtualKeyCode;
-		if (vk == VK_UP || vk == VK_DOWN || vk == VK_LEFT || vk == VK_RIGHT) {
-			// With Shift, Ctrl or Alt another key, as on a terminal.
-			const DWORD mods = SHIFT_PRESSED | LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED | LEFT_ALT_PRESSED |
-				RIGHT_ALT_PRESSED;
-			if (k.dwControlKeyState & mods)
-				return kother;
-			return vk == VK_UP ? kup : vk == VK_DOWN ? kdown : vk == VK_LEFT ? kleft : kright;
-		}
-		if (k.wVirtualKeyCode == VK_RETURN || ch == '\r' || ch == '\n')
-			return kenter;
-		if (k.wVirtualKeyCode == VK_BACK || ch == '\b')
-			return kback;
-		if (ch == 3 || ch == 12)
-			return ch == 3 ? kintr : kredraw;
-		if (ch >= 0xd800 && ch < 0xdc00) {
-			high = ch;
-			continue;
-		}
-		if (ch >= 0xdc00 && ch < 0xe000) {
-			if (high == 0)
-				continue;
-			ch = 0x10000 + ((high - 0xd800) << 10) + (ch - 0xdc00);
-		}
-		high = 0;
-		if (ch == 0 || ch == 0x1b)
-			return kother;
-		enqueue(ch);
-		return queue[iqueue++];
+		int c = rec.EventType == KEY_EVENT ? keyof(rec.Event.KeyEvent) : nokey;
+		if (c != nokey)
+			return c;
 	}
 }
 

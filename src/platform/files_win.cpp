@@ -177,6 +177,43 @@ static HANDLE lockopen(const char *path)
 // removed when it is closed: so this comes once it is to be kept.
 static void locknew() { newlock = lockopen(tmp); }
 
+// The new file renamed over the old one: 0, or the system's error.
+static DWORD renameover()
+{
+	// rename() refuses a target that exists; this takes its place, and with
+	// write-through the folder is on the disk when it returns.
+	const DWORD how = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+	if (MoveFileExA(tmp, target, how))
+		return 0;
+	// A system that renames over no open file refuses while the old file's
+	// lock is held: it is let go first there, the new file locked already.
+	DWORD why = GetLastError();
+	if (why == ERROR_ACCESS_DENIED && newlock != INVALID_HANDLE_VALUE) {
+		CloseHandle(lockh);
+		lockh = INVALID_HANDLE_VALUE;
+		if (MoveFileExA(tmp, target, how))
+			why = 0;
+		else  // the old file stays, and its lock is taken again
+			lockh = lockopen(target);
+	}
+	return why;
+}
+
+// The new file's lock, where it has one, made the lock once the file is
+// renamed (ok), else let go.
+static void handover(bool ok)
+{
+	if (newlock == INVALID_HANDLE_VALUE)
+		return;
+	if (ok && lockh != INVALID_HANDLE_VALUE)
+		CloseHandle(lockh);
+	if (ok)
+		lockh = newlock;
+	else
+		CloseHandle(newlock);
+	newlock = INVALID_HANDLE_VALUE;
+}
+
 bool replaced(std::FILE *f, bool ok)
 {
 	int e = errno;
@@ -200,38 +237,14 @@ bool replaced(std::FILE *f, bool ok)
 		e = errno;
 	}
 	made = INVALID_HANDLE_VALUE;
-	// rename() refuses a target that exists; this takes its place, and with
-	// write-through the folder is on the disk when it returns.
-	const DWORD how = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-	if (ok && !MoveFileExA(tmp, target, how)) {
-		// A system that renames over no open file refuses while the old
-		// file's lock is held: it is let go first there, the new file
-		// locked already.
-		DWORD why = GetLastError();
-		if (why == ERROR_ACCESS_DENIED && newlock != INVALID_HANDLE_VALUE) {
-			CloseHandle(lockh);
-			lockh = INVALID_HANDLE_VALUE;
-			if (MoveFileExA(tmp, target, how))
-				why = 0;
-			else  // the old file stays, and its lock is taken again
-				lockh = lockopen(target);
-		}
-		if (why != 0) {
-			ok = false;
-			e = errnoof(why);
-		}
+	DWORD why = ok ? renameover() : 0;
+	if (why != 0) {
+		ok = false;
+		e = errnoof(why);
 	}
 	if (!ok)
 		DeleteFileA(tmp);
-	if (newlock != INVALID_HANDLE_VALUE) {
-		if (ok && lockh != INVALID_HANDLE_VALUE)
-			CloseHandle(lockh);
-		if (ok)
-			lockh = newlock;
-		else
-			CloseHandle(newlock);
-		newlock = INVALID_HANDLE_VALUE;
-	}
+	handover(ok);
 	errno = e;
 	return ok;
 }
