@@ -96,33 +96,10 @@ static void averageline(const rulevalue &nm, const rulevalue &avg, int at)
 	std::memcpy(e.name, nm.text, static_cast<std::size_t>(bytes) + 1);
 }
 
-// The values of one line of the key k at column at, but a team or a week.
-static void setting(keyname k, int at, int &i)
+// The values v of a line of the key k at column at, read without a fault
+// of the line's own, into the rules or the averages.
+static void setvalue(keyname k, const rulevalue *v, int at)
 {
-	rulevalue v[2], extra;
-	int n = 0, need = k == khandicap || k == kaverage ? 2 : 1, got = 1;
-	while (n < need && (got = ruleword(i, v[n])) > 0)
-		n++;
-	if (got < 0 || (n == need && (got = ruleword(i, extra)) < 0))
-		return;
-	if (n < need) {
-		misrule(i + 1, "%s takes %s", keys[k], values[k]);
-		return;
-	}
-	if (got > 0 && k == kaverage) {
-		overlong(v[0], v[1], extra, i);
-		return;
-	}
-	if (got > 0) {
-		misrule(extra.col, "text after the value%s: %s takes %s", need > 1 ? "s" : "", keys[k], values[k]);
-		return;
-	}
-	if (k != kaverage && had[k] > 0) {
-		misrule(at, "%s is set twice: the first is on line %d", keys[k], had[k]);
-		return;
-	}
-	if (k != kaverage)
-		had[k] = ruleno;
 	switch (k) {
 	case kmatch:
 		rules.match = ruletenths(v[0]);
@@ -151,6 +128,36 @@ static void setting(keyname k, int at, int &i)
 		rules.vacancy = rulewhole(v[0], 0, 300, "score");
 		break;
 	}
+}
+
+// The values of one line of the key k at column at, but a team or a week.
+static void setting(keyname k, int at, int &i)
+{
+	rulevalue v[2], extra;
+	int n = 0, need = k == khandicap || k == kaverage ? 2 : 1, got = 1;
+	while (n < need && (got = ruleword(i, v[n])) > 0)
+		n++;
+	if (got < 0 || (n == need && (got = ruleword(i, extra)) < 0))
+		return;
+	if (n < need) {
+		misrule(i + 1, "%s takes %s", keys[k], values[k]);
+		return;
+	}
+	if (got > 0 && k == kaverage) {
+		overlong(v[0], v[1], extra, i);
+		return;
+	}
+	if (got > 0) {
+		misrule(extra.col, "text after the value%s: %s takes %s", need > 1 ? "s" : "", keys[k], values[k]);
+		return;
+	}
+	if (k != kaverage && had[k] > 0) {
+		misrule(at, "%s is set twice: the first is on line %d", keys[k], had[k]);
+		return;
+	}
+	if (k != kaverage)
+		had[k] = ruleno;
+	setvalue(k, v, at);
 }
 
 // The line just read: empty, a comment, or a key and its values.

@@ -82,6 +82,31 @@ static bool newmember(const rulevalue *b, int n)
 	return true;
 }
 
+// A team line read without an error into the tables: the team nm, its
+// word's slot k (-1 for a name that no week line gave), its n bowlers b.
+static void keepteam(const rulevalue &nm, const rulevalue *b, int n, int k)
+{
+	if (k < 0)
+		k = newteamword(nm.text, nteamline);
+	else
+		waiting--;
+	teamwords[k].team = nteamline;
+	teamline &t = teamlines[nteamline];
+	std::memcpy(t.name, nm.text, std::strlen(nm.text) + 1);
+	t.line = ruleno;
+	t.col = nm.col;
+	t.first = nmember;
+	t.size = n;
+	for (int m = 0; m < n; m++) {
+		member &o = members[nmember++];
+		std::memcpy(o.name, b[m].text, std::strlen(b[m].text) + 1);
+		o.team = nteamline;
+		o.line = ruleno;
+		o.col = b[m].col;
+	}
+	nteamline++;
+}
+
 void readteam(int at, int &i)
 {
 	rulevalue nm, b[maxmember + 1];
@@ -111,27 +136,8 @@ void readteam(int at, int &i)
 		misrule(at, "more than %d team lines: a season holds at most %d teams", maxteam, maxteam);
 	for (int m = 0; m < n; m++)
 		newmember(b, m);
-	if (ruleerrors > before)
-		return;
-	if (k < 0)
-		k = newteamword(nm.text, nteamline);
-	else
-		waiting--;
-	teamwords[k].team = nteamline;
-	teamline &t = teamlines[nteamline];
-	std::memcpy(t.name, nm.text, std::strlen(nm.text) + 1);
-	t.line = ruleno;
-	t.col = nm.col;
-	t.first = nmember;
-	t.size = n;
-	for (int m = 0; m < n; m++) {
-		member &o = members[nmember++];
-		std::memcpy(o.name, b[m].text, std::strlen(b[m].text) + 1);
-		o.team = nteamline;
-		o.line = ruleno;
-		o.col = b[m].col;
-	}
-	nteamline++;
+	if (ruleerrors == before)
+		keepteam(nm, b, n, k);
 }
 
 // The week of a week line, its date or its number into date and number;
@@ -158,6 +164,26 @@ static bool weekof(const rulevalue &w, int &date, int &number)
 			return false;
 		}
 	return true;
+}
+
+// The n teams t of a week line, each said where it is twice in the line,
+// too long for a team's name, or one team more than a season holds.
+static void weekteams(const rulevalue *t, int n)
+{
+	int fresh = 0;  // the names that no team line gave before
+	for (int k = 0; k < n; k++) {
+		bool again = false;
+		for (int j = 0; j < k && !again; j++)
+			if (std::strcmp(t[j].text, t[k].text) == 0) {
+				misrule(t[k].col, "\"%s\" is twice in this week: the first is at column %d", showvalue(t[k]),
+					t[j].col);
+				again = true;
+			}
+		if (!again && t[k].size > teamlen - 1)
+			misrule(t[k].col, "\"%s\" is no team: a team's name is at most %d bytes", showvalue(t[k]), teamlen - 1);
+		else if (!again && findteam(t[k].text) < 0 && waiting + ++fresh > maxteam)
+			misrule(t[k].col, "\"%s\" is one team more than a season holds (%d)", showvalue(t[k]), maxteam);
+	}
 }
 
 void readweek(int at, int &i)
@@ -187,20 +213,7 @@ void readweek(int at, int &i)
 	else if (n % 2 != 0)
 		misrule(t[n - 1].col, "\"%s\" has no team to meet: the teams of a week line meet two by two",
 			showvalue(t[n - 1]));
-	int fresh = 0;  // the names that no team line gave before
-	for (int k = 0; k < n; k++) {
-		bool again = false;
-		for (int j = 0; j < k && !again; j++)
-			if (std::strcmp(t[j].text, t[k].text) == 0) {
-				misrule(t[k].col, "\"%s\" is twice in this week: the first is at column %d", showvalue(t[k]),
-					t[j].col);
-				again = true;
-			}
-		if (!again && t[k].size > teamlen - 1)
-			misrule(t[k].col, "\"%s\" is no team: a team's name is at most %d bytes", showvalue(t[k]), teamlen - 1);
-		else if (!again && findteam(t[k].text) < 0 && waiting + ++fresh > maxteam)
-			misrule(t[k].col, "\"%s\" is one team more than a season holds (%d)", showvalue(t[k]), maxteam);
-	}
+	weekteams(t, n);
 	if (nweekline == maxweekline)
 		misrule(at, "more than %d week lines", maxweekline);
 	if (ruleerrors > before)
