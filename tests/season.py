@@ -283,6 +283,8 @@ def same_season(what, nights, rules_path, rules, files):
     h = rules['handicap'] is not None
     wanthighs = highs(want, h)
 
+    sheet = league.work(files, rules, league.points_shown)  # the points as the text and the page write them
+    players = [o for o in sheet if o['kind'] == 'player']
     rc, out, err = run(['--rules', rules_path] + nights)
     expect('%s: every line of the text in 79 columns' % what, not narrow(out), '%r' % narrow(out)[:3])
     rows = textrows(out, h) if rc == 0 else []
@@ -294,7 +296,7 @@ def same_season(what, nights, rules_path, rules, files):
     lines = [highline(x, *(('game', 'games') if 'game' in x[0] else ('series', 'series')))[0] for x in wanthighs]
     got = texthighs(out) if rc == 0 else []
     expect('%s: the text\'s highs are the nights\'' % what, got == lines, '%r\n  want %r' % (got, lines))
-    got, want_recap = textrecap(out) if rc == 0 else [], recap(want, h)
+    got, want_recap = textrecap(out) if rc == 0 else [], recap(sheet, h)
     expect('%s: the text\'s recap of the weeks is the JSON\'s' % what, got == want_recap, '%r\n  want %r' %
            next(((g, w) for g, w in zip(got, want_recap) if g != w), (len(got), len(want_recap))))
 
@@ -311,7 +313,7 @@ def same_season(what, nights, rules_path, rules, files):
     expect('%s: a chart for every bowler with a game, with the average' % what, pg.labels == labels,
            '%r\n  want %r' % (pg.labels[:3], labels[:3]))
     rows = pg.rows.get('nights', [])[1:]
-    wantnights = recap(want, h, page=True)
+    wantnights = recap(sheet, h, page=True)
     expect('%s: the page\'s recap of the weeks is the JSON\'s' % what, rows == wantnights,
            '%r' % (next(((g, w) for g, w in zip(rows, wantnights) if g != w), (len(rows), len(wantnights))),))
     return want

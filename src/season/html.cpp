@@ -97,7 +97,7 @@ static void htmlbowlers()
 				continue;
 			std::printf("<td data-k=\"%s\">", c.key);
 			if (c.fig < 0)
-				std::printf("%s", pointstext(bowlers[b].points));
+				std::printf("%s", pointsshown(bowlers[b].points));
 			else if (fig[c.fig] < 0)
 				std::printf("&ndash;");
 			else
@@ -248,7 +248,7 @@ void htmlnight(std::FILE *to, const night &n)
 			std::fprintf(to, "<td>&ndash;</td>");
 		else if (rules.handicap)
 			std::fprintf(to, "<td>%d</td>", n.hcp[p]);
-		std::fprintf(to, "<td>%s</td></tr>\n", pointstext(n.points[p]));
+		std::fprintf(to, "<td>%s</td></tr>\n", pointsshown(n.points[p]));
 	}
 	std::fprintf(to, "</tbody>\n");
 }

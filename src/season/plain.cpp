@@ -27,7 +27,7 @@ static void textcell(int b, int c, char *out)
 	long long fig[nfigure];
 	figures(bowlers[b], fig);
 	if (c == cpoints)
-		std::snprintf(out, 32, "%s", pointstext(bowlers[b].points));
+		std::snprintf(out, 32, "%s", pointsshown(bowlers[b].points));
 	else if (fig[figof[c]] < 0)
 		std::snprintf(out, 32, "-");
 	else
@@ -38,13 +38,14 @@ static void textcell(int b, int c, char *out)
 static const char *textname(int b) { return shown(bowlers[b].name, static_cast<int>(std::strlen(bowlers[b].name))); }
 
 // One line of the standings: the place, the name in nw columns (or blanks
-// when it stands above), and the cells, each right in its width.
+// when it stands above), and the cells, each right in its width of
+// columns (a fraction of the points is one column of several bytes).
 static void textrow(const char *pl, const char *nm, int nw, char cells[ncol][32], const int *w)
 {
 	std::printf("%5s  %s%*s", pl, nm, nw - width(nm), "");
 	for (int c = 0; c < ncol; c++)
 		if (incolumns(c))
-			std::printf(" %*s", w[c], cells[c]);
+			std::printf(" %*s%s", w[c] - width(cells[c]), "", cells[c]);
 	std::printf("\n");
 }
 
@@ -58,7 +59,7 @@ static void textstandings()
 										       : std::strlen(heads[c][1]));
 		for (int k = 0; k < nbowler; k++) {
 			textcell(k, c, cells[c]);
-			int n = static_cast<int>(std::strlen(cells[c]));
+			int n = width(cells[c]);
 			w[c] = n > w[c] ? n : w[c];
 		}
 		fixed += incolumns(c) ? 1 + w[c] : 0;
@@ -176,7 +177,7 @@ static void recapcell(recapline &l, int c, const char *s)
 		return;
 	int len = static_cast<int>(std::strlen(s));
 	l.text[l.n++] = ' ';
-	for (int k = len; k < recapwidth[c]; k++)
+	for (int k = width(s); k < recapwidth[c]; k++)
 		l.text[l.n++] = ' ';
 	recapbytes(l, s, len);
 }
@@ -253,7 +254,7 @@ void textnight(std::FILE *to, const night &n)
 		if (n.points[p] % share == 0)
 			recapfig(l, rpoints, true, static_cast<int>(n.points[p] / share));
 		else
-			recapcell(l, rpoints, pointstext(n.points[p]));
+			recapcell(l, rpoints, pointsshown(n.points[p]));
 		recapend(to, l);
 	}
 	if (n.read.n == 0)

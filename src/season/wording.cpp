@@ -1,5 +1,6 @@
 // The season's words that the formats share.
 #include <cstdio>
+#include <cstring>
 
 #include "bowlers.h"
 #include "fold.h"
@@ -16,6 +17,67 @@ const char *pointstext(long long p)
 	else  // to the nearest hundredth, a half upward
 		std::snprintf(s, sizeof buf[0], "%lld.%02lld", (p * 100 + share / 2) / share / 100,
 			(p * 100 + share / 2) / share % 100);
+	return s;
+}
+
+// The vulgar fractions of Unicode that a share of 120ths may be, by their
+// numerator and denominator.
+struct vulgar {
+	int top, bottom;
+	const char *text;
+};
+static const vulgar vulgars[] = {{1, 2, "\u00bd"}, {1, 3, "\u2153"}, {2, 3, "\u2154"}, {1, 4, "\u00bc"},
+	{3, 4, "\u00be"}, {1, 5, "\u2155"}, {2, 5, "\u2156"}, {3, 5, "\u2157"}, {4, 5, "\u2158"},
+	{1, 6, "\u2159"}, {5, 6, "\u215a"}, {1, 8, "\u215b"}, {3, 8, "\u215c"}, {5, 8, "\u215d"},
+	{7, 8, "\u215e"}, {1, 10, "\u2152"}};
+static const char *const supers[10] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074", "\u2075", "\u2076",
+	"\u2077", "\u2078", "\u2079"};
+static const char *const subs[10] = {"\u2080", "\u2081", "\u2082", "\u2083", "\u2084", "\u2085", "\u2086",
+	"\u2087", "\u2088", "\u2089"};
+
+// Appends the digits of v (below 1000), each as digits gives it, to s at n.
+static int digitsof(char *s, int n, int v, const char *const digits[10])
+{
+	char d[4];
+	int k = 0;
+	do
+		d[k++] = static_cast<char>(v % 10);
+	while ((v /= 10) > 0 && k < 3);
+	while (k > 0) {
+		const char *g = digits[static_cast<int>(d[--k])];
+		for (; *g != '\0'; g++)
+			s[n++] = *g;
+	}
+	return n;
+}
+
+const char *pointsshown(long long p)
+{
+	static char buf[8][64];
+	static int turn;
+	char *s = buf[turn++ % 8];
+	long long whole = p / share;
+	int top = static_cast<int>(p % share), bottom = share;
+	int n = whole != 0 || top == 0 ? std::snprintf(s, 32, "%lld", whole) : 0;
+	if (top == 0)
+		return s;
+	int a = top, b = bottom;  // the fraction in its lowest terms, by Euclid's rule
+	while (b != 0) {
+		int r = a % b;
+		a = b;
+		b = r;
+	}
+	top /= a;
+	bottom /= a;
+	for (const vulgar &v : vulgars)
+		if (v.top == top && v.bottom == bottom) {
+			std::snprintf(s + n, 16, "%s", v.text);
+			return s;
+		}
+	n = digitsof(s, n, top, supers);
+	std::memcpy(s + n, "\u2044", 3);
+	n = digitsof(s, n + 3, bottom, subs);
+	s[n] = '\0';
 	return s;
 }
 

@@ -7,6 +7,13 @@
 // Points in 120ths as written: whole, or with two decimals. In one of 8
 // buffers used in turn.
 const char *pointstext(long long p);
+// Points in 120ths as the text and the page write them, so that a sheet's
+// points add up: the whole number and its fraction as a vulgar fraction
+// where Unicode has one (5½, 1⅓), else in superscript and subscript digits
+// about a fraction slash (1¹⁄₁₂); the fraction alone for no whole point.
+// UTF-8, each character one column on a terminal; in one of 8 buffers used
+// in turn.
+const char *pointsshown(long long p);
 
 // A week by its number and its name, "week 2, 2026-09-10" (Week with a
 // capital for a heading), as every format names one. In one of 4 buffers
