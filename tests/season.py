@@ -577,65 +577,98 @@ for rule, key, where, name, figure, value in EDGES:
     expect('season rule, %s' % rule, rc == 0 and got == [value], 'status %d; %s of %s in %s: %r, want %r%s' % (
         rc, figure, name, at, got[0] if len(got) == 1 else got, value, '' if rc == 0 else '\n  ' + text(err)[-400:]))
 
-# The chart of a bowler's averages holds 64 points: a season of more
-# nights charts the average after every second night, then every fourth,
-# and so on, with the last night's average after them when it is not
-# among them. Alpha's average after an odd night is lower than after the
-# even nights around it, so that a chart of the wrong nights shows; Bravo
-# bowls no game on every fifth night, which is then no night of Bravo's.
+# The chart of averages holds 64 weeks, the same for every bowler: a
+# season of more weeks charts the average after every second week, then
+# every fourth, and so on, with the last week's after them when it is not
+# among them; every chart has one scale and the weeks' axis. Alpha's
+# average after an odd week is lower than after the even weeks around it,
+# so that a chart of the wrong weeks shows; Bravo bowls no game in every
+# fifth week, and Cleo none before week 40, so that a chart that counts a
+# bowler's own nights, or draws a point before the first game, shows. The
+# grid holds the last 64 weeks, each bowler's series or a dash.
 LONG = 130
-bowled = {'Alpha': [], 'Bravo': []}  # each night's games of pins
+bowled = {'Alpha': [], 'Bravo': [], 'Cleo': []}  # each week's games of pins
 long_nights = []
 for k in range(1, LONG + 1):
     g = 40 + 59 * k // LONG
     bowled['Alpha'].append([10, 11, 12] if k % 2 else [g, g + 1, g - 1])
     bowled['Bravo'].append([None] * 3 if k % 5 == 0 else [50 + k % 7 * 5, 60, 70 - k % 3 * 10])
+    bowled['Cleo'].append([None] * 3 if k < 40 else [70, 80 - k % 4, 90])
     long_nights.append('long/%03d.txt' % k)
-    put(long_nights[-1], tn.scorefile(['Alpha', 'Bravo'], [[pinned(bowled[nm][-1][m]) for nm in ('Alpha', 'Bravo')]
-                                                           for m in range(3)]))
+    put(long_nights[-1], tn.scorefile(list(bowled), [[pinned(bowled[nm][-1][m]) for nm in bowled]
+                                                     for m in range(3)]))
 
 
-def charted(nights):
-    """The points of a chart, from each night's games: the average after
-    every stride-th night bowled, the stride the least power of two that
-    fits them into 64, and the last night's after them when it is not
-    among them."""
-    avgs, pins, games = [], 0, 0
-    for night in nights:
-        own = [g for g in night if g is not None]
-        pins, games = pins + sum(own), games + len(own)
-        avgs += [pins // games] if own else []
+def charted(weeks):
+    """The chart of the first weeks of the long season: the stride, the least
+    power of two that fits the weeks into 64, and each bowler's points as
+    (week, average after it) at every stride-th week and the last, from the
+    bowler's first game on."""
     stride = 1
-    while len(avgs) // stride > 64:
+    while weeks // stride > 64:
         stride *= 2
-    return len(avgs), stride, avgs[stride - 1::stride] + ([avgs[-1]] if len(avgs) % stride else [])
+    at = list(range(stride, weeks + 1, stride)) + ([weeks] if weeks % stride else [])
+    points = {}
+    for name, nights in bowled.items():
+        pins = games = 0
+        avgs = []
+        for night in nights[:weeks]:
+            own = [g for g in night if g is not None]
+            pins, games = pins + sum(own), games + len(own)
+            avgs.append(pins // games if games else None)
+        points[name] = [(w, avgs[w - 1]) for w in at if avgs[w - 1] is not None]
+    return stride, points
 
 
-def chartline(points):
-    """The top and bottom of the scale and the line of the points, as the
-    page draws them: the scale in whole tens, at least 20 apart; the line
-    from x 32 to 194, from y 92 at the bottom to 25 at the top."""
-    lo, hi = min(points) // 10 * 10, (max(points) + 9) // 10 * 10
+def chartline(points, lo, hi, weeks):
+    """The line of the points as the page draws it: from week 1 at x 32 to
+    the last at 194, from y 92 at the bottom of the scale to 25 at its top."""
+    return ' '.join('%d,%d' % (32 + 162 * (w - 1) // (weeks - 1), 92 - 67 * (v - lo) // (hi - lo)) for w, v in points)
+
+
+def scale(points):
+    """The one scale of every chart: whole tens, at least 20 apart."""
+    every = [v for line in points.values() for _, v in line]
+    lo, hi = min(every) // 10 * 10, (max(every) + 9) // 10 * 10
     if hi - lo < 20:
         lo = max(lo - 10, 0)
         hi = lo + 20
-    return hi, lo, ' '.join('%d,%d' % (32 + 162 * k // (len(points) - 1), 92 - 67 * (v - lo) // (hi - lo))
-                            for k, v in enumerate(points))
+    return hi, lo
 
 
-CHART = re.compile(r'aria-label="([^":]+): average \d+ after (\d+) nights?".*?<text class="scale"[^>]*>(\d+)</text>'
+CHART = re.compile(r'aria-label="([^":]+): average \d+ after \d+ nights?".*?<text class="scale"[^>]*>(\d+)</text>'
+                   r'<text class="scale"[^>]*>(\d+)</text><text class="scale"[^>]*>1</text>'
                    r'<text class="scale"[^>]*>(\d+)</text><polyline class="line" points="([^"]*)"/>')
-for upto in (64, 65, LONG):
+GRIDHEAD = re.compile(r'<th scope="col">(\d+)<span class="wk"> ([^<]*)</span></th>')
+GRIDROW = re.compile(r'<tr><th class="who" scope="row">([^<]*)</th>((?:<td>[^<]*</td>)+)</tr>')
+for upto in (64, 65, 129, LONG):
     rc, out, err = run(['--html'] + long_nights[:upto])
+    page_text = text(out)
     drawn = {m.group(1): (int(m.group(2)), int(m.group(3)), int(m.group(4)), m.group(5))
-             for m in CHART.finditer(text(out))}
-    for name in ('Alpha', 'Bravo'):
-        nights, stride, points = charted(bowled[name][:upto])
-        want = (nights,) + chartline(points)
-        expect('the chart of %s after %d nights bowled: %d points, the average after every%s night%s' % (
-            name, nights, len(points), {1: '', 2: ' second', 4: ' fourth'}[stride],
-            ' and the last' if nights % stride else ''), rc == 0 and drawn.get(name) == want,
+             for m in CHART.finditer(page_text)}
+    stride, points = charted(upto)
+    hi, lo = scale(points)
+    for name in bowled:
+        want = (hi, lo, upto, chartline(points[name], lo, hi, upto))
+        expect('the chart of %s after %d weeks: %d points, the average after every%s week%s, on the one scale' % (
+            name, upto, len(points[name]), {1: '', 2: ' second', 4: ' fourth'}[stride],
+            ' and the last' if upto % stride else ''), rc == 0 and drawn.get(name) == want,
             'status %d\n  drawn %r\n  want  %r' % (rc, drawn.get(name), want))
+    # The grid: the last 64 weeks, in tables of 10, each bowler's series in each.
+    shown_weeks = list(range(max(1, upto - 63), upto + 1))
+    heads = [(int(n), nm) for n, nm in GRIDHEAD.findall(page_text)]
+    rows = {}
+    for name, cells in GRIDROW.findall(page_text.split('<h2 id="series">')[-1].split('</section>')[0]):
+        rows.setdefault(name, []).extend(re.findall(r'<td>([^<]*)</td>', cells))
+    want_rows = {name: [str(sum(bowled[name][w - 1])) if bowled[name][w - 1][0] is not None else '&ndash;'
+                        for w in shown_weeks] for name in bowled}
+    note = "<p>The last 64 of the season's %d weeks.</p>" % upto
+    expect('the grid after %d weeks: weeks %d to %d, in %d tables, each bowler\'s series%s' % (
+        upto, shown_weeks[0], upto, (len(shown_weeks) + 9) // 10, ', saying so' if upto > 64 else ''),
+        rc == 0 and heads == [(w, '%03d' % w) for w in shown_weeks] and rows == want_rows and
+        (note in page_text) == (upto > 64) and
+        page_text.count('<table class="grid">') == (len(shown_weeks) + 9) // 10,
+        '%r\n  %r' % (heads[:3], {n: (rows.get(n, [])[:5], want_rows[n][:5]) for n in bowled}))
 
 # The rules file: each mistake on its line and column, status 1, nothing
 # else done; and what a file may hold beside its keys.

@@ -3,9 +3,11 @@
 page of the example season, of a league of 40 bowlers with the widest
 names and figures, and of hostile names, to PNG at 360 and 1280 pixels
 wide and to PDF on A4 and on US Letter. On a phone nothing scrolls
-sideways, the standings least of all, and every chart is in view; printed,
-the standings of 40 bowlers fit the first page, every name and every
-figure of them in its text. The page fetches nothing, the browser reports
+sideways, the standings least of all, every chart is in view, and the grid
+of the series week by week scrolls inside its own boxes; every chart has
+the one scale and the weeks' axis; printed, the standings of 40 bowlers
+fit the first page, every name and every figure of them in its text, and
+every cell of the grid is on the page. The page fetches nothing, the browser reports
 no error, and hostile names are text, with no element or attribute beyond
 those the program writes.
 
@@ -61,8 +63,8 @@ def standings(argv, cwd=OUT):
     """The names and figures of the standings, from the JSON."""
     p = subprocess.run([SEASON, '--json'] + argv, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                        timeout=120)
-    return [json.loads(line, parse_float=str) for line in p.stdout.decode().splitlines()
-            if '"kind":"player"' in line]
+    objs = [json.loads(line, parse_float=str) for line in p.stdout.decode().splitlines()]
+    return [o for o in objs if o['kind'] == 'player'], [o for o in objs if o['kind'] == 'night']
 
 
 def pdf_pages(pdf):
@@ -83,12 +85,24 @@ MEASURE = """JSON.stringify((() => {
             cells: document.querySelectorAll('.season tbody td, .season tbody th').length,
             outcells: out('.season tbody td, .season tbody th'), charts: document.querySelectorAll('svg').length,
             outcharts: out('svg'), outnights: out('.nights td, .nights th'),
+            // The grid scrolls inside its own boxes, which stay in view.
+            outboxes: out('.gridbox'), gridcells: document.querySelectorAll('.grid td').length,
+            scales: Array.from(new Set(Array.from(document.querySelectorAll('svg')).map(
+                s => Array.from(s.querySelectorAll('.scale')).map(t => t.textContent).join(' ')))),
             broken: Array.from(document.querySelectorAll('.season .who, .nights tbody .who')).filter(e => {
                 const r = document.createRange();
                 r.selectNodeContents(e);
                 return new Set(Array.from(r.getClientRects()).map(x => Math.round(x.top))).size > 1;
             }).map(e => e.textContent)};
 })())"""
+
+# The cells of the grid that reach past the width of the page, printed.
+PRINTED = """JSON.stringify(Array.from(document.querySelectorAll('.grid td, .grid th')).filter(
+    e => e.getBoundingClientRect().right > innerWidth + 0.5).map(e => e.textContent.slice(0, 20)))"""
+# Each bowler's name, points and pinfall as the standings show them.
+FIRST = """JSON.stringify(Array.from(document.querySelectorAll('.season tbody tr')).flatMap(
+    r => [r.querySelector('.who'), r.querySelector('[data-k=Points]'), r.querySelector('[data-k=Pinfall]')]
+    .map(e => e.textContent)))"""
 
 rng = random.Random(40)
 rules, files = league.season(rng, 40, 30, True, True)
@@ -117,7 +131,7 @@ for name, (argv, cwd) in pages.items():
     text = data.decode('utf-8')
     expect('%s: status 0, self-contained, no URL, no script, no image, no font' % name, rc == 0 and
            re.search(r'://|url\(|@import|<script|<img|<link|src=|href=|@font-face', text, re.I) is None)
-    players = standings([a for a in argv if a not in ('--title', 'Autumn league 2026')], cwd)
+    players, nights = standings([a for a in argv if a not in ('--title', 'Autumn league 2026')], cwd)
     for width in (360, 1280):
         fetched, errors = browser.load(path, width)
         m = json.loads(browser.js(MEASURE))
@@ -133,12 +147,26 @@ for name, (argv, cwd) in pages.items():
             m['cells'] == len(players) * (11 if 'handicap' in text and '>Handi&shy;cap<' in text else 9) and
             not m['outcells'] and m['charts'] == charts and not m['outcharts'] and not m['outnights'], '%r' % m)
         expect('%s at %d pixels: every name on one line' % (name, width), not m['broken'], '%r' % m['broken'][:5])
+        weeks = len({o['week'] for o in nights})
+        expect('%s at %d pixels: the grid, %d weeks of %d bowlers, in boxes in view' % (name, width, weeks,
+                                                                                      len(players)),
+               m['gridcells'] == min(weeks, 64) * len(players) and not m['outboxes'], '%r' % m)
+        expect('%s at %d pixels: every chart on one scale and the weeks\' axis, 1 to %d' % (name, width, weeks),
+               len(m['scales']) == 1 and m['scales'][0].endswith(' 1 %d' % weeks), '%r' % m['scales'])
     for paper, inches in (('A4', (8.27, 11.69)), ('letter', (8.5, 11))):
+        # The grid as printed: laid out at the page's width between its margins, every cell on the page.
+        browser.load(path, round((inches[0] - 0.8) * 96))
+        browser.media('print')
+        outgrid = json.loads(browser.js(PRINTED))
+        browser.media('')
+        expect('%s printed on %s: every cell of the grid within the page' % (name, paper), not outgrid,
+               '%r' % outgrid[:5])
         browser.load(path, 1280)
+        cells = json.loads(browser.js(FIRST))
         pdf = os.path.join(OUT, '%s-%s.pdf' % (name, paper))
         browser.pdf(pdf, inches)
         first = pdf_pages(pdf)[0]
-        missing = [str(x) for p in players for x in (p['name'], p['points'], p['pinfall']) if str(x) not in first]
+        missing = [x for x in cells if x not in first]
         expect('%s printed on %s: the standings of %d bowlers on the first page' % (name, paper, len(players)),
                players and not missing and 'Highs' in first, 'missing %r' % missing[:6])
 
@@ -156,7 +184,7 @@ TAGS = {'html': {'lang'}, 'head': set(), 'meta': {'charset', 'name', 'content'},
         'div': {'class'}, 'ul': {'class'}, 'li': set(), 'strong': set(),
         'table': {'class', 'aria-labelledby'}, 'thead': set(), 'tbody': set(), 'tr': set(),
         'th': {'scope', 'class', 'colspan'}, 'td': {'data-k'}, 'span': {'class'},
-        'figure': {'class'}, 'svg': {'viewbox', 'role', 'aria-label'},
+        'figure': {'class'}, 'svg': {'viewbox', 'role', 'aria-label'}, 'caption': set(),
         'text': {'x', 'y', 'class', 'text-anchor'}, 'line': {'class', 'x1', 'y1', 'x2', 'y2'},
         'polyline': {'class', 'points'}, 'circle': {'cx', 'cy', 'r'}}
 

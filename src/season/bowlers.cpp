@@ -40,7 +40,6 @@ int addbowler(const char *nm)
 	b.given = given(nm);
 	b.first = b.now = -1;
 	b.high = b.hhigh = b.series = b.hseries = -1;
-	b.stride = 1;
 	slots[slotof(nm)] = static_cast<short>(++nbowler);
 	return nbowler - 1;
 }
@@ -52,22 +51,6 @@ int average(const bowler &b) { return averageof(b.pins, b.games); }
 int carried(const bowler &b) { return b.games >= rules.establish ? average(b) : b.given >= 0 ? b.given : b.first; }
 
 int weekaverage(const bowler &b, int since) { return b.lastnight > since ? b.now : carried(b); }
-
-void charted(bowler &b)
-{
-	if (b.nights % b.stride != 0)
-		return;
-	if (b.npoint == maxpoint) {
-		// Every second point stays: those of the nights of the double stride.
-		for (int k = 0; k < maxpoint / 2; k++)
-			b.chart[k] = b.chart[2 * k + 1];
-		b.npoint = maxpoint / 2;
-		b.stride *= 2;
-		if (b.nights % b.stride != 0)
-			return;
-	}
-	b.chart[b.npoint++] = static_cast<short>(average(b));
-}
 
 const char *const figname[nfigure] = {"nights", "games", "pinfall", "average", "high_game", "high_series",
 	"handicap", "pinfall_handicap", "high_game_handicap", "high_series_handicap"};

@@ -1,6 +1,7 @@
 // --html: the season as one self-contained page in the house style: the
-// standings first, with the highs, then a chart of each bowler's average
-// night by night (inline SVG), then the recap of every week, each file's
+// standings first, with the highs, then the grid of each bowler's series
+// week by week, a chart of each bowler's average on the weeks' axis and
+// one scale (inline SVG), then the recap of every week, each file's
 // bowlers with their games, series and points. On a phone each bowler's
 // row of the standings becomes a card of its own, so that nothing
 // scrolls sideways; printed, the standings of a league of 40 fit the first
@@ -10,6 +11,7 @@
 
 #include "bowlers.h"
 #include "formats.h"
+#include "grid.h"
 #include "html.h"
 #include "league.h"
 #include "text.h"
@@ -27,6 +29,12 @@ static const char seasonstyle[] =
 	".chart text{font:13px system-ui,-apple-system,'Segoe UI',sans-serif;fill:#111}"
 	".chart .scale{font-size:10px;fill:#555}.chart .grid{stroke:#bbb;stroke-width:1}"
 	".chart .line{fill:none;stroke:#1f4e9e;stroke-width:2.5;stroke-linejoin:round}.chart circle{fill:#1f4e9e}"
+	".gridbox{overflow-x:auto;max-width:100%;margin:0 0 .6rem}"
+	".grid caption{text-align:left;font-weight:700;padding:.2rem 0}"
+	".grid th,.grid td{padding:.15rem .4rem;text-align:right;white-space:nowrap}"
+	".grid thead th{background:#eee;font-size:.85rem;vertical-align:bottom}"
+	".grid thead .wk{display:block;font-size:.7rem;font-weight:400}"
+	".grid .who{text-align:left;position:sticky;left:0;background:#fff}.grid thead .who{background:#eee}"
 	".nights{width:100%;max-width:40rem}"
 	".nights th,.nights td{padding:.15rem .4rem;text-align:right}"
 	".nights thead th{background:#eee;font-size:.85rem}"
@@ -45,6 +53,8 @@ static const char seasonstyle[] =
 	".nights tbody .who{font-weight:400}}"
 	"@media print{section+section{break-before:auto}.season{max-width:none}.season th,.season td{padding:.05rem .35rem}"
 	".season thead th{font-size:.8rem}.charts{grid-template-columns:repeat(4,1fr)}"
+	".gridbox{overflow:visible}.grid{font-size:.75rem}.grid th,.grid td{padding:.02rem .25rem}"
+	".grid .who{position:static}.grid thead .wk{font-size:.6rem}.gridbox{break-inside:avoid}"
 	".chart{break-inside:avoid}.nights{max-width:34rem}.nights th,.nights td{padding:.02rem .4rem}}";
 
 // Writes s as HTML text.
@@ -133,54 +143,150 @@ static void htmlhigh(int k)
 	std::printf("</li>\n");
 }
 
-// The scale of bowler b's chart: its lowest and highest average, to whole
-// tens, at least 20 apart.
-static void chartscale(const bowler &b, int &lo, int &hi)
+// The chart's scale, one for every bowler: the lowest and highest average
+// of the points drawn, to whole tens, at least 20 apart.
+static void chartscale(int &lo, int &hi)
 {
 	lo = 300;
 	hi = 0;
-	for (int k = 0; k < b.npoint; k++) {
-		lo = b.chart[k] < lo ? b.chart[k] : lo;
-		hi = b.chart[k] > hi ? b.chart[k] : hi;
+	for (int b = 0; b < nbowler; b++) {
+		if (bowlers[b].games == 0)
+			continue;
+		int avg = average(bowlers[b]);
+		lo = avg < lo ? avg : lo;
+		hi = avg > hi ? avg : hi;
+		for (int k = 0; k < chartcount(); k++) {
+			int v = chartaverage(b, k);
+			lo = v >= 0 && v < lo ? v : lo;
+			hi = v > hi ? v : hi;
+		}
 	}
-	int avg = average(b);
-	lo = (avg < lo ? avg : lo) / 10 * 10;
-	hi = ((avg > hi ? avg : hi) + 9) / 10 * 10;
+	lo = lo / 10 * 10;
+	hi = (hi + 9) / 10 * 10;
 	if (hi - lo < 20) {
 		lo = lo >= 10 ? lo - 10 : 0;
 		hi = lo + 20;
 	}
 }
 
-// One bowler's chart: the average after each night charted, and the
-// average now after the last night.
-static void htmlchart(const bowler &b)
+// The x of week w on the chart's axis, from week 1 at the left to the
+// last at the right.
+static int chartx(int w)
 {
-	int n = b.npoint, avg = average(b), lo, hi;
-	chartscale(b, lo, hi);
-	bool last = n * b.stride < b.nights;  // the last night is not among the points
-	int points = n + last;
-	std::printf("<figure class=\"chart\"><svg viewBox=\"0 0 200 100\" role=\"img\" aria-label=\"");
-	puthtml(stdout, b.name);
-	std::printf(": average %d after %d night%s\"><title>", avg, b.nights, b.nights == 1 ? "" : "s");
-	puthtml(stdout, b.name);
+	int last = thisweek.number;
+	return last > 1 ? 32 + 162 * (w - 1) / (last - 1) : 113;
+}
+
+// One bowler's chart on the weeks' axis and the one scale: the average
+// after each week charted from the bowler's first game on, and after the
+// last week when it is not among them.
+static void htmlchart(int b, int lo, int hi)
+{
+	const bowler &bw = bowlers[b];
+	int avg = average(bw), last = thisweek.number, n = chartcount(), points = 0;
+	bool tail = n == 0 || chartweek(n - 1) != last;  // the last week is not among the points
+	for (int k = 0; k < n; k++)
+		points += chartaverage(b, k) >= 0;
+	points += tail;
+	std::printf("<figure class=\"chart\"><svg viewBox=\"0 0 200 112\" role=\"img\" aria-label=\"");
+	puthtml(stdout, bw.name);
+	std::printf(": average %d after %d night%s\"><title>", avg, bw.nights, bw.nights == 1 ? "" : "s");
+	puthtml(stdout, bw.name);
 	std::printf("</title><text x=\"2\" y=\"13\">");
-	puthtml(stdout, b.name);
+	puthtml(stdout, bw.name);
 	std::printf("</text><text x=\"198\" y=\"13\" text-anchor=\"end\">%d</text>", avg);
 	std::printf("<line class=\"grid\" x1=\"30\" y1=\"25\" x2=\"196\" y2=\"25\"/><line class=\"grid\" x1=\"30\" "
 		    "y1=\"92\" x2=\"196\" y2=\"92\"/><text class=\"scale\" x=\"26\" y=\"29\" text-anchor=\"end\">%d</text>"
 		    "<text class=\"scale\" x=\"26\" y=\"96\" text-anchor=\"end\">%d</text>", hi, lo);
+	std::printf("<text class=\"scale\" x=\"%d\" y=\"108\" text-anchor=\"%s\">%d</text>", chartx(1),
+		last > 1 ? "start" : "middle", 1);
+	if (last > 1)
+		std::printf("<text class=\"scale\" x=\"%d\" y=\"108\" text-anchor=\"end\">%d</text>", chartx(last), last);
 	std::printf(points > 1 ? "<polyline class=\"line\" points=\"" : "");
-	for (int k = 0; k < points; k++) {
-		int v = k < n ? b.chart[k] : avg;
-		int x = points > 1 ? 32 + 162 * k / (points - 1) : 113, y = 92 - 67 * (v - lo) / (hi - lo);
+	bool first = true;
+	for (int k = 0; k <= n; k++) {
+		int v = k < n ? chartaverage(b, k) : avg, w = k < n ? chartweek(k) : last;
+		if (v < 0 || (k == n && !tail))
+			continue;
+		int x = chartx(w), y = 92 - 67 * (v - lo) / (hi - lo);
 		if (points > 1)
-			std::printf("%s%d,%d", k ? " " : "", x, y);
+			std::printf("%s%d,%d", first ? "" : " ", x, y);
 		else
 			std::printf("<circle cx=\"%d\" cy=\"%d\" r=\"3\"/>", x, y);
+		first = false;
 	}
 	std::printf(points > 1 ? "\"/>" : "");
 	std::printf("</svg></figure>\n");
+}
+
+// The charts of every bowler with a game, in the order of the standings,
+// under a line that says what they show.
+static void htmlcharts()
+{
+	int lo, hi, n = chartcount(), stride = n > 0 ? chartweek(0) : 1;
+	chartscale(lo, hi);
+	static const char *const every[] = {"", "each week", "every second week", "every third week", "every fourth week"};
+	bool tail = n == 0 || chartweek(n - 1) != thisweek.number;
+	std::printf("<section aria-labelledby=\"averages\">\n<h2 id=\"averages\">Averages week by week</h2>\n<p>");
+	if (stride <= 4)
+		std::printf("Each bowler's average after %s%s", every[stride], stride > 1 && tail ? " and the last" : "");
+	else
+		std::printf("Each bowler's average after every %dth week%s", stride, tail ? " and the last" : "");
+	std::printf(", on one scale from %d to %d, weeks 1 to %d along the axis.</p>\n<div class=\"charts\">\n", lo, hi,
+		thisweek.number);
+	for (int k = 0; k < nbowler; k++)
+		if (bowlers[ranked[k]].games > 0)
+			htmlchart(ranked[k], lo, hi);
+	std::printf("</div>\n</section>\n");
+}
+
+inline constexpr int gridblock = 10;  // the weeks of one table of the grid, to fit a printed page
+
+// The grid's cell of bowler b in its k-th week: the series, a dash for
+// none, a before it where the team took an absentee score for the bowler.
+static void gridcell(int b, int k)
+{
+	int v = gridseries(b, k);
+	bool a = gridwasabsent(b, k);
+	if (v < 0 && !a)
+		std::printf("<td>&ndash;</td>");
+	else if (v < 0)
+		std::printf("<td>a</td>");
+	else
+		std::printf("<td>%s%d</td>", a ? "a&nbsp;" : "", v);
+}
+
+// The grid of each bowler's series week by week, the last weeks of the
+// season, in tables of gridblock weeks, each in a box of its own that
+// scrolls sideways on a narrow screen.
+static void htmlgrid()
+{
+	int n = gridcount();
+	std::printf("<section aria-labelledby=\"series\">\n<h2 id=\"series\">Series week by week</h2>\n");
+	if (thisweek.number > n)
+		std::printf("<p>The last %d of the season's %d weeks.</p>\n", n, thisweek.number);
+	for (int from = 0; from < n; from += gridblock) {
+		int to = from + gridblock < n ? from + gridblock : n;
+		std::printf("<div class=\"gridbox\"><table class=\"grid\">\n<caption>Weeks %d to %d</caption>\n"
+			    "<thead><tr><th class=\"who\" scope=\"col\">Bowler</th>", gridweekof(from).number,
+			gridweekof(to - 1).number);
+		for (int k = from; k < to; k++) {
+			std::printf("<th scope=\"col\">%d<span class=\"wk\"> ", gridweekof(k).number);
+			puthtml(stdout, gridweekof(k).name);
+			std::printf("</span></th>");
+		}
+		std::printf("</tr></thead>\n<tbody>\n");
+		for (int r = 0; r < nbowler; r++) {
+			std::printf("<tr><th class=\"who\" scope=\"row\">");
+			puthtml(stdout, bowlers[ranked[r]].name);
+			std::printf("</th>");
+			for (int k = from; k < to; k++)
+				gridcell(ranked[r], k);
+			std::printf("</tr>\n");
+		}
+		std::printf("</tbody></table></div>\n");
+	}
+	std::printf("</section>\n");
 }
 
 void htmlseason(const char *title)
@@ -199,12 +305,9 @@ void htmlseason(const char *title)
 	for (int k = 0; k < nhigh(); k++)
 		htmlhigh(k);
 	std::printf("</ul>\n</section>\n");
-	std::printf("<section aria-labelledby=\"averages\">\n<h2 id=\"averages\">Averages night by night</h2>\n"
-		    "<div class=\"charts\">\n");
-	for (int k = 0; k < nbowler; k++)
-		if (bowlers[ranked[k]].games > 0)
-			htmlchart(bowlers[ranked[k]]);
-	std::printf("</div>\n</section>\n<section aria-labelledby=\"weeks\">\n<h2 id=\"weeks\">Weeks</h2>\n"
+	htmlgrid();
+	htmlcharts();
+	std::printf("<section aria-labelledby=\"weeks\">\n<h2 id=\"weeks\">Weeks</h2>\n"
 		    "<table class=\"nights\" aria-labelledby=\"weeks\">\n<thead><tr><th class=\"who\" scope=\"col\">Bowler</th>");
 	for (int m = 0; m < maxmat; m++)
 		std::printf("<th scope=\"col\">Game %d</th>", m + 1);

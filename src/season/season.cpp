@@ -19,6 +19,7 @@
 #include "fold.h"
 #include "folders.h"
 #include "fromsheets.h"
+#include "grid.h"
 #include "html.h"
 #include "json.h"
 #include "league.h"
@@ -216,8 +217,10 @@ static void readone(const nightfile &f, outfmt fmt, bool carets, std::FILE *sp, 
 		textnight(sp, n);
 	else if (fmt == ojson)
 		jsonnight(sp, n);
-	else if (fmt == ohtml)
+	else if (fmt == ohtml) {
 		htmlnight(sp, n);
+		gridnight(n);
+	}
 }
 
 int main(int argc, char *argv[])
@@ -249,8 +252,12 @@ int main(int argc, char *argv[])
 			textweek(sp, thisweek);
 		else if (o.fmt == ohtml)
 			htmlweek(sp, thisweek);
+		if (o.fmt == ohtml)
+			gridweek(thisweek);
 		while (const nightfile *f = weekfile())
 			readone(*f, o.fmt, carets, sp, cannot, bad, warned);
+		if (o.fmt == ohtml)
+			gridend();
 	}
 	cannot += unread;
 	int ruled = 0;  // the rules file's errors that the nights tell
