@@ -10,10 +10,10 @@
 
 // A team's season, by its team line.
 struct teamrecord {
-	long long points, lost;  // won and lost, in 120ths
-	long long pins, hpins;   // the team games' pinfall, absentee and vacancy scores in; and with handicap
-	int high, series;        // the high team game and series, scratch; -1 for none
-	int hhigh, hseries;      // and with handicap; -1 for none
+	long long points = 0, lost = 0;  // won and lost, in 120ths
+	long long pins = 0, hpins = 0;   // the team games' pinfall, absentee and vacancy scores in; and with handicap
+	int high = -1, series = -1;      // the high team game and series, scratch; -1 for none
+	int hhigh = -1, hseries = -1;    // and with handicap; -1 for none
 };
 extern teamrecord teamrecords[maxteam];
 
@@ -34,6 +34,8 @@ void teamfigures(int t, long long fig[nteamfigure]);
 // The team standings: by points won, then pinfall (with handicap under a
 // handicap rule), then in the order of the team lines; each one's place,
 // from 1, shared with every team of the same points and pinfall.
+// teamranked[k] is the k-th team line; teamplaced and teamshared are by
+// team line.
 extern int teamranked[maxteam];
 extern int teamplaced[maxteam];
 extern bool teamshared[maxteam];
