@@ -162,11 +162,15 @@ static void pairof(int t, int u, const week &w)
 static void unpaired(const week &w, int teams)
 {
 	const char *nm = shown(w.name, static_cast<int>(std::strlen(w.name)));
-	char ww[16];
+	char ww[16], many[24];
 	std::snprintf(ww, sizeof ww, "%d", w.number);
+	if (teams == 0)
+		std::snprintf(many, sizeof many, "no team");
+	else
+		std::snprintf(many, sizeof many, "%d team%s", teams, teams == 1 ? "" : "s");
 	std::fprintf(stderr, "skorvel-season: week %d, %s: no week line of the rules file pairs its teams, and the bowlers "
-		"of %d team%s bowled in it: say who meets whom with a line such as \"week %s TEAM TEAM\"\n", w.number, nm,
-		teams, teams == 1 ? "" : "s", w.date != 0 ? nm : ww);
+		"of %s bowled in it: pair them with a line such as \"week %s TEAM TEAM\"\n", w.number, nm, many,
+		w.date != 0 ? nm : ww);
 }
 
 bool pairweek(const week &w)
