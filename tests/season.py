@@ -833,12 +833,13 @@ for strict, want in (([], 0), (['--strict'], 1)):
 # and the CSV (none for a bowler in no team line); a team line's bowler and
 # the week lines that no night uses, warned of once the nights are read.
 put(R, 'week 2024-02-29 "Pin #1" Strikers  # a leap day\nweek 2 Strikers "Pin #1"\nteam "Pin #1" Alpha "Ann Lee"\n'
-    'team Strikers Cleo\nestablish 2\nlineup 3\nabsentee 15\nvacancy 120\n')
+    'team Strikers Cleo\nestablish 2\nlineup 3\nabsentee 15\nvacancy 120\nweek 1 "Pin #1" Strikers\n')
 rc, out, err = run(['--json', '--rules', R, 'one'])
 objs = jsonlines(out) if rc == 0 else []
 expect('rules file: team and week lines, establish, lineup, absentee and vacancy read; each bowler\'s team in the '
        'JSON; the unused warned of', rc == 0 and
-       [(o['name'], list(o)[-1], o['team']) for o in objs[1:]] == [('Alpha', 'team', 'Pin #1'), ('Bravo', 'team', None)]
+       [(o['name'], list(o)[-1], o['team']) for o in objs if o['kind'] == 'player'] ==
+       [('Alpha', 'team', 'Pin #1'), ('Bravo', 'team', None)]
        and [line for line in text(err).splitlines() if line.startswith(R)] ==
        ['rules.txt:1:6: warning: the week 2024-02-29 is no week of the season: its pairings count for nothing',
         'rules.txt:2:6: warning: the week 2 is no week of the season: its pairings count for nothing',
@@ -851,8 +852,9 @@ expect('rules file: each bowler\'s team as the CSV\'s last column', rc == 0 and 
        [row.split(b',')[-1] for row in rows[1:3]] == [b'"Pin #1"', b''], '%d %r' % (rc, rows))
 # A team line's two words that bowl in none of the nights while the two
 # joined by a blank do: an error once the nights are read, nothing written.
-put('annlee/1.txt', two([S, P, O], [P, O, S], ('Ann Lee', 'Bravo')))
-put(R, 'team Pins Ann Lee Bravo\n')
+put('annlee/2026-01-08-a.txt', two([S, P, O], [P, O, S], ('Ann Lee', 'Bravo')))
+put('annlee/2026-01-08-b.txt', two([S, P, O], [P, O, S], ('Cleo', 'Dana')))
+put(R, 'team Pins Ann Lee Bravo\nteam Rest Cleo Dana\n')
 for fmt in ('--text', '--json'):
     rc, out, err = run([fmt, '--rules', R, 'annlee'])
     expect('rules file: a team line\'s name with a blank, unquoted, %s: status 1, said, nothing written' % fmt,
@@ -882,18 +884,20 @@ ALIKE = [
      ['2.txt:2: warning: player 1, "Alpha ", is "Alpha" of an earlier night but for accents, letter case or blanks '
       'at the ends: the same bowler? The season counts them apart']),
     ('one letter off, without teams', [('Renee', 'Bravo'), ('Renne', 'Bravo')], '', []),
-    ('a team line\'s name alike', [('renee', 'Bravo')], 'team T Renee Bravo\n',
+    ('a team line\'s name alike', [('renee', 'Bravo')], 'team T Renee Bravo\nteam U Xavier\nweek 1 T U\n',
      ['1.txt:2: warning: player 1, "renee", is in no team\'s line; "Renee" of the team "T" is: the same bowler?',
       'rules:1:8: warning: "Renee" of the team "T" bowls in none of the nights; "renee" does: the same bowler?']),
-    ('a team line\'s name one letter off, accents aside', [(RENEE, 'Bravo')], 'team T Renne Bravo\n',
+    ('a team line\'s name one letter off, accents aside', [(RENEE, 'Bravo')],
+     'team T Renne Bravo\nteam U Xavier\nweek 1 T U\n',
      ['1.txt:2: warning: player 1, "%s", is in no team\'s line; "Renne" of the team "T" is: the same bowler?' % RENEE,
       'rules:1:8: warning: "Renne" of the team "T" bowls in none of the nights; "%s" does: the same bowler?' % RENEE]),
     ('a team line\'s name alike before an earlier one letter off', [('Renee', 'Bravo')],
-     'team T Renea Bravo\nteam U RENEE\n',
+     'team T Renea Bravo\nteam U RENEE\nweek 1 T U\n',
      ['1.txt:2: warning: player 1, "Renee", is in no team\'s line; "RENEE" of the team "U" is: the same bowler?',
       'rules:1:8: warning: "Renea" of the team "T" bowls in none of the nights; "Renee" does: the same bowler?',
       'rules:2:8: warning: "RENEE" of the team "U" bowls in none of the nights; "Renee" does: the same bowler?']),
-    ('a night\'s name in no team line and like none', [('Zed', 'Bravo')], 'team T Alpha Bravo\n', []),
+    ('a night\'s name in no team line and like none', [('Zed', 'Bravo')],
+     'team T Alpha Bravo\nteam U Xavier\nweek 1 T U\n', []),
 ]
 for k, (what, nights, rules, want) in enumerate(ALIKE):
     folder = 'alike%d' % k

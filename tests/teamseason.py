@@ -187,4 +187,79 @@ diff = compare(out, want) if rc == 0 else 'status %d' % rc
 expect('examples/league --json: status 0, every object the model\'s', not diff,
        '%s\n  stderr: %s' % (diff, err.decode('utf-8', 'replace')[-600:]))
 
+# The example league's outputs byte for byte, and its warnings: the games
+# not bowled.
+for fmt, golden in (('--json', 'league.json'), ('--csv', 'league.csv'), ('--csv=teams', 'league-teams.csv')):
+    rc, out, err = run([fmt, '--rules', os.path.join('league', 'league.rules'), 'league'], EXAMPLES)
+    want = read('e2e', golden)
+    if EMULATOR:  # a folder's files are named with the separator of Windows
+        want = want.replace(b'league/2026', b'league\\\\2026')
+    expect('examples/league %s: tests/e2e/%s byte for byte, status 0, its warnings' % (fmt, golden),
+           rc == 0 and out == want and err == read('e2e', 'league.err').replace(
+               b'league/', b'league\\' if EMULATOR else b'league/'), '%d %r' % (rc, err))
+
+# A team league's errors: a week that no week line pairs, in which the
+# bowlers of other than two teams bowled (none, one, three), and the team
+# standings as CSV without teams. Each case: its nights (a folder of score
+# files, their names and players), its rules file, its arguments, the
+# status and standard error's lines but its warnings.
+rng = random.Random(29)
+THREE = 'team A Alpha Bravo\nteam B Cleo\nteam C Dana\n'
+NOTHING = 'skorvel-season: no standings written: '
+UNPAIRED = ('skorvel-season: week %s: no week line of the rules file pairs its teams, and the bowlers of %s bowled in '
+            'it: pair them with a line such as "week %s TEAM TEAM"')
+ERRORS = [
+    ('three teams in a dated week', {'2026-01-08-a.txt': ['Alpha', 'Cleo'], '2026-01-08-b.txt': ['Dana']}, THREE,
+     [], 1, [UNPAIRED % ('1, 2026-01-08', '3 teams', '2026-01-08'), NOTHING + '1 week without its pairings']),
+    ('one team in an undated week, the other weeks paired', {'week1.txt': ['Alpha', 'Cleo'], 'week2.txt': ['Bravo'],
+                                                             'week10.txt': ['Cleo', 'Dana']},
+     THREE + 'week 3 C B\n', [], 1,
+     [UNPAIRED % ('2, week2', '1 team', '2'), NOTHING + '1 week without its pairings']),
+    ('no team, two weeks', {'week1.txt': ['Zed'], 'week2.txt': ['Yan', 'Xia']}, THREE, [], 1,
+     [UNPAIRED % ('1, week1', 'no team', '1'), UNPAIRED % ('2, week2', 'no team', '2'),
+      NOTHING + '2 weeks without their pairings']),
+    ('--csv=teams without a rules file', {'week1.txt': ['Alpha', 'Cleo']}, None, ['--csv=teams'], 2,
+     ['skorvel-season: --csv=teams is the standings of a team league, and no rules file names a team',
+      'usage: skorvel-season [--text | --csv | --csv=teams | --json | --html] [--title TEXT] [--rules FILE] '
+      '[--strict] NIGHT...']),
+    ('--csv=teams with a rules file of no team', {'week1.txt': ['Alpha', 'Cleo']}, 'points-match 2\n',
+     ['--csv=teams'], 2,
+     ['skorvel-season: --csv=teams is the standings of a team league, and no rules file names a team',
+      'usage: skorvel-season [--text | --csv | --csv=teams | --json | --html] [--title TEXT] [--rules FILE] '
+      '[--strict] NIGHT...']),
+    ('--csv=teams and --csv', {'week1.txt': ['Alpha', 'Cleo']}, THREE, ['--csv=teams', '--csv'], 2,
+     ['skorvel-season: one output format at a time: --csv',
+      'usage: skorvel-season [--text | --csv | --csv=teams | --json | --html] [--title TEXT] [--rules FILE] '
+      '[--strict] NIGHT...']),
+]
+for k, (what, nights, rulestext, argv, status, want) in enumerate(ERRORS):
+    root = os.path.join(TMP, 'error%d' % k)
+    os.makedirs(os.path.join(root, 'nights'))
+    for name, names in nights.items():
+        with open(os.path.join(root, 'nights', name), 'w', encoding='utf-8') as f:
+            f.write(teams.tn.scorefile(names, [[teams.tn.game(rng) for _ in names] for _ in range(3)]))
+    if rulestext is not None:
+        with open(os.path.join(root, 'league.rules'), 'w', encoding='utf-8') as f:
+            f.write(rulestext)
+    rules = ['--rules', 'league.rules'] if rulestext is not None else []
+    rc, out, err = run(argv + rules + ['nights'], root)
+    said = [line for line in err.decode('utf-8', 'replace').splitlines() if ': warning: ' not in line]
+    expect('%s: status %d, said, nothing written' % (what, status), rc == status and out == b'' and said == want,
+           '%d %r' % (rc, said))
+
+# A week with a night in error is not paired, since its games are not all
+# known: the night's error alone is said.
+root = os.path.join(TMP, 'badnight')
+os.makedirs(os.path.join(root, 'nights'))
+with open(os.path.join(root, 'nights', '2026-01-08-a.txt'), 'w', encoding='utf-8') as f:
+    f.write(teams.tn.scorefile(['Alpha'], [[teams.tn.game(rng)] for _ in range(3)]))
+with open(os.path.join(root, 'nights', '2026-01-08-b.txt'), 'w', encoding='utf-8') as f:
+    f.write('2\nCleo\nDana\nX\n')
+with open(os.path.join(root, 'league.rules'), 'w', encoding='utf-8') as f:
+    f.write(THREE)
+rc, out, err = run(['--json', '--rules', 'league.rules', 'nights'], root)
+expect('a night in error in a week that no week line pairs: status 1, its error and no other said',
+       rc == 1 and out == b'' and b'week line' not in err and err.endswith(b'\n' + NOTHING.encode() +
+                                                                         b'1 night with errors\n'), '%d %r' % (rc, err))
+
 sys.exit(done())

@@ -74,26 +74,35 @@ void figures(const bowler &b, long long fig[nfigure])
 // The pinfall that places go by after the points.
 static long long placing(const bowler &b) { return rules.handicap ? b.hpins : b.pins; }
 
-// Whether bowler x stands above bowler y.
-static bool above(int x, int y)
+// Whether bowler x stands above bowler y: by points and pinfall, or
+// byaverage by average and pinfall.
+static bool above(int x, int y, bool byaverage)
 {
 	const bowler &a = bowlers[x], &b = bowlers[y];
-	if (a.points != b.points)
+	if (!byaverage && a.points != b.points)
 		return a.points > b.points;
-	return placing(a) > placing(b);
+	if (!byaverage)
+		return placing(a) > placing(b);
+	if ((a.games > 0) != (b.games > 0))
+		return a.games > 0;
+	// The averages compared exactly: pins over games, cross-multiplied.
+	long long l = a.pins * (b.games > 0 ? b.games : 1), r = b.pins * (a.games > 0 ? a.games : 1);
+	if (l != r)
+		return l > r;
+	return a.pins > b.pins;
 }
 
-void rankbowlers()
+void rankbowlers(bool byaverage)
 {
 	// An insertion sort keeps the order of the table where bowlers tie.
 	for (int i = 0; i < nbowler; i++) {
 		int k = i;
-		for (; k > 0 && above(i, ranked[k - 1]); k--)
+		for (; k > 0 && above(i, ranked[k - 1], byaverage); k--)
 			ranked[k] = ranked[k - 1];
 		ranked[k] = i;
 	}
 	static bool tied[maxbowler];
 	for (int k = 0; k < nbowler; k++)
-		tied[k] = k > 0 && !above(ranked[k - 1], ranked[k]);
+		tied[k] = k > 0 && !above(ranked[k - 1], ranked[k], byaverage);
 	places(ranked, tied, nbowler, placed, shared);
 }

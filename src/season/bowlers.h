@@ -50,9 +50,12 @@ extern const char *const figname[nfigure];  // "nights" to "high_series_handicap
 void figures(const bowler &b, long long fig[nfigure]);
 
 // The standings: the bowlers by points, then by pinfall (with the handicap
-// under a handicap rule), then in the order of the table; each one's
-// place, from 1, shared with every bowler of the same points and pinfall.
+// under a handicap rule), then in the order of the table; or byaverage, as
+// a team league ranks them, by average (pins over games, compared
+// exactly), then by pinfall without handicap, then in the order of the
+// table, those without an average last. Each one's place, from 1, is
+// shared with every bowler equal in both.
 extern int ranked[maxbowler];
 extern int placed[maxbowler];
 extern bool shared[maxbowler];
-void rankbowlers();
+void rankbowlers(bool byaverage);
