@@ -15,13 +15,17 @@ makes of SEED, as its failures name it; with WEEKS above 0, one of 8 teams
 and that many dated weeks, score files only, in the one folder, for the
 benchmark. --example: the example league's nights into DIR.
 """
+import html.parser
 import json
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
+import unicodedata
 
+import league
 import teams
 from fixtures import done, expect, read
 
@@ -60,7 +64,8 @@ if args[:1] == ['--write']:
 if args[:1] == ['--example']:
     writeexample(args[1])
     sys.exit(0)
-if args[:1] == ['--crlf']:
+CRLF = args[:1] == ['--crlf']  # the text's line ends, as the program writes them on Windows
+if CRLF:
     args = args[1:]
 SEASON, CHECKER = [os.path.abspath(a) for a in args[:2]]
 EMULATOR = args[2:]
@@ -138,6 +143,198 @@ def stray(line):
     return b': 0 errors, ' not in line
 
 
+def columns(line):
+    """The columns a terminal gives a line of text."""
+    return sum(0 if unicodedata.combining(c) else 2 if unicodedata.east_asian_width(c) in 'WF' else 1 for c in line)
+
+
+def shown(v, none='-'):
+    """A figure as the text (or, with none a dash, the page) writes it."""
+    return none if v is None else str(v)
+
+
+def placed(o, objs):
+    """A place as the standings write it: = where it is shared."""
+    return str(o['place']) + ('=' if sum(x['place'] == o['place'] for x in objs) > 1 else '')
+
+
+TEAMFIGS = ['points', 'points_lost', 'pinfall', 'pinfall_handicap', 'high_game', 'high_series', 'high_game_handicap',
+            'high_series_handicap']
+BOWLERFIGS = ['nights', 'games', 'pinfall', 'average', 'handicap', 'pinfall_handicap', 'high_game', 'high_series']
+WITHHCP = ('pinfall_handicap', 'high_game_handicap', 'high_series_handicap', 'handicap')
+
+
+def standings_text(want, rule):
+    """The rows that the text's team standings and bowlers must show, as
+    (place, name and team, figures), of the model's objects with the
+    points as the text writes them."""
+    tms = [o for o in want if o['kind'] == 'team']
+    pls = [o for o in want if o['kind'] == 'player']
+    keep = lambda figs: [k for k in figs if rule or k not in WITHHCP]
+    return ([(placed(o, tms), o['team'], [shown(o[k]) for k in keep(TEAMFIGS)]) for o in tms],
+            [(placed(o, pls), ' '.join((o['name'] + ' ' + (o['team'] or '-')).split()),
+              [shown(o[k]) for k in keep(BOWLERFIGS)]) for o in pls])
+
+
+def text_tables(out, rule):
+    """The text's team standings and bowlers as rows (place, the name and
+    team with single blanks, figures)."""
+    lines = out.decode('utf-8').replace('\r\n', '\n').split('\n')
+    tables = []
+    for title, cols in (('Teams', 8 if rule else 5), ('Bowlers', 8 if rule else 6)):
+        rows = []
+        at = lines.index(title) + 3 if title in lines else len(lines)
+        for line in lines[at:]:
+            if not line.strip() or line.startswith('='):
+                break
+            if line.startswith(' ' * 8) and rows:  # the figures of a name and team too wide, which stood above
+                rows[-1] = (rows[-1][0], ' '.join(above[7:].split()), line.split())
+                continue
+            parts = line[7:].rsplit(None, cols)
+            rows.append((line[:5].strip(), ' '.join(parts[0].split()), parts[1:]))
+            above = line
+        tables.append(rows)
+    return tables
+
+
+def recap_text(want, rule):
+    """The lines that the text's recap of the weeks must be, from the
+    model's pairing objects (the points as the text writes them): each
+    week's heading, each pairing, each team's places and team games."""
+    def row(lead, cells):
+        widths = [6, 6, 6, 6] + ([4] if rule else []) + [7]
+        cells = cells[:4] + (cells[4:5] if rule else []) + cells[5:]
+        return (lead.ljust(28) + ''.join(' ' + c.rjust(w) for c, w in zip(cells, widths))).rstrip()
+    heads = ['Game 1', 'Game 2', 'Game 3', 'Series', 'Hcp', 'Points']
+    names, out, week = {}, [], None
+    for o in want:
+        if o['kind'] == 'night':
+            names.setdefault(o['week'], o['date'] or re.sub(r'\.(txt|sheets)$', '', re.split(r'[/\\]', o['file'])[-1]))
+    for o in want:
+        if o['kind'] != 'pairing':
+            continue
+        if o['week'] != week:
+            week = o['week']
+            out += ['', row('Week %d, %s' % (week, names[week]), heads)]
+        t = o['teams']
+        out.append('  ' + (t[0]['team'] + ' against ' + t[1]['team'] if len(t) == 2 else t[0]['team'] + ': a bye'))
+        for side in t:
+            if side['series'] is None:
+                out += ['    %s: no bowler bowled a ball' % side['team'], row('      Points', [''] * 5 + ['0'])]
+                continue
+            out.append('    ' + side['team'])
+            scratch = [0, 0, 0]
+            for p in side['places']:
+                cells = []
+                for g, m in zip(p['games'], p['marks']):
+                    cells.append('-' if g is None else ({'a': 'a ', 'v': 'v '}.get(m, '')) + str(g))
+                own = [g for g in p['games'] if g is not None]
+                scratch = [x + (g or 0) for x, g in zip(scratch, p['games'])]
+                out.append(row('      ' + (p['name'] if p['name'] is not None else 'vacancy'),
+                               cells + [str(sum(own)) if own else '-', shown(p['handicap']), '']))
+            out.append(row('      Team', [str(g) for g in scratch] + [str(sum(scratch)), '', '' if rule else
+                                                                        str(side['points'])]))
+            if rule:
+                out.append(row('      Team with handicap', [str(g) for g in side['games']] +
+                               [str(side['series']), '', str(side['points'])]))
+    return out
+
+
+class Page(html.parser.HTMLParser):
+    """The page's tables as rows of cell texts, by the table's class."""
+
+    def __init__(self):
+        super().__init__()
+        self.table, self.rows, self.cell = None, {}, None
+
+    def handle_starttag(self, tag, attrs):
+        a = dict(attrs)
+        if tag == 'table':
+            self.table = a.get('class')
+            self.rows.setdefault(self.table, [])
+        elif tag == 'tr' and self.table:
+            self.rows[self.table].append([])
+        elif tag in ('td', 'th') and self.table:
+            self.cell = ''
+
+    def handle_endtag(self, tag):
+        if tag in ('td', 'th') and self.cell is not None and self.table:
+            self.rows[self.table][-1].append(self.cell)
+            self.cell = None
+        elif tag == 'table':
+            self.table = None
+
+    def handle_data(self, d):
+        if self.cell is not None:
+            self.cell += d.replace('\xad', '')  # a soft hyphen, where a long word may break
+
+
+def page_rows(want, rule):
+    """The rows that the page's team standings, bowlers and recap must
+    show, of the model's objects, the points as the page writes them."""
+    dash = '\u2013'
+    tms = [o for o in want if o['kind'] == 'team']
+    pls = [o for o in want if o['kind'] == 'player']
+    keep = lambda figs: [k for k in figs if rule or k not in WITHHCP]
+    teamrows = [[placed(o, tms), o['team']] + [shown(o[k], dash) for k in keep(TEAMFIGS)] for o in tms]
+    order = ['nights', 'games', 'pinfall', 'average', 'handicap', 'pinfall_handicap', 'high_game', 'high_series']
+    bowlerrows = [[placed(o, pls), o['name'], o['team'] or dash] + [shown(o[k], dash) for k in keep(order)]
+                  for o in pls]
+    recap = []
+    for line in recap_text(want, rule):
+        if not line:
+            continue
+        lead = line[:28].strip()
+        cells = [c.replace('a ', 'a\xa0').replace('v ', 'v\xa0') for c in re.findall(r'[av] \d+|\S+', line[28:])]
+        if line.startswith('Week '):
+            recap.append([lead])
+        elif line.startswith('      Points'):
+            continue
+        elif line.startswith('      '):
+            # a place: its three games, series, handicap under a rule, and an empty cell of points
+            if lead.startswith('Team'):
+                n = len(cells)
+                cells = cells[:4] + ([''] if rule else []) + (cells[4:] if n > 4 else [''])
+            else:
+                cells = [dash if c == '-' else c for c in cells] + ['']
+            recap.append([lead] + cells)
+        elif line.startswith('    '):
+            recap.append([line.strip().replace(': no bowler bowled a ball', ': no bowler bowled a ball, 0 points')])
+        else:
+            recap.append([line.strip()])
+    return teamrows, bowlerrows, recap
+
+
+def sheet_checks(what, argv, cwd, files, rules):
+    """The text and the page of a team league against the model: every
+    line of the text in 79 columns; the team standings, the bowlers and
+    every week's recap as the model's objects give them."""
+    want = teams.work(files, rules, league.points_shown)
+    rule = rules['handicap'] is not None
+    rc, out, err = run(argv, cwd)
+    wide = [line for line in out.decode('utf-8').split('\n') if columns(line.rstrip('\r')) > 79]
+    expect('%s: --text, status 0, every line in 79 columns' % what, rc == 0 and not wide, '%d %r' % (rc, wide[:3]))
+    got, wanted = text_tables(out, rule), standings_text(want, rule)
+    for k, title in enumerate(('team standings', 'bowlers')):
+        expect('%s: the text\'s %s are the model\'s' % (what, title), got[k] == wanted[k],
+               '%r' % (next(((g, w) for g, w in zip(got[k], wanted[k]) if g != w), (len(got[k]), len(wanted[k]))),))
+    lines = out.decode('utf-8').replace('\r\n', '\n').split('\n')
+    got = lines[lines.index('Weeks') + 1:-1] if 'Weeks' in lines else []
+    wanted = recap_text(want, rule)
+    expect('%s: the text\'s recap of every week, each pairing and each place, is the model\'s' % what, got == wanted,
+           '%r' % (next(((g, w) for g, w in zip(got, wanted) if g != w), (len(got), len(wanted))),))
+    rc, out, err = run(['--html'] + argv, cwd)
+    pg = Page()
+    pg.feed(out.decode('utf-8'))
+    teamrows, bowlerrows, recap = page_rows(want, rule)
+    for title, key, rows in (('team standings', 'season teams', teamrows), ('bowlers', 'season', bowlerrows),
+                             ('recap of every week', 'nights', recap)):
+        got = pg.rows.get(key, [])[1:]
+        expect('%s: the page\'s %s the model\'s' % (what, title + (' is' if key == 'nights' else ' are')),
+               rc == 0 and got == rows, '%r' % (next(((g, w) for g, w in zip(got, rows) if g != w),
+                                                      (len(got), len(rows))),))
+
+
 # Generated team seasons against the model; what they hold is counted.
 count = 4 if EMULATOR else 60
 seen = {}
@@ -155,6 +352,8 @@ for s in range(count):
     expect('%s: --json, status 0, every object the model\'s' % what, not diff,
            '%s\n  stderr: %s\n  to see it: python3 tests/teamseason.py --write DIR 0 %d' %
            (diff, err.decode('utf-8', 'replace')[-600:], seed))
+    if made['rules']['teams'] and s % 3 == 0:
+        sheet_checks(what, ['--rules', 'league.rules'] + nights, root, files, made['rules'])
 print('covered: ' + ', '.join('%s %d' % (k, v) for k, v in sorted(seen.items())))
 wanted = ['byes', 'absentee places', 'vacancy places', 'whole teams away', 'substitutes in a place',
           'teams of more bowlers than the lineup', 'weeks paired by their two teams', 'week lines for no week',
@@ -189,9 +388,13 @@ expect('examples/league --json: status 0, every object the model\'s', not diff,
 
 # The example league's outputs byte for byte, and its warnings: the games
 # not bowled.
-for fmt, golden in (('--json', 'league.json'), ('--csv', 'league.csv'), ('--csv=teams', 'league-teams.csv')):
-    rc, out, err = run([fmt, '--rules', os.path.join('league', 'league.rules'), 'league'], EXAMPLES)
+for fmt, golden in (('--json', 'league.json'), ('--csv', 'league.csv'), ('--csv=teams', 'league-teams.csv'),
+                    ('--text', 'league.out'), ('--html', 'league.html')):
+    title = ['--title', 'Thursday league 2026'] if fmt in ('--text', '--html') else []
+    rc, out, err = run([fmt] + title + ['--rules', os.path.join('league', 'league.rules'), 'league'], EXAMPLES)
     want = read('e2e', golden)
+    if CRLF and fmt == '--text':
+        want = want.replace(b'\n', b'\r\n')
     if EMULATOR:  # a folder's files are named with the separator of Windows
         want = want.replace(b'league/2026', b'league\\\\2026')
     expect('examples/league %s: tests/e2e/%s byte for byte, status 0, its warnings' % (fmt, golden),

@@ -11,9 +11,13 @@
 
 #include "bowlers.h"
 #include "formats.h"
-#include "grid.h"
 #include "html.h"
+#include "htmlgrid.h"
+#include "htmlweeks.h"
 #include "league.h"
+#include "pairings.h"
+#include "roster.h"
+#include "teams.h"
 #include "text.h"
 #include "wording.h"
 
@@ -41,12 +45,15 @@ static const char seasonstyle[] =
 	".nights .week{text-align:left;background:#ddd;overflow-wrap:anywhere;white-space:normal}"
 	".nights .night{text-align:left;background:#f4f4f4;font-weight:400;overflow-wrap:anywhere;white-space:normal}"
 	".nights .who{text-align:left;white-space:nowrap}"
+	".nights .team{text-align:left;padding-left:.8rem;overflow-wrap:anywhere;white-space:normal}"
+	".nights .total>*{font-weight:700}.nights .sum{text-align:left}.season .of{text-align:left}"
 	"@media (max-width:40rem){"
 	".season thead{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%)}"
 	".season,.season tbody{display:block}"
 	".season tr{display:grid;grid-template-columns:repeat(4,1fr);border:1px solid #555;margin:0 0 .4rem}"
 	".season tr>*,.season tr:first-child>*,.season tr>:first-child{border:0;text-align:left;padding:.1rem .3rem}"
 	".season .who{grid-column:2/span 2;font-weight:700;font-size:1.05rem;white-space:normal;overflow-wrap:anywhere}"
+	".season .of{white-space:normal;overflow-wrap:anywhere}"
 	".season td::before{content:attr(data-k);display:block;font-size:.7rem;color:#555;white-space:nowrap}"
 	".season td:first-child{font-weight:700;font-size:1.05rem}.season td:first-child::before{content:none}"
 	".nights{font-size:.8rem}.nights th,.nights td{padding:.1rem .15rem}.nights thead th{font-size:.62rem;font-weight:400}"
@@ -77,21 +84,23 @@ static const column stcolumns[] = {
 // The summary under the title: the nights, the bowlers, and the rules.
 static void htmlrules()
 {
-	char line[512];
+	char line[1024];
 	sumup(line, sizeof line);
 	std::printf("<p>");
 	puthtml(stdout, line);
 	std::printf("</p>\n");
 }
 
-// The standings, a row a bowler.
+// The standings, a row a bowler: under teams, headed Bowlers, with each
+// one's team and without points.
 static void htmlbowlers()
 {
-	std::printf("<div class=\"standing\"><h2 id=\"standings\">Standings</h2>\n<table class=\"season\" "
+	bool teams = teamleague();
+	std::printf("<div class=\"standing\"><h2 id=\"standings\">%s</h2>\n<table class=\"season\" "
 		    "aria-labelledby=\"standings\">\n<thead><tr><th scope=\"col\">Place</th><th class=\"who\" "
-		    "scope=\"col\">Name</th>");
+		    "scope=\"col\">Name</th>%s", teams ? "Bowlers" : "Standings", teams ? "<th class=\"of\" scope=\"col\">Team</th>" : "");
 	for (const column &c : stcolumns)
-		if (rules.handicap || !c.handicap)
+		if ((rules.handicap || !c.handicap) && (c.fig >= 0 || !teams))
 			std::printf("<th scope=\"col\">%s</th>", c.head);
 	std::printf("</tr></thead>\n<tbody>\n");
 	bool any = false;
@@ -102,8 +111,17 @@ static void htmlbowlers()
 		std::printf("<tr><td data-k=\"Place\">%d%s</td><th class=\"who\" scope=\"row\">", placed[b], shared[b] ? "=" : "");
 		puthtml(stdout, bowlers[b].name);
 		std::printf("</th>");
+		if (teams) {
+			int t = teamof(bowlers[b].name);
+			std::printf("<td class=\"of\" data-k=\"Team\">");
+			if (t >= 0)
+				puthtml(stdout, teamlines[t].name);
+			else
+				std::printf("&ndash;");
+			std::printf("</td>");
+		}
 		for (const column &c : stcolumns) {
-			if (!rules.handicap && c.handicap)
+			if ((!rules.handicap && c.handicap) || (teams && c.fig < 0))
 				continue;
 			std::printf("<td data-k=\"%s\">", c.key);
 			if (c.fig < 0)
@@ -118,175 +136,80 @@ static void htmlbowlers()
 		any = any || shared[b];
 	}
 	std::printf("</tbody></table>\n");
-	if (any)
+	if (any && teams)
+		std::printf("<p class=\"legend\">= a place shared: the same average and the same pinfall.</p>\n");
+	else if (any)
 		std::printf("<p class=\"legend\">= a place shared: the same points and the same pinfall%s.</p>\n",
 			rules.handicap ? " with the handicap" : "");
 	std::printf("</div>\n");
 }
 
-// One of the season's highs as an item of the list.
-static void htmlhigh(int k)
+// The columns of the team standings after the place and the team: the
+// heading, the name of its figure on a card, and the figure (-1 for the
+// points won, -2 for those lost).
+static const column teamcolumns[] = {{"Won", "Won", -1, false}, {"Lost", "Lost", -2, false},
+	{"Pin&shy;fall", "Pinfall", tpins, false}, {"Pinfall with handi&shy;cap", "With handicap", thpins, true},
+	{"High game", "High game", thigh, false}, {"High series", "High series", tseries, false},
+	{"High game with handi&shy;cap", "Game + hcp", thhigh, true},
+	{"High series with handi&shy;cap", "Series + hcp", thseries, true}};
+
+// The team standings, a row a team.
+static void htmlteams()
 {
-	const high &h = highs[k];
-	const char *label = highnames[k].label, *one = highnames[k].one, *many = highnames[k].many;
-	std::printf("<li>%s: ", label);
+	std::printf("<div class=\"standing\"><h2 id=\"teams\">Teams</h2>\n<table class=\"season teams\" "
+		    "aria-labelledby=\"teams\">\n<thead><tr><th scope=\"col\">Place</th><th class=\"who\" "
+		    "scope=\"col\">Team</th>");
+	for (const column &c : teamcolumns)
+		if (rules.handicap || !c.handicap)
+			std::printf("<th scope=\"col\">%s</th>", c.head);
+	std::printf("</tr></thead>\n<tbody>\n");
+	bool any = false;
+	for (int k = 0; k < nteamline; k++) {
+		int t = teamranked[k];
+		long long fig[nteamfigure];
+		teamfigures(t, fig);
+		std::printf("<tr><td data-k=\"Place\">%d%s</td><th class=\"who\" scope=\"row\">", teamplaced[t],
+			teamshared[t] ? "=" : "");
+		puthtml(stdout, teamlines[t].name);
+		std::printf("</th>");
+		for (const column &c : teamcolumns) {
+			if (!rules.handicap && c.handicap)
+				continue;
+			std::printf("<td data-k=\"%s\">", c.key);
+			if (c.fig < 0)
+				std::printf("%s", pointsshown(c.fig == -1 ? teamrecords[t].points : teamrecords[t].lost));
+			else if (fig[c.fig] < 0)
+				std::printf("&ndash;");
+			else
+				std::printf("%lld", fig[c.fig]);
+			std::printf("</td>");
+		}
+		std::printf("</tr>\n");
+		any = any || teamshared[t];
+	}
+	std::printf("</tbody></table>\n");
+	if (any)
+		std::printf("<p class=\"legend\">= a place shared: the same points won and the same pinfall%s.</p>\n",
+			rules.handicap ? " with the handicap" : "");
+	std::printf("</div>\n");
+}
+
+// One of the season's highs as an item of the list: who reached it, a
+// bowler, or with team a team, and which week.
+static void htmlhigh(const high &h, const highname &hn, bool team)
+{
+	std::printf("<li>%s: ", hn.label);
 	if (h.value < 0) {
 		std::printf("none</li>\n");
 		return;
 	}
 	std::printf("<strong>%d</strong>, ", h.value);
-	puthtml(stdout, bowlers[h.who].name);
+	puthtml(stdout, team ? teamlines[h.who].name : bowlers[h.who].name);
 	std::printf(", ");
 	puthtml(stdout, weekcalled(h.week, h.name, false));
 	if (h.more > 0)
-		std::printf("; %d more %s of %d", h.more, h.more == 1 ? one : many, h.value);
+		std::printf("; %d more %s of %d", h.more, h.more == 1 ? hn.one : hn.many, h.value);
 	std::printf("</li>\n");
-}
-
-// The chart's scale, one for every bowler: the lowest and highest average
-// of the points drawn, to whole tens, at least 20 apart.
-static void chartscale(int &lo, int &hi)
-{
-	lo = 300;
-	hi = 0;
-	for (int b = 0; b < nbowler; b++) {
-		if (bowlers[b].games == 0)
-			continue;
-		int avg = average(bowlers[b]);
-		lo = avg < lo ? avg : lo;
-		hi = avg > hi ? avg : hi;
-		for (int k = 0; k < chartcount(); k++) {
-			int v = chartaverage(b, k);
-			lo = v >= 0 && v < lo ? v : lo;
-			hi = v > hi ? v : hi;
-		}
-	}
-	lo = lo / 10 * 10;
-	hi = (hi + 9) / 10 * 10;
-	if (hi - lo < 20) {
-		lo = lo >= 10 ? lo - 10 : 0;
-		hi = lo + 20;
-	}
-}
-
-// The x of week w on the chart's axis, from week 1 at the left to the
-// last at the right.
-static int chartx(int w)
-{
-	int last = thisweek.number;
-	return last > 1 ? 32 + 162 * (w - 1) / (last - 1) : 113;
-}
-
-// One bowler's chart on the weeks' axis and the one scale: the average
-// after each week charted from the bowler's first game on, and after the
-// last week when it is not among them.
-static void htmlchart(int b, int lo, int hi)
-{
-	const bowler &bw = bowlers[b];
-	int avg = average(bw), last = thisweek.number, n = chartcount(), points = 0;
-	bool tail = n == 0 || chartweek(n - 1) != last;  // the last week is not among the points
-	for (int k = 0; k < n; k++)
-		points += chartaverage(b, k) >= 0;
-	points += tail;
-	std::printf("<figure class=\"chart\"><svg viewBox=\"0 0 200 112\" role=\"img\" aria-label=\"");
-	puthtml(stdout, bw.name);
-	std::printf(": average %d after %d night%s\"><title>", avg, bw.nights, bw.nights == 1 ? "" : "s");
-	puthtml(stdout, bw.name);
-	std::printf("</title><text x=\"2\" y=\"13\">");
-	puthtml(stdout, bw.name);
-	std::printf("</text><text x=\"198\" y=\"13\" text-anchor=\"end\">%d</text>", avg);
-	std::printf("<line class=\"grid\" x1=\"30\" y1=\"25\" x2=\"196\" y2=\"25\"/><line class=\"grid\" x1=\"30\" "
-		    "y1=\"92\" x2=\"196\" y2=\"92\"/><text class=\"scale\" x=\"26\" y=\"29\" text-anchor=\"end\">%d</text>"
-		    "<text class=\"scale\" x=\"26\" y=\"96\" text-anchor=\"end\">%d</text>", hi, lo);
-	std::printf("<text class=\"scale\" x=\"%d\" y=\"108\" text-anchor=\"%s\">%d</text>", chartx(1),
-		last > 1 ? "start" : "middle", 1);
-	if (last > 1)
-		std::printf("<text class=\"scale\" x=\"%d\" y=\"108\" text-anchor=\"end\">%d</text>", chartx(last), last);
-	std::printf(points > 1 ? "<polyline class=\"line\" points=\"" : "");
-	bool first = true;
-	for (int k = 0; k <= n; k++) {
-		int v = k < n ? chartaverage(b, k) : avg, w = k < n ? chartweek(k) : last;
-		if (v < 0 || (k == n && !tail))
-			continue;
-		int x = chartx(w), y = 92 - 67 * (v - lo) / (hi - lo);
-		if (points > 1)
-			std::printf("%s%d,%d", first ? "" : " ", x, y);
-		else
-			std::printf("<circle cx=\"%d\" cy=\"%d\" r=\"3\"/>", x, y);
-		first = false;
-	}
-	std::printf(points > 1 ? "\"/>" : "");
-	std::printf("</svg></figure>\n");
-}
-
-// The charts of every bowler with a game, in the order of the standings,
-// under a line that says what they show.
-static void htmlcharts()
-{
-	int lo, hi, n = chartcount(), stride = n > 0 ? chartweek(0) : 1;
-	chartscale(lo, hi);
-	static const char *const every[] = {"", "each week", "every second week", "every third week", "every fourth week"};
-	bool tail = n == 0 || chartweek(n - 1) != thisweek.number;
-	std::printf("<section aria-labelledby=\"averages\">\n<h2 id=\"averages\">Averages week by week</h2>\n<p>");
-	if (stride <= 4)
-		std::printf("Each bowler's average after %s%s", every[stride], stride > 1 && tail ? " and the last" : "");
-	else
-		std::printf("Each bowler's average after every %dth week%s", stride, tail ? " and the last" : "");
-	std::printf(", on one scale from %d to %d, weeks 1 to %d along the axis.</p>\n<div class=\"charts\">\n", lo, hi,
-		thisweek.number);
-	for (int k = 0; k < nbowler; k++)
-		if (bowlers[ranked[k]].games > 0)
-			htmlchart(ranked[k], lo, hi);
-	std::printf("</div>\n</section>\n");
-}
-
-inline constexpr int gridblock = 10;  // the weeks of one table of the grid, to fit a printed page
-
-// The grid's cell of bowler b in its k-th week: the series, a dash for
-// none, a before it where the team took an absentee score for the bowler.
-static void gridcell(int b, int k)
-{
-	int v = gridseries(b, k);
-	bool a = gridwasabsent(b, k);
-	if (v < 0 && !a)
-		std::printf("<td>&ndash;</td>");
-	else if (v < 0)
-		std::printf("<td>a</td>");
-	else
-		std::printf("<td>%s%d</td>", a ? "a&nbsp;" : "", v);
-}
-
-// The grid of each bowler's series week by week, the last weeks of the
-// season, in tables of gridblock weeks, each in a box of its own that
-// scrolls sideways on a narrow screen.
-static void htmlgrid()
-{
-	int n = gridcount();
-	std::printf("<section aria-labelledby=\"series\">\n<h2 id=\"series\">Series week by week</h2>\n");
-	if (thisweek.number > n)
-		std::printf("<p>The last %d of the season's %d weeks.</p>\n", n, thisweek.number);
-	for (int from = 0; from < n; from += gridblock) {
-		int to = from + gridblock < n ? from + gridblock : n;
-		std::printf("<div class=\"gridbox\"><table class=\"grid\">\n<caption>Weeks %d to %d</caption>\n"
-			    "<thead><tr><th class=\"who\" scope=\"col\">Bowler</th>", gridweekof(from).number,
-			gridweekof(to - 1).number);
-		for (int k = from; k < to; k++) {
-			std::printf("<th scope=\"col\">%d<span class=\"wk\"> ", gridweekof(k).number);
-			puthtml(stdout, gridweekof(k).name);
-			std::printf("</span></th>");
-		}
-		std::printf("</tr></thead>\n<tbody>\n");
-		for (int r = 0; r < nbowler; r++) {
-			std::printf("<tr><th class=\"who\" scope=\"row\">");
-			puthtml(stdout, bowlers[ranked[r]].name);
-			std::printf("</th>");
-			for (int k = from; k < to; k++)
-				gridcell(ranked[r], k);
-			std::printf("</tr>\n");
-		}
-		std::printf("</tbody></table></div>\n");
-	}
-	std::printf("</section>\n");
 }
 
 void htmlseason(const char *title)
@@ -300,10 +223,14 @@ void htmlseason(const char *title)
 	puthtml(stdout, t);
 	std::printf("</h1>\n");
 	htmlrules();
+	if (teamleague())
+		htmlteams();
 	htmlbowlers();
 	std::printf("<h2 id=\"highs\">Highs</h2>\n<ul class=\"highs\">\n");
 	for (int k = 0; k < nhigh(); k++)
-		htmlhigh(k);
+		htmlhigh(highs[k], highnames[k], false);
+	for (int k = 0; teamleague() && k < nhigh(); k++)
+		htmlhigh(teamhighs[k], teamhighnames[k], true);
 	std::printf("</ul>\n</section>\n");
 	htmlgrid();
 	htmlcharts();
@@ -313,47 +240,6 @@ void htmlseason(const char *title)
 		std::printf("<th scope=\"col\">Game %d</th>", m + 1);
 	std::printf("<th scope=\"col\">Series</th>%s<th scope=\"col\">Points</th></tr></thead>\n",
 		rules.handicap ? "<th scope=\"col\">Handi&shy;cap</th>" : "");
-}
-
-// The columns of the recap: the bowler, the games, the series, the
-// handicap under a rule, the points.
-static int recapcolumns() { return 1 + maxmat + 1 + rules.handicap + 1; }
-
-void htmlweek(std::FILE *to, const week &w)
-{
-	std::fprintf(to, "<tbody><tr><th class=\"week\" colspan=\"%d\" scope=\"colgroup\">", recapcolumns());
-	puthtml(to, weekcalled(w.number, w.name, true));
-	std::fprintf(to, "</th></tr></tbody>\n");
-}
-
-void htmlnight(std::FILE *to, const night &n)
-{
-	std::fprintf(to, "<tbody><tr><th class=\"night\" colspan=\"%d\" scope=\"colgroup\">", recapcolumns());
-	puthtml(to, leafname(n.file));
-	std::fprintf(to, "</th></tr>\n");
-	for (int p = 0; p < n.read.n; p++) {
-		std::fprintf(to, "<tr><th class=\"who\" scope=\"row\">");
-		puthtml(to, bowlers[n.who[p]].name);
-		std::fprintf(to, "</th>");
-		int series = -1;
-		for (int m = 0; m < maxmat; m++)
-			if (!n.read.bowled[p][m]) {
-				std::fprintf(to, "<td>&ndash;<span class=\"sr\"> not bowled</span></td>");
-			} else {
-				std::fprintf(to, "<td>%d</td>", n.read.games[p][m]);
-				series = (series < 0 ? 0 : series) + n.read.games[p][m];
-			}
-		if (series < 0)
-			std::fprintf(to, "<td>&ndash;</td>");
-		else
-			std::fprintf(to, "<td>%d</td>", series);
-		if (rules.handicap && n.hcp[p] < 0)
-			std::fprintf(to, "<td>&ndash;</td>");
-		else if (rules.handicap)
-			std::fprintf(to, "<td>%d</td>", n.hcp[p]);
-		std::fprintf(to, "<td>%s</td></tr>\n", pointsshown(n.points[p]));
-	}
-	std::fprintf(to, "</tbody>\n");
 }
 
 void htmlend() { std::printf("</table>\n</section>\n</body>\n</html>\n"); }

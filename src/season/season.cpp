@@ -23,6 +23,7 @@
 #include "fromsheets.h"
 #include "grid.h"
 #include "html.h"
+#include "htmlweeks.h"
 #include "json.h"
 #include "league.h"
 #include "namecheck.h"
@@ -32,6 +33,7 @@
 #include "roster.h"
 #include "scorename.h"
 #include "teams.h"
+#include "textweeks.h"
 #include "twice.h"
 #include "weeks.h"
 
@@ -222,14 +224,37 @@ static void readone(const nightfile &f, outfmt fmt, bool carets, std::FILE *sp, 
 		teamnight(n);
 	if (f.sheets && f.infolder)
 		besidesheets(f.path);
-	if (fmt == otext)
+	// A team league's recap is its pairings, written at the week's end.
+	bool recap = !teamleague();
+	if (fmt == otext && recap)
 		textnight(sp, n);
 	else if (fmt == ojson)
 		jsonnight(sp, n);
-	else if (fmt == ohtml) {
+	else if (fmt == ohtml && recap)
 		htmlnight(sp, n);
+	if (fmt == ohtml)
 		gridnight(n);
-	}
+}
+
+// What the format fmt writes of the week's pairings f, to sp: the text's
+// and the page's recap, and the page's marks of the absent bowlers in the
+// grid; the JSON's pairing objects, to pp.
+static void writepairs(const fixtures &f, outfmt fmt, std::FILE *sp, std::FILE *pp)
+{
+	if (fmt == otext)
+		textpairs(sp, f);
+	else if (fmt == ohtml)
+		htmlpairs(sp, f);
+	else if (pp != nullptr)
+		jsonpairs(pp, f, thisweek);
+	for (int k = 0; fmt == ohtml && k < f.n; k++)
+		for (int j = 0; j < f.pairs[k].n; j++)
+			for (int q = 0; q < f.pairs[k].sides[j].nplace; q++) {
+				const place &p = f.pairs[k].sides[j].places[q];
+				bool away = p.marks[0] == mabsent || p.marks[1] == mabsent || p.marks[2] == mabsent;
+				if (away && p.bowler >= 0)
+					gridabsent(p.bowler);
+			}
 }
 
 int main(int argc, char *argv[])
@@ -275,8 +300,7 @@ int main(int argc, char *argv[])
 		if (teams && cannot + bad == before) {
 			if (pairweek(thisweek)) {
 				addweek(thispairs);
-				if (pp != nullptr)
-					jsonpairs(pp, thispairs, thisweek);
+				writepairs(thispairs, o.fmt, sp, pp);
 			} else {
 				unpaired++;
 			}

@@ -1,10 +1,14 @@
 // The season's words that the formats share.
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include "bowlers.h"
+#include "fmtcheck.h"
 #include "fold.h"
 #include "league.h"
+#include "pairings.h"
+#include "roster.h"
 #include "wording.h"
 
 const char *pointstext(long long p)
@@ -81,6 +85,9 @@ const char *pointsshown(long long p)
 	return s;
 }
 
+const highname teamhighnames[nhighkind] = {{"Team game", "game", "games"}, {"Team series", "series", "series"},
+	{"Team game with handicap", "game", "games"}, {"Team series with handicap", "series", "series"}};
+
 const char *weekcalled(int number, const char *called, bool heading)
 {
 	static char buf[4][weeknamemax + 24];
@@ -104,17 +111,42 @@ static void filestext(char *out, std::size_t size)
 		std::snprintf(out, size, "%d score file%s and %d sheets file%s", scores, ss, nsheets, hs);
 }
 
+// Adds the text of fmt to out, which holds n bytes of size; n grows by
+// what it adds, and stays where there is no room.
+static void addto(char *out, std::size_t size, int &n, const char *fmt, ...) FMTCHECK(4, 5);
+static void addto(char *out, std::size_t size, int &n, const char *fmt, ...)
+{
+	if (n < 0 || static_cast<std::size_t>(n) >= size)
+		return;
+	va_list ap;
+	va_start(ap, fmt);
+	int k = std::vsnprintf(out + n, size - static_cast<std::size_t>(n), fmt, ap);
+	va_end(ap);
+	n = k < 0 ? n : n + k;
+}
+
 void sumup(char *out, std::size_t size)
 {
 	char files[64];
 	filestext(files, sizeof files);
-	int n = thisweek.number == 0 ? std::snprintf(out, size, "No week yet: ") :
-		std::snprintf(out, size, "After %s: ", weekcalled(thisweek.number, thisweek.name, false));
-	if (n > 0 && static_cast<std::size_t>(n) < size)
-		n += std::snprintf(out + n, size - static_cast<std::size_t>(n), "%s, %d bowler%s. Points: %s for each match "
-			"won, %s for each file's best series, shared on a tie.", files, nbowler, nbowler == 1 ? "" : "s",
-			pointstext(rules.match * (share / 10)), pointstext(rules.night * (share / 10)));
-	if (rules.handicap && n > 0 && static_cast<std::size_t>(n) < size)
-		std::snprintf(out + n, size - static_cast<std::size_t>(n),
-			" Handicap: %d%% of %d less the average the bowler enters the night with.", rules.percent, rules.base);
+	int n = 0;
+	out[0] = '\0';
+	if (thisweek.number == 0)
+		addto(out, size, n, "No week yet: ");
+	else
+		addto(out, size, n, "After %s: ", weekcalled(thisweek.number, thisweek.name, false));
+	addto(out, size, n, "%s, ", files);
+	if (teamleague())
+		addto(out, size, n, "%d team%s, ", nteamline, nteamline == 1 ? "" : "s");
+	addto(out, size, n, "%d bowler%s. Points: %s for each %s, %s for %s, shared on a tie.", nbowler,
+		nbowler == 1 ? "" : "s", pointstext(rules.match * (share / 10)),
+		teamleague() ? "team game won against the team met" : "match won", pointstext(rules.night * (share / 10)),
+		teamleague() ? "the higher team series" : "each file's best series");
+	if (rules.handicap)
+		addto(out, size, n, " Handicap: %d%% of %d less the average the bowler enters the night with.", rules.percent,
+			rules.base);
+	if (teamleague() && rules.lineup > 0)
+		addto(out, size, n, " Lineup: %d place%s a team each game; a bowler away scores their average less %d "
+			"(marked a), an empty place %d (marked v).", rules.lineup, rules.lineup == 1 ? "" : "s", rules.absentee,
+			rules.vacancy >= 0 ? rules.vacancy : 0);
 }

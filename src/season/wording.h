@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "fold.h"
+
 // Points in 120ths as written: whole, or with two decimals. In one of 8
 // buffers used in turn.
 const char *pointstext(long long p);
@@ -25,3 +27,6 @@ const char *weekcalled(int number, const char *called, bool heading);
 // and the handicap rule if there is one. The text writes it wrapped, the
 // page as HTML text.
 void sumup(char *out, std::size_t size);
+
+// The teams' highs as the text and the page name them ("Team game").
+extern const highname teamhighnames[nhighkind];
