@@ -58,7 +58,7 @@ static const char seasonstyle[] =
 	".season td:first-child{font-weight:700;font-size:1.05rem}.season td:first-child::before{content:none}"
 	".nights{font-size:.8rem}.nights th,.nights td{padding:.1rem .15rem}.nights thead th{font-size:.62rem;font-weight:400}"
 	".nights tbody .who{font-weight:400}}"
-	"@media print{section+section{break-before:auto}.season{max-width:none}.season th,.season td{padding:.05rem .35rem}"
+	"@media print{section+section{break-before:auto}.season{max-width:none;font-size:.85rem;line-height:1.25}.season th,.season td{padding:.05rem .35rem}"
 	".season thead th{font-size:.8rem}.charts{grid-template-columns:repeat(4,1fr)}"
 	".gridbox{overflow:visible}.grid{font-size:.75rem}.grid th,.grid td{padding:.02rem .25rem}"
 	".grid .who{position:static}.grid thead .wk{font-size:.6rem}.gridbox{break-inside:avoid}"
