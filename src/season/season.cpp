@@ -266,7 +266,10 @@ int main(int argc, char *argv[])
 		int before = cannot + bad;
 		while (const nightfile *f = weekfile())
 			readone(*f, o.fmt, carets, sp, cannot, bad, warned);
-		// A week of a night in error is not paired: its games are not all known.
+		// A week of a night in error is not paired, since its games are not
+		// all known; its week line is a week's all the same.
+		if (teams && cannot + bad > before)
+			weeklineof(thisweek.date, thisweek.number);
 		if (!teams || cannot + bad > before)
 			continue;
 		if (!pairweek(thisweek)) {
