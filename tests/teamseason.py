@@ -451,18 +451,19 @@ for k, (what, nights, rulestext, argv, status, want) in enumerate(ERRORS):
            '%d %r' % (rc, said))
 
 # A week with a night in error is not paired, since its games are not all
-# known: the night's error alone is said.
+# known: the night's error alone is said, with or without its week line.
 root = os.path.join(TMP, 'badnight')
 os.makedirs(os.path.join(root, 'nights'))
 with open(os.path.join(root, 'nights', '2026-01-08-a.txt'), 'w', encoding='utf-8') as f:
     f.write(teams.tn.scorefile(['Alpha'], [[teams.tn.game(rng)] for _ in range(3)]))
 with open(os.path.join(root, 'nights', '2026-01-08-b.txt'), 'w', encoding='utf-8') as f:
     f.write('2\nCleo\nDana\nX\n')
-with open(os.path.join(root, 'league.rules'), 'w', encoding='utf-8') as f:
-    f.write(THREE)
-rc, out, err = run(['--json', '--rules', 'league.rules', 'nights'], root)
-expect('a night in error in a week that no week line pairs: status 1, its error and no other said',
-       rc == 1 and out == b'' and b'week line' not in err and err.endswith(b'\n' + NOTHING.encode() +
-                                                                         b'1 night with errors\n'), '%d %r' % (rc, err))
+for what, weekline in (('no week line', ''), ('its week line', 'week 2026-01-08 A B\n')):
+    with open(os.path.join(root, 'league.rules'), 'w', encoding='utf-8') as f:
+        f.write(THREE + weekline)
+    rc, out, err = run(['--json', '--rules', 'league.rules', 'nights'], root)
+    expect('a night in error in a week of %s: status 1, its error and no other said' % what,
+           rc == 1 and out == b'' and b'week line' not in err and b'no week of the season' not in err and
+           err.endswith(b'\n' + NOTHING.encode() + b'1 night with errors\n'), '%d %r' % (rc, err))
 
 sys.exit(done())

@@ -53,7 +53,8 @@ static const char help[] =
 	"  --csv      the standings as CSV\n"
 	"  --csv=teams\n"
 	"             the team standings of a team league as CSV\n"
-	"  --json     one JSON object per night, then one per bowler, one a line\n"
+	"  --json     one JSON object per night, then in a team league one per\n"
+	"             pairing, then one per bowler, then one per team, one a line\n"
 	"  --html     one page to post and to print, with a chart of the averages\n"
 	"  --title TEXT\n"
 	"             with --text or --html: the heading, such as the league's name\n"
@@ -67,8 +68,9 @@ static const char help[] =
 	"  --version  show the version and end\n"
 	"\n"
 	"Exit status: 0 when the standings are written, 1 when a night or the rules\n"
-	"file has an error (or, with --strict, a warning), 2 when the command line\n"
-	"is wrong or a file cannot be read or written.\n";
+	"file has an error, or a week of a team league has no pairings (or, with\n"
+	"--strict, a warning), 2 when the command line is wrong or a file cannot\n"
+	"be read or written.\n";
 
 enum outfmt { otext, ocsv, ojson, ohtml, octeams };
 struct command {
@@ -296,7 +298,10 @@ int main(int argc, char *argv[])
 		int before = cannot + bad;
 		while (const nightfile *f = weekfile())
 			readone(*f, o.fmt, carets, sp, cannot, bad, warned);
-		// A week of a night in error is not paired: its games are not all known.
+		// A week of a night in error is not paired, since its games are not
+		// all known; its week line is a week's all the same.
+		if (teams && cannot + bad > before)
+			weeklineof(thisweek.date, thisweek.number);
 		if (teams && cannot + bad == before) {
 			if (pairweek(thisweek)) {
 				addweek(thispairs);
