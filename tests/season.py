@@ -583,8 +583,9 @@ for rule, key, where, name, figure, value in EDGES:
 # among them; every chart has one scale and the weeks' axis. Alpha's
 # average after an odd week is lower than after the even weeks around it,
 # so that a chart of the wrong weeks shows; Bravo bowls no game in every
-# fifth week, and Cleo none before week 40, so that a chart that counts a
-# bowler's own nights, or draws a point before the first game, shows. The
+# fifth week, and Cleo none before week 40 and none of the files names her
+# before week 30, so that a chart that counts a bowler's own nights, or
+# draws a point before the first game, shows. The
 # grid holds the last 64 weeks, each bowler's series or a dash.
 LONG = 130
 bowled = {'Alpha': [], 'Bravo': [], 'Cleo': []}  # each week's games of pins
@@ -595,8 +596,8 @@ for k in range(1, LONG + 1):
     bowled['Bravo'].append([None] * 3 if k % 5 == 0 else [50 + k % 7 * 5, 60, 70 - k % 3 * 10])
     bowled['Cleo'].append([None] * 3 if k < 40 else [70, 80 - k % 4, 90])
     long_nights.append('long/%03d.txt' % k)
-    put(long_nights[-1], tn.scorefile(list(bowled), [[pinned(bowled[nm][-1][m]) for nm in bowled]
-                                                     for m in range(3)]))
+    here = [nm for nm in bowled if nm != 'Cleo' or k >= 30]  # Cleo new to the table in week 30
+    put(long_nights[-1], tn.scorefile(here, [[pinned(bowled[nm][-1][m]) for nm in here] for m in range(3)]))
 
 
 def charted(weeks):

@@ -12,7 +12,9 @@ static short ring[maxbowler][gridweeks];
 static bool absentin[maxbowler][gridweeks];
 static int nweeks;  // the weeks begun
 
-// The chart's points: the average after every stride-th week, for every bowler.
+// The chart's points: the average after every stride-th week, for every
+// bowler, plus 1 (0 for none, as a bowler new to the table has in the
+// weeks before the bowler's first night).
 static int npoint, stride = 1;
 static short chart[maxbowler][maxpoint];
 
@@ -63,7 +65,7 @@ void gridend()
 			return;
 	}
 	for (int b = 0; b < nbowler; b++)
-		chart[b][npoint] = static_cast<short>(average(bowlers[b]));
+		chart[b][npoint] = static_cast<short>(average(bowlers[b]) + 1);
 	npoint++;
 }
 
@@ -82,4 +84,4 @@ int chartcount() { return npoint; }
 
 int chartweek(int k) { return (k + 1) * stride; }
 
-int chartaverage(int b, int k) { return chart[b][k]; }
+int chartaverage(int b, int k) { return chart[b][k] - 1; }
