@@ -9,6 +9,7 @@
 #include "formats.h"
 #include "htmlweeks.h"
 #include "league.h"
+#include "pairings.h"
 #include "roster.h"
 #include "text.h"
 #include "wording.h"
@@ -20,11 +21,23 @@ static void weektext(std::FILE *to, const char *s) { htmltext(to, s, static_cast
 // handicap under a rule, the points.
 int recapcolumns() { return 1 + maxmat + 1 + rules.handicap + 1; }
 
+// The row of a week's heading.
+static void weekrow(std::FILE *to, const week &w)
+{
+	std::fprintf(to, "<tr><th class=\"week\" colspan=\"%d\" scope=\"colgroup\">", recapcolumns());
+	weektext(to, weekcalled(w.number, w.name, true));
+	std::fprintf(to, "</th></tr>");
+}
+
 void htmlweek(std::FILE *to, const week &w)
 {
-	std::fprintf(to, "<tbody><tr><th class=\"week\" colspan=\"%d\" scope=\"colgroup\">", recapcolumns());
-	weektext(to, weekcalled(w.number, w.name, true));
-	std::fprintf(to, "</th></tr></tbody>\n");
+	// A team league's week heads its first pairing's rows, which a page
+	// printed keeps together, so that a heading never ends a page.
+	if (teamleague())
+		return;
+	std::fprintf(to, "<tbody>");
+	weekrow(to, w);
+	std::fprintf(to, "</tbody>\n");
 }
 
 void htmlnight(std::FILE *to, const night &n)
@@ -110,7 +123,10 @@ void htmlpairs(std::FILE *to, const fixtures &f)
 {
 	for (int k = 0; k < f.n; k++) {
 		const pairing &p = f.pairs[k];
-		std::fprintf(to, "<tbody><tr><th class=\"night\" colspan=\"%d\" scope=\"colgroup\">", recapcolumns());
+		std::fprintf(to, "<tbody>");
+		if (k == 0)
+			weekrow(to, thisweek);
+		std::fprintf(to, "<tr><th class=\"night\" colspan=\"%d\" scope=\"colgroup\">", recapcolumns());
 		weektext(to, teamlines[p.sides[0].team].name);
 		if (p.n == 2) {
 			std::fprintf(to, " against ");

@@ -164,7 +164,7 @@ static void recapmarked(recapline &l, int c, int v, mark how)
 static void textside(std::FILE *to, const side &s)
 {
 	const char *tm = teamlines[s.team].name;
-	char head[64];
+	char head[4 * teamlen + 32];
 	std::snprintf(head, sizeof head, "%s%s", shown(tm, static_cast<int>(std::strlen(tm))),
 		s.bowled ? "" : ": no bowler bowled a ball");
 	std::fprintf(to, "    %s\n", head);
@@ -212,7 +212,7 @@ void textpairs(std::FILE *to, const fixtures &f)
 {
 	for (int k = 0; k < f.n; k++) {
 		const pairing &p = f.pairs[k];
-		char line[128];
+		char line[8 * teamlen + 16];
 		const char *a = teamlines[p.sides[0].team].name;
 		if (p.n == 2) {
 			const char *b = teamlines[p.sides[1].team].name;
