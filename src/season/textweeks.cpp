@@ -57,26 +57,56 @@ static void recapcell(recapline &l, int c, const char *s)
 {
 	if (c == rhcp && !rules.handicap)
 		return;
-	int len = static_cast<int>(std::strlen(s));
+	int len = 0;
+	bool ascii = true;  // then its columns are its bytes, without counting them as a terminal does
+	for (; s[len] != '\0'; len++)
+		ascii = ascii && static_cast<unsigned char>(s[len]) < 0x80;
 	l.text[l.n++] = ' ';
-	for (int k = width(s); k < recapwidth[c]; k++)
+	for (int k = ascii ? len : width(s); k < recapwidth[c]; k++)
 		l.text[l.n++] = ' ';
 	recapbytes(l, s, len);
 }
 
-// Adds column c's figure v, or - where there is none.
-static void recapfig(recapline &l, int c, bool has, int v)
+// The bytes of s where it is printable ASCII, whose columns they are;
+// -1 where it holds any other byte.
+static int plainlen(const char *s)
 {
-	char d[16], *at = d + sizeof d;
-	*--at = '\0';
-	unsigned u = static_cast<unsigned>(v < 0 ? -v : v);
-	do
-		*--at = static_cast<char>('0' + u % 10);
-	while ((u /= 10) > 0);
-	if (v < 0)
-		*--at = '-';
-	recapcell(l, c, has ? at : "-");
+	int n = 0;
+	for (; s[n] != '\0'; n++)
+		if (s[n] < ' ' || s[n] > '~')
+			return -1;
+	return n;
 }
+
+// Adds column c's figure v (0 or more) after the text before, or - for
+// v below 0: a figure is the most of the text, so it is made by hand.
+static void recapmarked(recapline &l, int c, int v, const char *before)
+{
+	if (c == rhcp && !rules.handicap)
+		return;
+	char d[24], *at = d + sizeof d;
+	if (v < 0) {
+		*--at = '-';
+	} else {
+		unsigned u = static_cast<unsigned>(v);
+		do
+			*--at = static_cast<char>('0' + u % 10);
+		while ((u /= 10) > 0);
+		for (int k = static_cast<int>(std::strlen(before)); k > 0; k--)
+			*--at = before[k - 1];
+	}
+	int len = static_cast<int>(d + sizeof d - at);
+	if (l.n + 1 + recapwidth[c] + len >= static_cast<int>(sizeof l.text))
+		return;
+	l.text[l.n++] = ' ';
+	for (int k = len; k < recapwidth[c]; k++)
+		l.text[l.n++] = ' ';
+	std::memcpy(l.text + l.n, at, static_cast<std::size_t>(len));
+	l.n += len;
+}
+
+// Adds column c's figure v, or - where there is none.
+static void recapfig(recapline &l, int c, bool has, int v) { recapmarked(l, c, has ? v : -1, ""); }
 
 // Writes line l, without the blanks of cells left empty at its end, with
 // its line end.
@@ -146,16 +176,11 @@ void textnight(std::FILE *to, const night &n)
 		std::fprintf(to, "    no bowlers\n");
 }
 
-// Adds a place's or a team's score in column c: - where it has none, a
-// mark (a, v) before it where it was taken so.
-static void recapmarked(recapline &l, int c, int v, mark how)
+// Adds a place's score in column c, with its mark (a, v) before it where
+// it was taken so, or - where it has none.
+static void recapscore(recapline &l, int c, int v, mark how)
 {
-	char s[16];
-	if (v < 0)
-		std::snprintf(s, sizeof s, "-");
-	else
-		std::snprintf(s, sizeof s, "%s%d", how == mabsent ? "a " : how == mvacant ? "v " : "", v);
-	recapcell(l, c, s);
+	recapmarked(l, c, v, how == mabsent ? "a " : how == mvacant ? "v " : "");
 }
 
 // One team's side of a pairing: its name, its places, its team games and
@@ -164,10 +189,9 @@ static void recapmarked(recapline &l, int c, int v, mark how)
 static void textside(std::FILE *to, const side &s)
 {
 	const char *tm = teamlines[s.team].name;
-	char head[4 * teamlen + 32];
-	std::snprintf(head, sizeof head, "%s%s", shown(tm, static_cast<int>(std::strlen(tm))),
-		s.bowled ? "" : ": no bowler bowled a ball");
-	std::fprintf(to, "    %s\n", head);
+	std::fputs("    ", to);
+	std::fputs(plainlen(tm) >= 0 ? tm : shown(tm, static_cast<int>(std::strlen(tm))), to);
+	std::fputs(s.bowled ? "\n" : ": no bowler bowled a ball\n", to);
 	if (!s.bowled) {
 		recapline l = {{}, 0};
 		recaplead(to, l, "      Points", 12);
@@ -181,11 +205,12 @@ static void textside(std::FILE *to, const side &s)
 		const place &p = s.places[k];
 		recapline l = {{' ', ' ', ' ', ' ', ' ', ' '}, 6};
 		const char *nm = p.member >= 0 ? members[p.member].name : "vacancy";
-		const char *sh = shown(nm, static_cast<int>(std::strlen(nm)));
-		recaplead(to, l, sh, width(sh));
+		int len = plainlen(nm);  // a name of printable ASCII, as most are, is shown as it is
+		const char *sh = len >= 0 ? nm : shown(nm, static_cast<int>(std::strlen(nm)));
+		recaplead(to, l, sh, len >= 0 ? len : width(sh));
 		int series = 0, any = 0;
 		for (int m = 0; m < maxmat; m++) {
-			recapmarked(l, rgames + m, p.games[m], p.marks[m]);
+			recapscore(l, rgames + m, p.games[m], p.marks[m]);
 			series += p.games[m] >= 0 ? p.games[m] : 0;
 			any += p.games[m] >= 0;
 		}
@@ -202,7 +227,9 @@ static void textside(std::FILE *to, const side &s)
 			recapfig(l, rgames + m, true, g[m]);
 		recapfig(l, rseries, true, h ? s.hseries : s.series);
 		recapcell(l, rhcp, "");
-		if (h == static_cast<int>(rules.handicap))
+		if (h == static_cast<int>(rules.handicap) && s.points % share == 0)
+			recapfig(l, rpoints, true, static_cast<int>(s.points / share));
+		else if (h == static_cast<int>(rules.handicap))
 			recapcell(l, rpoints, pointsshown(s.points));
 		recapend(to, l);
 	}
@@ -212,16 +239,16 @@ void textpairs(std::FILE *to, const fixtures &f)
 {
 	for (int k = 0; k < f.n; k++) {
 		const pairing &p = f.pairs[k];
-		char line[8 * teamlen + 16];
 		const char *a = teamlines[p.sides[0].team].name;
-		if (p.n == 2) {
-			const char *b = teamlines[p.sides[1].team].name;
-			std::snprintf(line, sizeof line, "  %s against %s", shown(a, static_cast<int>(std::strlen(a))),
-				shown(b, static_cast<int>(std::strlen(b))));
+		const char *b = p.n == 2 ? teamlines[p.sides[1].team].name : "";
+		if (plainlen(a) >= 0 && plainlen(b) >= 0) {  // two names of 24 bytes and their words fit a line
+			std::fprintf(to, "  %s%s%s\n", a, p.n == 2 ? " against " : ": a bye", b);
 		} else {
-			std::snprintf(line, sizeof line, "  %s: a bye", shown(a, static_cast<int>(std::strlen(a))));
+			char line[8 * teamlen + 16];
+			std::snprintf(line, sizeof line, "  %s%s%s", shown(a, static_cast<int>(std::strlen(a))),
+				p.n == 2 ? " against " : ": a bye", shown(b, static_cast<int>(std::strlen(b))));
+			putwrapped(to, line, 4);
 		}
-		putwrapped(to, line, 4);
 		for (int j = 0; j < p.n; j++)
 			textside(to, p.sides[j]);
 	}
