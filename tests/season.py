@@ -983,6 +983,9 @@ for name, argv, want, words in COMMANDS:
     rc, out, err = run(argv)
     expect('%s: status %d' % (name, want), rc == want and words in err and (out == b'') == (want != 0),
            '%d %r' % (rc, err))
+rc, out, _ = run(['--html', 'empty'])
+expect('an empty folder\'s page: no week yet, no grid and no chart', rc == 0 and 'No week yet' in text(out) and
+       'id="series"' not in text(out) and 'id="averages"' not in text(out) and 'id="weeks"' in text(out))
 rc, out, _ = run(['--version'])
 expect('--version', text(out) == 'skorvel-season 1.1.0\n', '%r' % out)
 rc, out, _ = run(['--help'])

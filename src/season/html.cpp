@@ -1,12 +1,12 @@
-// --html: the season as one self-contained page in the house style: the
-// standings first, with the highs, then the grid of each bowler's series
-// week by week, a chart of each bowler's average on the weeks' axis and
-// one scale (inline SVG), then the recap of every week, each file's
-// bowlers with their games, series and points. On a phone each bowler's
-// row of the standings becomes a card of its own, so that nothing
-// scrolls sideways; printed, the standings of a league of 40 fit the first
-// page, and the rest follows without a page left blank. Every name and
-// file name is escaped, and a file is named without its folders.
+// --html: the season as one self-contained page in the house style: in a
+// team league the team standings first, then the bowlers' standings, the
+// highs, the grid of each bowler's series week by week and the charts of
+// their averages (htmlgrid.h), then the recap of every week (htmlweeks.h).
+// On a phone each row of the standings becomes a card of its own, so that
+// nothing scrolls sideways; printed, the standings of a league of 40 (or
+// of 8 teams of 5 and their bowlers) fit the first page, and the rest
+// follows without a page left blank. Every name and file name is escaped,
+// and a file is named without its folders.
 #include <cstring>
 
 #include "bowlers.h"
@@ -19,6 +19,7 @@
 #include "roster.h"
 #include "teams.h"
 #include "text.h"
+#include "weeks.h"
 #include "wording.h"
 
 static const char seasonstyle[] =
@@ -232,8 +233,10 @@ void htmlseason(const char *title)
 	for (int k = 0; teamleague() && k < nhigh(); k++)
 		htmlhigh(teamhighs[k], teamhighnames[k], true);
 	std::printf("</ul>\n</section>\n");
-	htmlgrid();
-	htmlcharts();
+	if (thisweek.number > 0) {  // a season of no week yet has no grid and no chart
+		htmlgrid();
+		htmlcharts();
+	}
 	std::printf("<section aria-labelledby=\"weeks\">\n<h2 id=\"weeks\">Weeks</h2>\n"
 		    "<table class=\"nights\" aria-labelledby=\"weeks\">\n<thead><tr><th class=\"who\" scope=\"col\">Bowler</th>");
 	for (int m = 0; m < maxmat; m++)
