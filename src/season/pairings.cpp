@@ -14,7 +14,7 @@
 fixtures thispairs;
 
 // The games of each bowler of the table in the week whose number is in
-// wkof (bowlers.h's week, which the fold sets), -1 for a game not bowled.
+// wkof, -1 for a game not bowled.
 static int wkof[maxbowler];
 static int wgames[maxbowler][maxmat];
 // The nights folded before the week began, as weekaverage takes them.
@@ -173,47 +173,53 @@ static void unpaired(const week &w, int teams)
 		w.date != 0 ? nm : ww);
 }
 
-bool pairweek(const week &w)
+// The two teams whose bowlers alone bowled in week w, into two; false
+// where the bowlers of other than two teams bowled, the error said.
+static bool bowledtwo(const week &w, int two[2])
+{
+	int n = 0;
+	for (int t = 0; t < nteamline; t++) {
+		side s;
+		sideof(t, w, s);
+		if (s.bowled && n++ < 2)
+			two[n - 1] = t;
+	}
+	if (n != 2)
+		unpaired(w, n);
+	return n == 2;
+}
+
+// The week w's pairings into thispairs; false, the error said, for a week
+// without a week line in which other than two teams bowled.
+static bool pairup(const week &w)
 {
 	thispairs.week = w.number;
 	thispairs.n = 0;
 	int l = thispairs.weekline = weeklineof(w.date, w.number);
 	bool in[maxteam] = {};
+	int two[2] = {-1, -1};
 	if (l >= 0) {
 		const weekline &wl = weeklines[l];
 		for (int k = 0; k + 1 < wl.size; k += 2) {
 			pairof(wl.team[k], wl.team[k + 1], w);
 			in[wl.team[k]] = in[wl.team[k + 1]] = true;
 		}
-	} else {
-		int two[2], n = 0;
-		for (int t = 0; t < nteamline; t++) {
-			side s;
-			sideof(t, w, s);
-			if (s.bowled && n++ < 2)
-				two[n - 1] = t;
-		}
-		if (n != 2) {
-			unpaired(w, n);
-			weekstart = nnight;
-			return false;
-		}
-		pairof(two[0], two[1], w);
-		in[two[0]] = in[two[1]] = true;
-		// The pair goes where its first team's line is among the byes.
-		pairing first = thispairs.pairs[0];
-		thispairs.n = 0;
-		for (int t = 0; t < nteamline; t++)
-			if (t == two[0])
-				thispairs.pairs[thispairs.n++] = first;
-			else if (!in[t])
-				pairof(t, -1, w);
-		weekstart = nnight;
-		return true;
+	} else if (!bowledtwo(w, two)) {
+		return false;
 	}
+	// The byes, and a pair without a week line where its first team's line
+	// stands among them.
 	for (int t = 0; t < nteamline; t++)
-		if (!in[t])
+		if (t == two[0])
+			pairof(two[0], two[1], w);
+		else if (!in[t] && t != two[1])
 			pairof(t, -1, w);
-	weekstart = nnight;
 	return true;
+}
+
+bool pairweek(const week &w)
+{
+	bool paired = pairup(w);
+	weekstart = nnight;
+	return paired;
 }
