@@ -46,17 +46,39 @@ def points_text(p):
     return str((Decimal(p.numerator) / Decimal(p.denominator)).quantize(Decimal('0.01'), ROUND_HALF_UP))
 
 
+VULGAR = {(1, 2): '\u00bd', (1, 3): '\u2153', (2, 3): '\u2154', (1, 4): '\u00bc', (3, 4): '\u00be',
+          (1, 5): '\u2155', (2, 5): '\u2156', (3, 5): '\u2157', (4, 5): '\u2158', (1, 6): '\u2159',
+          (5, 6): '\u215a', (1, 8): '\u215b', (3, 8): '\u215c', (5, 8): '\u215d', (7, 8): '\u215e',
+          (1, 10): '\u2152'}
+SUPER, SUB = str.maketrans('0123456789', '\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079'), \
+    str.maketrans('0123456789', '\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089')
+
+
+def points_shown(p):
+    """Points as the text and the page write them: the whole number, then
+    its fraction as a vulgar fraction where Unicode has one, else as
+    superscript digits, a fraction slash and subscript digits; the fraction
+    alone without a whole point."""
+    whole, part = p.numerator // p.denominator, p - p.numerator // p.denominator
+    if part == 0:
+        return str(whole)
+    frac = VULGAR.get((part.numerator, part.denominator)) or '%s\u2044%s' % (
+        str(part.numerator).translate(SUPER), str(part.denominator).translate(SUB))
+    return (str(whole) if whole else '') + frac
+
+
 def handicap(rule, avg):
     base, percent = rule
     return max(0, (base - avg) * percent // 100)
 
 
-def work(files, rules):
+def work(files, rules, written=points_text):
     """What skorvel-season makes of the nights, given in order: files is a
     list of (path, names, games[m][p]), rules a dict of match and night
     (the points as Fractions), handicap ((base, percent) or None) and
     averages (name: average). The JSON objects: one a night, week by week,
-    then one a bowler."""
+    then one a bowler; the points as written gives them (points_shown for
+    the text and the page)."""
     import teams  # which imports this module
     bowlers, out, inweek = {}, [], []
     for number, (date, _, which) in enumerate(teams.weeks([f[0] for f in files]), 1):
@@ -108,7 +130,7 @@ def work(files, rules):
                 b['series'] = max(b['series'] or 0, sum(own))
                 b['hseries'] = max(b['hseries'] or 0, sum(own) + 3 * h)
         out.append({'kind': 'night', 'week': number, 'date': date, 'file': path, 'players': [
-            {'name': nm, 'games': score[p], 'handicap': hcp[p], 'points': points_text(won[p])}
+            {'name': nm, 'games': score[p], 'handicap': hcp[p], 'points': written(won[p])}
             for p, nm in enumerate(names)]})
     rule = rules['handicap']
     placing = lambda b: (b['points'], b['hpins'] if rule else b['pins'])
@@ -117,7 +139,7 @@ def work(files, rules):
         place = k + 1 if k == 0 or placing(ranked[k - 1]) != placing(b) else out[-1]['place']
         avg = b['pins'] // b['games'] if b['games'] else None
         entering = avg if avg is not None else b['given']
-        out.append({'kind': 'player', 'place': place, 'name': b['name'], 'points': points_text(b['points']),
+        out.append({'kind': 'player', 'place': place, 'name': b['name'], 'points': written(b['points']),
                     'nights': b['nights'], 'games': b['games'], 'pinfall': b['pins'], 'average': avg,
                     'high_game': b['high'], 'high_series': b['series'],
                     'handicap': handicap(rule, entering) if rule and entering is not None else None,

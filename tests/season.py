@@ -283,6 +283,8 @@ def same_season(what, nights, rules_path, rules, files):
     h = rules['handicap'] is not None
     wanthighs = highs(want, h)
 
+    sheet = league.work(files, rules, league.points_shown)  # the points as the text and the page write them
+    players = [o for o in sheet if o['kind'] == 'player']
     rc, out, err = run(['--rules', rules_path] + nights)
     expect('%s: every line of the text in 79 columns' % what, not narrow(out), '%r' % narrow(out)[:3])
     rows = textrows(out, h) if rc == 0 else []
@@ -294,7 +296,7 @@ def same_season(what, nights, rules_path, rules, files):
     lines = [highline(x, *(('game', 'games') if 'game' in x[0] else ('series', 'series')))[0] for x in wanthighs]
     got = texthighs(out) if rc == 0 else []
     expect('%s: the text\'s highs are the nights\'' % what, got == lines, '%r\n  want %r' % (got, lines))
-    got, want_recap = textrecap(out) if rc == 0 else [], recap(want, h)
+    got, want_recap = textrecap(out) if rc == 0 else [], recap(sheet, h)
     expect('%s: the text\'s recap of the weeks is the JSON\'s' % what, got == want_recap, '%r\n  want %r' %
            next(((g, w) for g, w in zip(got, want_recap) if g != w), (len(got), len(want_recap))))
 
@@ -311,7 +313,7 @@ def same_season(what, nights, rules_path, rules, files):
     expect('%s: a chart for every bowler with a game, with the average' % what, pg.labels == labels,
            '%r\n  want %r' % (pg.labels[:3], labels[:3]))
     rows = pg.rows.get('nights', [])[1:]
-    wantnights = recap(want, h, page=True)
+    wantnights = recap(sheet, h, page=True)
     expect('%s: the page\'s recap of the weeks is the JSON\'s' % what, rows == wantnights,
            '%r' % (next(((g, w) for g, w in zip(rows, wantnights) if g != w), (len(rows), len(wantnights))),))
     return want
@@ -575,65 +577,99 @@ for rule, key, where, name, figure, value in EDGES:
     expect('season rule, %s' % rule, rc == 0 and got == [value], 'status %d; %s of %s in %s: %r, want %r%s' % (
         rc, figure, name, at, got[0] if len(got) == 1 else got, value, '' if rc == 0 else '\n  ' + text(err)[-400:]))
 
-# The chart of a bowler's averages holds 64 points: a season of more
-# nights charts the average after every second night, then every fourth,
-# and so on, with the last night's average after them when it is not
-# among them. Alpha's average after an odd night is lower than after the
-# even nights around it, so that a chart of the wrong nights shows; Bravo
-# bowls no game on every fifth night, which is then no night of Bravo's.
+# The chart of averages holds 64 weeks, the same for every bowler: a
+# season of more weeks charts the average after every second week, then
+# every fourth, and so on, with the last week's after them when it is not
+# among them; every chart has one scale and the weeks' axis. Alpha's
+# average after an odd week is lower than after the even weeks around it,
+# so that a chart of the wrong weeks shows; Bravo bowls no game in every
+# fifth week, and Cleo none before week 40 and none of the files names her
+# before week 30, so that a chart that counts a bowler's own nights, or
+# draws a point before the first game, shows. The
+# grid holds the last 64 weeks, each bowler's series or a dash.
 LONG = 130
-bowled = {'Alpha': [], 'Bravo': []}  # each night's games of pins
+bowled = {'Alpha': [], 'Bravo': [], 'Cleo': []}  # each week's games of pins
 long_nights = []
 for k in range(1, LONG + 1):
     g = 40 + 59 * k // LONG
     bowled['Alpha'].append([10, 11, 12] if k % 2 else [g, g + 1, g - 1])
     bowled['Bravo'].append([None] * 3 if k % 5 == 0 else [50 + k % 7 * 5, 60, 70 - k % 3 * 10])
+    bowled['Cleo'].append([None] * 3 if k < 40 else [70, 80 - k % 4, 90])
     long_nights.append('long/%03d.txt' % k)
-    put(long_nights[-1], tn.scorefile(['Alpha', 'Bravo'], [[pinned(bowled[nm][-1][m]) for nm in ('Alpha', 'Bravo')]
-                                                           for m in range(3)]))
+    here = [nm for nm in bowled if nm != 'Cleo' or k >= 30]  # Cleo new to the table in week 30
+    put(long_nights[-1], tn.scorefile(here, [[pinned(bowled[nm][-1][m]) for nm in here] for m in range(3)]))
 
 
-def charted(nights):
-    """The points of a chart, from each night's games: the average after
-    every stride-th night bowled, the stride the least power of two that
-    fits them into 64, and the last night's after them when it is not
-    among them."""
-    avgs, pins, games = [], 0, 0
-    for night in nights:
-        own = [g for g in night if g is not None]
-        pins, games = pins + sum(own), games + len(own)
-        avgs += [pins // games] if own else []
+def charted(weeks):
+    """The chart of the first weeks of the long season: the stride, the least
+    power of two that fits the weeks into 64, and each bowler's points as
+    (week, average after it) at every stride-th week and the last, from the
+    bowler's first game on."""
     stride = 1
-    while len(avgs) // stride > 64:
+    while weeks // stride > 64:
         stride *= 2
-    return len(avgs), stride, avgs[stride - 1::stride] + ([avgs[-1]] if len(avgs) % stride else [])
+    at = list(range(stride, weeks + 1, stride)) + ([weeks] if weeks % stride else [])
+    points = {}
+    for name, nights in bowled.items():
+        pins = games = 0
+        avgs = []
+        for night in nights[:weeks]:
+            own = [g for g in night if g is not None]
+            pins, games = pins + sum(own), games + len(own)
+            avgs.append(pins // games if games else None)
+        points[name] = [(w, avgs[w - 1]) for w in at if avgs[w - 1] is not None]
+    return stride, points
 
 
-def chartline(points):
-    """The top and bottom of the scale and the line of the points, as the
-    page draws them: the scale in whole tens, at least 20 apart; the line
-    from x 32 to 194, from y 92 at the bottom to 25 at the top."""
-    lo, hi = min(points) // 10 * 10, (max(points) + 9) // 10 * 10
+def chartline(points, lo, hi, weeks):
+    """The line of the points as the page draws it: from week 1 at x 32 to
+    the last at 194, from y 92 at the bottom of the scale to 25 at its top."""
+    return ' '.join('%d,%d' % (32 + 162 * (w - 1) // (weeks - 1), 92 - 67 * (v - lo) // (hi - lo)) for w, v in points)
+
+
+def scale(points):
+    """The one scale of every chart: whole tens, at least 20 apart."""
+    every = [v for line in points.values() for _, v in line]
+    lo, hi = min(every) // 10 * 10, (max(every) + 9) // 10 * 10
     if hi - lo < 20:
         lo = max(lo - 10, 0)
         hi = lo + 20
-    return hi, lo, ' '.join('%d,%d' % (32 + 162 * k // (len(points) - 1), 92 - 67 * (v - lo) // (hi - lo))
-                            for k, v in enumerate(points))
+    return hi, lo
 
 
-CHART = re.compile(r'aria-label="([^":]+): average \d+ after (\d+) nights?".*?<text class="scale"[^>]*>(\d+)</text>'
+CHART = re.compile(r'aria-label="([^":]+): average \d+ after \d+ nights?".*?<text class="scale"[^>]*>(\d+)</text>'
+                   r'<text class="scale"[^>]*>(\d+)</text><text class="scale"[^>]*>1</text>'
                    r'<text class="scale"[^>]*>(\d+)</text><polyline class="line" points="([^"]*)"/>')
-for upto in (64, 65, LONG):
+GRIDHEAD = re.compile(r'<th scope="col">(\d+)<span class="wk"> ([^<]*)</span></th>')
+GRIDROW = re.compile(r'<tr><th class="who" scope="row">([^<]*)</th>((?:<td>[^<]*</td>)+)</tr>')
+for upto in (64, 65, 129, LONG):
     rc, out, err = run(['--html'] + long_nights[:upto])
+    page_text = text(out)
     drawn = {m.group(1): (int(m.group(2)), int(m.group(3)), int(m.group(4)), m.group(5))
-             for m in CHART.finditer(text(out))}
-    for name in ('Alpha', 'Bravo'):
-        nights, stride, points = charted(bowled[name][:upto])
-        want = (nights,) + chartline(points)
-        expect('the chart of %s after %d nights bowled: %d points, the average after every%s night%s' % (
-            name, nights, len(points), {1: '', 2: ' second', 4: ' fourth'}[stride],
-            ' and the last' if nights % stride else ''), rc == 0 and drawn.get(name) == want,
+             for m in CHART.finditer(page_text)}
+    stride, points = charted(upto)
+    hi, lo = scale(points)
+    for name in bowled:
+        want = (hi, lo, upto, chartline(points[name], lo, hi, upto))
+        expect('the chart of %s after %d weeks: %d points, the average after every%s week%s, on the one scale' % (
+            name, upto, len(points[name]), {1: '', 2: ' second', 4: ' fourth'}[stride],
+            ' and the last' if upto % stride else ''), rc == 0 and drawn.get(name) == want,
             'status %d\n  drawn %r\n  want  %r' % (rc, drawn.get(name), want))
+    # The grid: the last 64 weeks, in tables of 10, each bowler's series in each.
+    shown_weeks = list(range(max(1, upto - 63), upto + 1))
+    heads = [(int(n), nm) for n, nm in GRIDHEAD.findall(page_text)]
+    rows = {}
+    for name, cells in GRIDROW.findall(page_text.split('<h2 id="series">')[-1].split('</section>')[0]):
+        rows.setdefault(name, []).extend(re.findall(r'<td>([^<]*)</td>', cells))
+    want_rows = {name: [str(sum(bowled[name][w - 1])) if bowled[name][w - 1][0] is not None else '&ndash;'
+                        for w in shown_weeks] for name in bowled}
+    note = "<p>The last 64 of the season's %d weeks.</p>" % upto
+    expect('the grid after %d weeks: weeks %d to %d, in %d tables, each bowler\'s series%s' % (
+        upto, shown_weeks[0], upto, (len(shown_weeks) + 9) // 10, ', saying so' if upto > 64 else ''),
+        rc == 0 and heads == [(w, '%03d' % w) for w in shown_weeks] and rows == want_rows and
+        (note in page_text) == (upto > 64) and
+        page_text.count('<table class="grid">') == (len(shown_weeks) + 9) // 10,
+        '%r\n  %r' % (heads[:3], {n: (rows.get(n, [])[:5], want_rows[n][:5]) for n in bowled}))
 
 # The rules file: each mistake on its line and column, status 1, nothing
 # else done; and what a file may hold beside its keys.
@@ -798,12 +834,13 @@ for strict, want in (([], 0), (['--strict'], 1)):
 # and the CSV (none for a bowler in no team line); a team line's bowler and
 # the week lines that no night uses, warned of once the nights are read.
 put(R, 'week 2024-02-29 "Pin #1" Strikers  # a leap day\nweek 2 Strikers "Pin #1"\nteam "Pin #1" Alpha "Ann Lee"\n'
-    'team Strikers Cleo\nestablish 2\nlineup 3\nabsentee 15\nvacancy 120\n')
+    'team Strikers Cleo\nestablish 2\nlineup 3\nabsentee 15\nvacancy 120\nweek 1 "Pin #1" Strikers\n')
 rc, out, err = run(['--json', '--rules', R, 'one'])
 objs = jsonlines(out) if rc == 0 else []
 expect('rules file: team and week lines, establish, lineup, absentee and vacancy read; each bowler\'s team in the '
        'JSON; the unused warned of', rc == 0 and
-       [(o['name'], list(o)[-1], o['team']) for o in objs[1:]] == [('Alpha', 'team', 'Pin #1'), ('Bravo', 'team', None)]
+       [(o['name'], list(o)[-1], o['team']) for o in objs if o['kind'] == 'player'] ==
+       [('Alpha', 'team', 'Pin #1'), ('Bravo', 'team', None)]
        and [line for line in text(err).splitlines() if line.startswith(R)] ==
        ['rules.txt:1:6: warning: the week 2024-02-29 is no week of the season: its pairings count for nothing',
         'rules.txt:2:6: warning: the week 2 is no week of the season: its pairings count for nothing',
@@ -816,8 +853,9 @@ expect('rules file: each bowler\'s team as the CSV\'s last column', rc == 0 and 
        [row.split(b',')[-1] for row in rows[1:3]] == [b'"Pin #1"', b''], '%d %r' % (rc, rows))
 # A team line's two words that bowl in none of the nights while the two
 # joined by a blank do: an error once the nights are read, nothing written.
-put('annlee/1.txt', two([S, P, O], [P, O, S], ('Ann Lee', 'Bravo')))
-put(R, 'team Pins Ann Lee Bravo\n')
+put('annlee/2026-01-08-a.txt', two([S, P, O], [P, O, S], ('Ann Lee', 'Bravo')))
+put('annlee/2026-01-08-b.txt', two([S, P, O], [P, O, S], ('Cleo', 'Dana')))
+put(R, 'team Pins Ann Lee Bravo\nteam Rest Cleo Dana\n')
 for fmt in ('--text', '--json'):
     rc, out, err = run([fmt, '--rules', R, 'annlee'])
     expect('rules file: a team line\'s name with a blank, unquoted, %s: status 1, said, nothing written' % fmt,
@@ -847,18 +885,20 @@ ALIKE = [
      ['2.txt:2: warning: player 1, "Alpha ", is "Alpha" of an earlier night but for accents, letter case or blanks '
       'at the ends: the same bowler? The season counts them apart']),
     ('one letter off, without teams', [('Renee', 'Bravo'), ('Renne', 'Bravo')], '', []),
-    ('a team line\'s name alike', [('renee', 'Bravo')], 'team T Renee Bravo\n',
+    ('a team line\'s name alike', [('renee', 'Bravo')], 'team T Renee Bravo\nteam U Xavier\nweek 1 T U\n',
      ['1.txt:2: warning: player 1, "renee", is in no team\'s line; "Renee" of the team "T" is: the same bowler?',
       'rules:1:8: warning: "Renee" of the team "T" bowls in none of the nights; "renee" does: the same bowler?']),
-    ('a team line\'s name one letter off, accents aside', [(RENEE, 'Bravo')], 'team T Renne Bravo\n',
+    ('a team line\'s name one letter off, accents aside', [(RENEE, 'Bravo')],
+     'team T Renne Bravo\nteam U Xavier\nweek 1 T U\n',
      ['1.txt:2: warning: player 1, "%s", is in no team\'s line; "Renne" of the team "T" is: the same bowler?' % RENEE,
       'rules:1:8: warning: "Renne" of the team "T" bowls in none of the nights; "%s" does: the same bowler?' % RENEE]),
     ('a team line\'s name alike before an earlier one letter off', [('Renee', 'Bravo')],
-     'team T Renea Bravo\nteam U RENEE\n',
+     'team T Renea Bravo\nteam U RENEE\nweek 1 T U\n',
      ['1.txt:2: warning: player 1, "Renee", is in no team\'s line; "RENEE" of the team "U" is: the same bowler?',
       'rules:1:8: warning: "Renea" of the team "T" bowls in none of the nights; "Renee" does: the same bowler?',
       'rules:2:8: warning: "RENEE" of the team "U" bowls in none of the nights; "Renee" does: the same bowler?']),
-    ('a night\'s name in no team line and like none', [('Zed', 'Bravo')], 'team T Alpha Bravo\n', []),
+    ('a night\'s name in no team line and like none', [('Zed', 'Bravo')],
+     'team T Alpha Bravo\nteam U Xavier\nweek 1 T U\n', []),
 ]
 for k, (what, nights, rules, want) in enumerate(ALIKE):
     folder = 'alike%d' % k
@@ -943,6 +983,9 @@ for name, argv, want, words in COMMANDS:
     rc, out, err = run(argv)
     expect('%s: status %d' % (name, want), rc == want and words in err and (out == b'') == (want != 0),
            '%d %r' % (rc, err))
+rc, out, _ = run(['--html', 'empty'])
+expect('an empty folder\'s page: no week yet, no grid and no chart', rc == 0 and 'No week yet' in text(out) and
+       'id="series"' not in text(out) and 'id="averages"' not in text(out) and 'id="weeks"' in text(out))
 rc, out, _ = run(['--version'])
 expect('--version', text(out) == 'skorvel-season 1.1.0\n', '%r' % out)
 rc, out, _ = run(['--help'])

@@ -6,6 +6,7 @@
 #include "dates.h"
 #include "listing.h"
 #include "names.h"
+#include "text.h"
 #include "wording.h"
 
 struct alikecase {
@@ -102,6 +103,52 @@ const pointscase pointscases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Table, Points, testing::ValuesIn(pointscases),
 	[](const testing::TestParamInfo<pointscase> &i) { return std::string(i.param.name); });
+
+// The points as the text and the page show them: every share that 120ths
+// give in its lowest terms, a vulgar fraction where Unicode has one, else
+// superscript, fraction slash and subscript; the fraction alone below 1.
+struct showncase {
+	const char *name;
+	long long p;  // in 120ths
+	const char *text;
+	int cols;  // on a terminal
+};
+void PrintTo(const showncase &c, std::ostream *os) { *os << c.name; }
+class PointsShown : public testing::TestWithParam<showncase> {};
+TEST_P(PointsShown, WholeAndFraction)
+{
+	EXPECT_STREQ(pointsshown(GetParam().p), GetParam().text);
+	EXPECT_EQ(width(pointsshown(GetParam().p)), GetParam().cols);
+}
+const showncase showncases[] = {
+	{"None", 0, "0", 1},
+	{"Whole", 360, "3", 1},
+	{"HalfAlone", 60, "\u00bd", 1},
+	{"FiveAndAHalf", 660, "5\u00bd", 2},
+	{"OneAndAThird", 160, "1\u2153", 2},
+	{"TwoThirds", 80, "\u2154", 1},
+	{"Quarter", 30, "\u00bc", 1},
+	{"ThreeQuarters", 90, "\u00be", 1},
+	{"Fifths", 120 + 24, "1\u2155", 2},
+	{"TwoFifths", 48, "\u2156", 1},
+	{"ThreeFifths", 72, "\u2157", 1},
+	{"FourFifths", 96, "\u2158", 1},
+	{"Sixth", 20, "\u2159", 1},
+	{"FiveSixths", 100, "\u215a", 1},
+	{"Eighth", 15, "\u215b", 1},
+	{"ThreeEighths", 45, "\u215c", 1},
+	{"FiveEighths", 75, "\u215d", 1},
+	{"SevenEighths", 105, "\u215e", 1},
+	{"Tenth", 12, "\u2152", 1},
+	{"ThreeTenthsHasNone", 36, "\u00b3\u2044\u2081\u2080", 4},
+	{"TwelfthAfterAWhole", 130, "1\u00b9\u2044\u2081\u2082", 5},
+	{"ElevenTwelfths", 110, "\u00b9\u00b9\u2044\u2081\u2082", 5},
+	{"OneOfOneHundredTwenty", 1, "\u00b9\u2044\u2081\u2082\u2080", 5},
+	{"SevenFifteenths", 56, "\u2077\u2044\u2081\u2085", 4},
+	{"ManyAndAQuarter", 120 * 1234 + 30, "1234\u00bc", 5},
+};
+INSTANTIATE_TEST_SUITE_P(Table, PointsShown, testing::ValuesIn(showncases),
+	[](const testing::TestParamInfo<showncase> &i) { return std::string(i.param.name); });
 
 struct ordercase {
 	const char *name;

@@ -3,9 +3,11 @@
 page of the example season, of a league of 40 bowlers with the widest
 names and figures, and of hostile names, to PNG at 360 and 1280 pixels
 wide and to PDF on A4 and on US Letter. On a phone nothing scrolls
-sideways, the standings least of all, and every chart is in view; printed,
-the standings of 40 bowlers fit the first page, every name and every
-figure of them in its text. The page fetches nothing, the browser reports
+sideways, the standings least of all, every chart is in view, and the grid
+of the series week by week scrolls inside its own boxes; every chart has
+the one scale and the weeks' axis; printed, the standings of 40 bowlers
+fit the first page, every name and every figure of them in its text, and
+every cell of the grid is on the page. The page fetches nothing, the browser reports
 no error, and hostile names are text, with no element or attribute beyond
 those the program writes.
 
@@ -24,6 +26,7 @@ import sys
 import tempfile
 
 import league
+import teams
 import tournaments as tn
 from browser import Browser
 from fixtures import done, expect, markup
@@ -61,8 +64,9 @@ def standings(argv, cwd=OUT):
     """The names and figures of the standings, from the JSON."""
     p = subprocess.run([SEASON, '--json'] + argv, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                        timeout=120)
-    return [json.loads(line, parse_float=str) for line in p.stdout.decode().splitlines()
-            if '"kind":"player"' in line]
+    objs = [json.loads(line, parse_float=str) for line in p.stdout.decode().splitlines()]
+    return ([o for o in objs if o['kind'] == 'player'], [o for o in objs if o['kind'] == 'night'],
+            [o for o in objs if o['kind'] == 'team'])
 
 
 def pdf_pages(pdf):
@@ -83,12 +87,25 @@ MEASURE = """JSON.stringify((() => {
             cells: document.querySelectorAll('.season tbody td, .season tbody th').length,
             outcells: out('.season tbody td, .season tbody th'), charts: document.querySelectorAll('svg').length,
             outcharts: out('svg'), outnights: out('.nights td, .nights th'),
+            // The grid scrolls inside its own boxes, which stay in view.
+            outboxes: out('.gridbox'), gridcells: document.querySelectorAll('.grid td').length,
+            scales: Array.from(new Set(Array.from(document.querySelectorAll('svg')).map(
+                s => Array.from(s.querySelectorAll('.scale')).map(t => t.textContent).join(' ')))),
             broken: Array.from(document.querySelectorAll('.season .who, .nights tbody .who')).filter(e => {
                 const r = document.createRange();
                 r.selectNodeContents(e);
                 return new Set(Array.from(r.getClientRects()).map(x => Math.round(x.top))).size > 1;
             }).map(e => e.textContent)};
 })())"""
+
+# The cells of the grid that reach past the width of the page, printed.
+PRINTED = """JSON.stringify(Array.from(document.querySelectorAll('.grid td, .grid th')).filter(
+    e => e.getBoundingClientRect().right > innerWidth + 0.5).map(e => e.textContent.slice(0, 20)))"""
+# Each team's and each bowler's name, points (won, for a team) and pinfall
+# as the standings show them.
+FIRST = """JSON.stringify(Array.from(document.querySelectorAll('.season tbody tr')).flatMap(
+    r => [r.querySelector('.who'), r.querySelector('[data-k=Points], [data-k=Won]'),
+          r.querySelector('[data-k=Pinfall]')].filter(e => e).map(e => e.textContent)))"""
 
 rng = random.Random(40)
 rules, files = league.season(rng, 40, 30, True, True)
@@ -103,6 +120,40 @@ for k, (path, names, games) in enumerate(files):
         files[k] = (path, wide, [strikes] * 3)
         weeks.add(path[:10])
 big = season('league', rules, files)
+
+
+def teamleague(root, rng):
+    """A team league of 8 teams of 5 for 12 weeks into root, the teams'
+    names the widest of 24 bytes among them, its bowlers' the widest of 8:
+    a score file for every four of a team's bowlers each week, with
+    bowlers away now and then (absentees, and vacancies for those without
+    an average yet), under a handicap. The rules file's path."""
+    shutil.rmtree(root, ignore_errors=True)
+    os.makedirs(root)
+    names = ['WWWWWWWW', 'MMMMMMMM', 'Wilhelmi', 'Maximili'] + league.POOL[:36]
+    tnames = ['W' * 24, 'M' * 24] + teams.TEAMNAMES[:6]
+    line = {t: names[5 * k:5 * k + 5] for k, t in enumerate(tnames)}
+    weeks = []
+    for w in range(12):
+        order = tnames[:1] + tnames[1:][w % 7:] + tnames[1:][:w % 7]  # a round robin, the first team fixed
+        pairs = [t for k in range(4) for t in (order[k], order[7 - k])]
+        date = '2026-%02d-%02d' % (9 + w // 4, 1 + 7 * (w % 4))
+        weeks.append((date, pairs))
+        for k, t in enumerate(tnames):
+            here = [b for b in line[t] if w == 0 or rng.random() > 0.1]
+            for j in range(0, len(here), 4):
+                with open(os.path.join(root, '%s-t%d-%d.txt' % (date, k, j // 4)), 'w') as f:
+                    f.write(tn.scorefile(here[j:j + 4], [[tn.game(rng) for _ in here[j:j + 4]] for _ in range(3)]))
+    rules = {'match': teams.Fraction(1), 'night': teams.Fraction(1), 'handicap': (220, 90), 'averages': {},
+             'establish': 3, 'lineup': 5, 'absentee': 10, 'vacancy': 120,
+             'teams': [(t, line[t]) for t in tnames], 'weeks': weeks}
+    with open(root + '.rules', 'w') as f:
+        f.write(teams.rules_file(rules, rng))
+    return root + '.rules'
+
+
+eight = os.path.join(OUT, 'teams8')
+eight_rules = teamleague(eight, rng)
 plain_rules, plain_files = league.season(rng, 12, 8, False)
 plain = season('plain', plain_rules, plain_files)
 EXAMPLE = os.path.join(HERE, '..', 'examples', 'season')
@@ -110,6 +161,9 @@ pages = {
     'example': (['--title', 'Autumn league 2026', '--rules', 'league.rules', '.'], EXAMPLE),
     'league': (['--rules', big + '.rules', big], OUT),
     'plain': (['--rules', plain + '.rules', plain], OUT),
+    'teams': (['--title', 'Thursday league 2026', '--rules', 'league/league.rules', 'league'],
+              os.path.join(HERE, '..', 'examples')),
+    'teams8': (['--rules', eight_rules, eight], OUT),
 }
 browser = Browser(CHROMIUM)
 for name, (argv, cwd) in pages.items():
@@ -117,7 +171,8 @@ for name, (argv, cwd) in pages.items():
     text = data.decode('utf-8')
     expect('%s: status 0, self-contained, no URL, no script, no image, no font' % name, rc == 0 and
            re.search(r'://|url\(|@import|<script|<img|<link|src=|href=|@font-face', text, re.I) is None)
-    players = standings([a for a in argv if a not in ('--title', 'Autumn league 2026')], cwd)
+    players, nights, teamobjs = standings([a for a in argv if a not in ('--title', 'Autumn league 2026',
+                                                                        'Thursday league 2026')], cwd)
     for width in (360, 1280):
         fetched, errors = browser.load(path, width)
         m = json.loads(browser.js(MEASURE))
@@ -128,19 +183,39 @@ for name, (argv, cwd) in pages.items():
                m['page'] <= width and fetched == ['file://' + path] and not errors and os.path.getsize(png) > 10000,
                '%r %r' % (fetched, errors))
         charts = sum(p['games'] > 0 for p in players)
+        hcp = '>Handi&shy;cap<' in text
         expect('%s at %d pixels: every cell of the standings, every chart and the nights in view (%d charts)' % (
             name, width, m['charts']),
-            m['cells'] == len(players) * (11 if 'handicap' in text and '>Handi&shy;cap<' in text else 9) and
+            m['cells'] == len(players) * (11 if hcp else 9) + len(teamobjs) * (10 if hcp else 7) and
             not m['outcells'] and m['charts'] == charts and not m['outcharts'] and not m['outnights'], '%r' % m)
-        expect('%s at %d pixels: every name on one line' % (name, width), not m['broken'], '%r' % m['broken'][:5])
+        # A team's name of 24 wide letters is wider than a phone: it breaks in its card, and nothing else does.
+        broken = [n for n in m['broken'] if width > 360 or n not in [o['team'] for o in teamobjs]]
+        expect('%s at %d pixels: every name on one line%s' % (name, width, ', but a team\'s wider than the card'
+                                                             if len(broken) < len(m['broken']) else ''),
+               not broken, '%r' % broken[:5])
+        weeks = len({o['week'] for o in nights})
+        expect('%s at %d pixels: the grid, %d weeks of %d bowlers, in boxes in view' % (name, width, weeks,
+                                                                                      len(players)),
+               m['gridcells'] == min(weeks, 64) * len(players) and not m['outboxes'], '%r' % m)
+        expect('%s at %d pixels: every chart on one scale and the weeks\' axis, 1 to %d' % (name, width, weeks),
+               len(m['scales']) == 1 and m['scales'][0].endswith(' 1 %d' % weeks), '%r' % m['scales'])
     for paper, inches in (('A4', (8.27, 11.69)), ('letter', (8.5, 11))):
+        # The grid as printed: laid out at the page's width between its margins, every cell on the page.
+        browser.load(path, round((inches[0] - 0.8) * 96))
+        browser.media('print')
+        outgrid = json.loads(browser.js(PRINTED))
+        browser.media('')
+        expect('%s printed on %s: every cell of the grid within the page' % (name, paper), not outgrid,
+               '%r' % outgrid[:5])
         browser.load(path, 1280)
+        cells = json.loads(browser.js(FIRST))
         pdf = os.path.join(OUT, '%s-%s.pdf' % (name, paper))
         browser.pdf(pdf, inches)
         first = pdf_pages(pdf)[0]
-        missing = [str(x) for p in players for x in (p['name'], p['points'], p['pinfall']) if str(x) not in first]
-        expect('%s printed on %s: the standings of %d bowlers on the first page' % (name, paper, len(players)),
-               players and not missing and 'Highs' in first, 'missing %r' % missing[:6])
+        missing = [x for x in cells if x not in first]
+        expect('%s printed on %s: the standings of %s%d bowlers on the first page' % (
+            name, paper, '%d teams and ' % len(teamobjs) if teamobjs else '', len(players)),
+               players and not missing and (teamobjs or 'Highs' in first), 'missing %r' % missing[:6])
 
 # Hostile names: text, and no element or attribute beyond the program's own.
 hostile = [b'<script>', b'"><b>x</', b'&amp;\'"<', b'\xff\xfe<i>\xc3']
@@ -156,7 +231,7 @@ TAGS = {'html': {'lang'}, 'head': set(), 'meta': {'charset', 'name', 'content'},
         'div': {'class'}, 'ul': {'class'}, 'li': set(), 'strong': set(),
         'table': {'class', 'aria-labelledby'}, 'thead': set(), 'tbody': set(), 'tr': set(),
         'th': {'scope', 'class', 'colspan'}, 'td': {'data-k'}, 'span': {'class'},
-        'figure': {'class'}, 'svg': {'viewbox', 'role', 'aria-label'},
+        'figure': {'class'}, 'svg': {'viewbox', 'role', 'aria-label'}, 'caption': set(),
         'text': {'x', 'y', 'class', 'text-anchor'}, 'line': {'class', 'x1', 'y1', 'x2', 'y2'},
         'polyline': {'class', 'points'}, 'circle': {'cx', 'cy', 'r'}}
 

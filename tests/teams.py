@@ -46,6 +46,9 @@ TEAMNAMES = ['Pin Pals', 'Strikers', 'Split Happens', 'Les Quilles', 'Alley Cats
 NIGHTKEYS = ['kind', 'week', 'date', 'file', 'players']
 
 
+points = league.points_text  # how work writes points
+
+
 def leaf(path):
     """The path's last component: the file's name without its folders."""
     for s in SEPS:
@@ -151,7 +154,7 @@ def handicap(rule, avg):
     return league.handicap(rule, avg) if rule and avg is not None else None
 
 
-def work(files, rules):
+def work(files, rules, written=league.points_text):
     """Every object that skorvel-season --json writes of the nights files
     (in the order given) under rules: the night objects, week by week; with
     teams the pairing objects; the player objects in the order of the
@@ -162,6 +165,8 @@ def work(files, rules):
     absentee and vacancy (None where the rules file has no such line), teams
     ([(name, [bowler, ...])], none for a season without teams) and weeks
     ([(W, [team, ...])], W a date or a week's number, as text)."""
+    global points
+    points = written  # the points as the objects give them: points_shown for the text and the page
     teams = rules.get('teams') or []
     est = rules.get('establish') or 1
     rule = rules['handicap']
@@ -227,7 +232,7 @@ def work(files, rules):
             players = []
             for p, nm in enumerate(names):
                 players.append({'name': nm, 'games': score[nm], 'handicap': hcp[nm],
-                                'points': None if teams else league.points_text(won[p])})
+                                'points': None if teams else points(won[p])})
                 bowlers[nm]['points'] += won[p]
             night = {'kind': 'night', 'week': number, 'date': date, 'file': path, 'players': players}
             nights.append({k: night[k] for k in NIGHTKEYS})
@@ -353,7 +358,7 @@ def week(number, date, rules, score, avg, hcp, standing, absent, lineup, vacancy
                                'marks': [p[2] if p else None for p in took],
                                'handicap': handicap(rule, vacancy) if vacancy is not None else None})
             games = withh if rule else scratch
-            sides.append({'team': t, 'games': games, 'series': sum(games), 'points': league.points_text(won[t]),
+            sides.append({'team': t, 'games': games, 'series': sum(games), 'points': points(won[t]),
                           'places': places})
         out.append({'kind': 'pairing', 'week': number, 'date': date, 'teams': sides})
     return out
@@ -375,7 +380,7 @@ def standings(bowlers, rules, teamof, average):
         place = k + 1 if k == 0 or placing(ranked[k - 1]) != placing(b) else out[-1]['place']
         avg = b['pins'] // b['games'] if b['games'] else None
         out.append({'kind': 'player', 'place': place, 'name': b['name'],
-                    'points': None if teams else league.points_text(b['points']),
+                    'points': None if teams else points(b['points']),
                     'nights': b['nights'], 'games': b['games'], 'pinfall': b['pins'], 'average': avg,
                     'high_game': b['high'], 'high_series': b['series'],
                     'handicap': handicap(rule, average(b['name'])),
@@ -394,8 +399,8 @@ def teamstandings(standing, rule):
     out = []
     for k, t in enumerate(ranked):
         place = k + 1 if k == 0 or placing(ranked[k - 1]) != placing(t) else out[-1]['place']
-        out.append({'kind': 'team', 'place': place, 'team': t['team'], 'points': league.points_text(t['points']),
-                    'points_lost': league.points_text(t['lost']), 'pinfall': t['pins'],
+        out.append({'kind': 'team', 'place': place, 'team': t['team'], 'points': points(t['points']),
+                    'points_lost': points(t['lost']), 'pinfall': t['pins'],
                     'pinfall_handicap': t['hpins'] if rule else None, 'high_game': t['high'],
                     'high_series': t['series'], 'high_game_handicap': t['hhigh'] if rule else None,
                     'high_series_handicap': t['hseries'] if rule else None})

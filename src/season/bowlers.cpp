@@ -40,7 +40,6 @@ int addbowler(const char *nm)
 	b.given = given(nm);
 	b.first = b.now = -1;
 	b.high = b.hhigh = b.series = b.hseries = -1;
-	b.stride = 1;
 	slots[slotof(nm)] = static_cast<short>(++nbowler);
 	return nbowler - 1;
 }
@@ -52,22 +51,6 @@ int average(const bowler &b) { return averageof(b.pins, b.games); }
 int carried(const bowler &b) { return b.games >= rules.establish ? average(b) : b.given >= 0 ? b.given : b.first; }
 
 int weekaverage(const bowler &b, int since) { return b.lastnight > since ? b.now : carried(b); }
-
-void charted(bowler &b)
-{
-	if (b.nights % b.stride != 0)
-		return;
-	if (b.npoint == maxpoint) {
-		// Every second point stays: those of the nights of the double stride.
-		for (int k = 0; k < maxpoint / 2; k++)
-			b.chart[k] = b.chart[2 * k + 1];
-		b.npoint = maxpoint / 2;
-		b.stride *= 2;
-		if (b.nights % b.stride != 0)
-			return;
-	}
-	b.chart[b.npoint++] = static_cast<short>(average(b));
-}
 
 const char *const figname[nfigure] = {"nights", "games", "pinfall", "average", "high_game", "high_series",
 	"handicap", "pinfall_handicap", "high_game_handicap", "high_series_handicap"};
@@ -91,26 +74,35 @@ void figures(const bowler &b, long long fig[nfigure])
 // The pinfall that places go by after the points.
 static long long placing(const bowler &b) { return rules.handicap ? b.hpins : b.pins; }
 
-// Whether bowler x stands above bowler y.
-static bool above(int x, int y)
+// Whether bowler x stands above bowler y: by points and pinfall, or
+// byaverage by average and pinfall.
+static bool above(int x, int y, bool byaverage)
 {
 	const bowler &a = bowlers[x], &b = bowlers[y];
-	if (a.points != b.points)
+	if (!byaverage && a.points != b.points)
 		return a.points > b.points;
-	return placing(a) > placing(b);
+	if (!byaverage)
+		return placing(a) > placing(b);
+	if ((a.games > 0) != (b.games > 0))
+		return a.games > 0;
+	// The averages compared exactly: pins over games, cross-multiplied.
+	long long l = a.pins * (b.games > 0 ? b.games : 1), r = b.pins * (a.games > 0 ? a.games : 1);
+	if (l != r)
+		return l > r;
+	return a.pins > b.pins;
 }
 
-void rankbowlers()
+void rankbowlers(bool byaverage)
 {
 	// An insertion sort keeps the order of the table where bowlers tie.
 	for (int i = 0; i < nbowler; i++) {
 		int k = i;
-		for (; k > 0 && above(i, ranked[k - 1]); k--)
+		for (; k > 0 && above(i, ranked[k - 1], byaverage); k--)
 			ranked[k] = ranked[k - 1];
 		ranked[k] = i;
 	}
 	static bool tied[maxbowler];
 	for (int k = 0; k < nbowler; k++)
-		tied[k] = k > 0 && !above(ranked[k - 1], ranked[k]);
+		tied[k] = k > 0 && !above(ranked[k - 1], ranked[k], byaverage);
 	places(ranked, tied, nbowler, placed, shared);
 }

@@ -6,7 +6,7 @@
 #include "tables.h"
 
 inline constexpr int maxbowler = 1024;  // bowlers the table holds
-inline constexpr int maxpoint = 64;     // points of a bowler's chart of averages
+inline constexpr int maxpoint = 64;     // the weeks of the chart of averages
 
 struct bowler {
 	char name[namlen];
@@ -19,10 +19,6 @@ struct bowler {
 	int high, hhigh;          // the high game, and with the handicap; -1 for none
 	int series, hseries;      // the high series of a night of three games, and with the handicap; -1 for none
 	int week, file;           // the week whose file last named the bowler, and that file's place in it from 0
-	// The average after the night, for every stride-th night on which the
-	// bowler bowled; halved when full, so that the chart spans the season.
-	int npoint, stride;
-	short chart[maxpoint];
 };
 extern bowler bowlers[maxbowler];  // in the order the nights first name them
 extern int nbowler;
@@ -43,7 +39,6 @@ int carried(const bowler &b);
 // it, or for a bowler who bowls in none of them, the one carried. What an
 // absent bowler's place in a team's game goes by.
 int weekaverage(const bowler &b, int since);
-void charted(bowler &b);         // the average after a night bowled, into the chart
 
 // A bowler's figures as the formats write them, in the order of the JSON,
 // -1 for one that does not exist: an average without a game, a high
@@ -55,9 +50,12 @@ extern const char *const figname[nfigure];  // "nights" to "high_series_handicap
 void figures(const bowler &b, long long fig[nfigure]);
 
 // The standings: the bowlers by points, then by pinfall (with the handicap
-// under a handicap rule), then in the order of the table; each one's
-// place, from 1, shared with every bowler of the same points and pinfall.
+// under a handicap rule), then in the order of the table; or byaverage, as
+// a team league ranks them, by average (pins over games, compared
+// exactly), then by pinfall without handicap, then in the order of the
+// table, those without an average last. Each one's place, from 1, is
+// shared with every bowler equal in both.
 extern int ranked[maxbowler];
 extern int placed[maxbowler];
 extern bool shared[maxbowler];
-void rankbowlers();
+void rankbowlers(bool byaverage);

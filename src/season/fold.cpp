@@ -205,10 +205,7 @@ static void intoseason(const night &n)
 			if (rules.handicap)
 				reached(hhseries, series + maxmat * hcp, n.who[p], *n.in);
 		}
-		if (count > 0) {
-			b.nights++;
-			charted(b);
-		}
+		b.nights += count > 0;
 	}
 }
 

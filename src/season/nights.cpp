@@ -25,13 +25,13 @@ void nightargs(int n, char **a)
 // What a night is placed by: its date (which the order goes by only when
 // every file has one), its argument, and its name in the argument's folder
 // or pattern ("" for a file named).
-struct place {
+struct nightkey {
 	int date, arg;
 	const char *name;
 };
 
 // Below 0 when the night at a goes before the night at b.
-static int compare(const place &a, const place &b)
+static int compare(const nightkey &a, const nightkey &b)
 {
 	if (bydate && a.date != b.date)
 		return a.date < b.date ? -1 : 1;
@@ -54,12 +54,12 @@ static int lastdate, lastarg, taken;  // the last part's last night, and the nig
 static char lastname[namemax];
 static char walkdir[pathmax];  // what the paths of the folder or pattern walked begin with
 
-static place slotted(int s) { return {inpart.date[s], inpart.arg[s], inpart.name[s]}; }
+static nightkey slotted(int s) { return {inpart.date[s], inpart.arg[s], inpart.name[s]}; }
 
 // Puts the night at p into the part, in its place, when it goes after the
 // last part's and among the partmax first; the last of a full part gives
 // way to it. A folder's score file beside its sheets file is left out.
-static void consider(const place &p, bool folder)
+static void consider(const nightkey &p, bool folder)
 {
 	if (after && compare(p, {lastdate, lastarg, lastname}) <= 0)
 		return;
@@ -113,7 +113,7 @@ static bool walkarg(int i, bool survey, int &files, int &dated)
 			continue;
 		}
 		int d = datein(nm);
-		place p = {d != 0 ? d : folder, i, nm};
+		nightkey p = {d != 0 ? d : folder, i, nm};
 		if (!survey) {
 			consider(p, ownfolder);
 		} else if ((!ownfolder || !shadowed(walkdir, nm)) && readable(nm)) {
@@ -188,7 +188,7 @@ const nightfile *nextnight()
 			if (filled && inpart.n < partmax)
 				break;
 			if (filled) {
-				place last = slotted(inpart.order[partmax - 1]);
+				nightkey last = slotted(inpart.order[partmax - 1]);
 				lastdate = last.date;
 				lastarg = last.arg;
 				std::memcpy(lastname, last.name, std::strlen(last.name) + 1);

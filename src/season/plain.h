@@ -1,11 +1,7 @@
 // --text, the default: the season in at most 80 columns.
 #pragma once
 
-#include <cstdio>
-
-#include "fold.h"
-#include "weeks.h"
-
-void textseason(const char *title);             // the title, the standings, the highs, the heading of the weeks
-void textweek(std::FILE *to, const week &w);    // the heading of a week's recap
-void textnight(std::FILE *to, const night &n);  // one file of the week's recap: its bowlers' games, series and points
+// The title, the team standings of a team league, the bowlers' standings,
+// the highs, and the heading of the weeks, whose recap (textweeks.h)
+// follows.
+void textseason(const char *title);

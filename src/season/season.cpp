@@ -4,9 +4,11 @@
 // points and names of each into a fixed table of bowlers (points, pinfall,
 // averages, highs and handicaps, under the league's rules file), and
 // writes the standings as text, CSV, JSON Lines or a page; a night with an
-// error stops the season, and nothing is written. What a format writes of
-// each week goes to a scratch file while the nights are read, and follows
-// or precedes the standings at the end.
+// error stops the season, and nothing is written. In a team league each
+// week's pairings and team games follow its nights (pairings.h), and the
+// team standings lead (teams.h). What a format writes of each week goes to
+// a scratch file while the nights are read, and follows or precedes the
+// standings at the end.
 #include <cerrno>
 #include <cstring>
 
@@ -19,19 +21,24 @@
 #include "fold.h"
 #include "folders.h"
 #include "fromsheets.h"
+#include "grid.h"
 #include "html.h"
+#include "htmlweeks.h"
 #include "json.h"
 #include "league.h"
 #include "namecheck.h"
 #include "nights.h"
+#include "pairings.h"
 #include "plain.h"
 #include "roster.h"
 #include "scorename.h"
+#include "teams.h"
+#include "textweeks.h"
 #include "twice.h"
 #include "weeks.h"
 
 static const char usage[] =
-	"usage: skorvel-season [--text | --csv | --json | --html] [--title TEXT] [--rules FILE] [--strict] NIGHT...\n";
+	"usage: skorvel-season [--text | --csv | --csv=teams | --json | --html] [--title TEXT] [--rules FILE] [--strict] NIGHT...\n";
 static const char help[] =
 	"Reads a season of NIGHTs, each a score file, a sheets file or a folder of\n"
 	"them (its .txt and .sheets files in the order of their names), checks\n"
@@ -44,7 +51,10 @@ static const char help[] =
 	"  --text     the standings, the highs and each week's files in 80 columns\n"
 	"             (the default)\n"
 	"  --csv      the standings as CSV\n"
-	"  --json     one JSON object per night, then one per bowler, one a line\n"
+	"  --csv=teams\n"
+	"             the team standings of a team league as CSV\n"
+	"  --json     one JSON object per night, then in a team league one per\n"
+	"             pairing, then one per bowler, then one per team, one a line\n"
 	"  --html     one page to post and to print, with a chart of the averages\n"
 	"  --title TEXT\n"
 	"             with --text or --html: the heading, such as the league's name\n"
@@ -58,10 +68,11 @@ static const char help[] =
 	"  --version  show the version and end\n"
 	"\n"
 	"Exit status: 0 when the standings are written, 1 when a night or the rules\n"
-	"file has an error (or, with --strict, a warning), 2 when the command line\n"
-	"is wrong or a file cannot be read or written.\n";
+	"file has an error, or a week of a team league has no pairings (or, with\n"
+	"--strict, a warning), 2 when the command line is wrong or a file cannot\n"
+	"be read or written.\n";
 
-enum outfmt { otext, ocsv, ojson, ohtml };
+enum outfmt { otext, ocsv, ojson, ohtml, octeams };
 struct command {
 	outfmt fmt;
 	bool strict;
@@ -71,9 +82,10 @@ struct command {
 };
 
 // The options: the formats first, each at the index of its outfmt.
-enum { ostrict = ohtml + 1, otitle, orules, nopt };
+enum { ostrict = octeams + 1, otitle, orules, nopt };
 static const option opts[nopt] = {{.name = "--text", .format = true}, {.name = "--csv", .format = true},
-	{.name = "--json", .format = true}, {.name = "--html", .format = true}, {.name = "--strict"},
+	{.name = "--json", .format = true}, {.name = "--html", .format = true}, {.name = "--csv=teams", .format = true},
+	{.name = "--strict"},
 	{.name = "--title", .takes = "a value", .joined = true, .text = true},
 	{.name = "--rules", .takes = "a value", .joined = true}};
 
@@ -210,14 +222,41 @@ static void readone(const nightfile &f, outfmt fmt, bool carets, std::FILE *sp, 
 		return;
 	}
 	warned += nwarn - forgiven(in) + strangers(n, known);
+	if (teamleague())
+		teamnight(n);
 	if (f.sheets && f.infolder)
 		besidesheets(f.path);
-	if (fmt == otext)
+	// A team league's recap is its pairings, written at the week's end.
+	bool recap = !teamleague();
+	if (fmt == otext && recap)
 		textnight(sp, n);
 	else if (fmt == ojson)
 		jsonnight(sp, n);
-	else if (fmt == ohtml)
+	else if (fmt == ohtml && recap)
 		htmlnight(sp, n);
+	if (fmt == ohtml)
+		gridnight(n);
+}
+
+// What the format fmt writes of the week's pairings f, to sp: the text's
+// and the page's recap, and the page's marks of the absent bowlers in the
+// grid; the JSON's pairing objects, to pp.
+static void writepairs(const fixtures &f, outfmt fmt, std::FILE *sp, std::FILE *pp)
+{
+	if (fmt == otext)
+		textpairs(sp, f);
+	else if (fmt == ohtml)
+		htmlpairs(sp, f);
+	else if (pp != nullptr)
+		jsonpairs(pp, f, thisweek);
+	for (int k = 0; fmt == ohtml && k < f.n; k++)
+		for (int j = 0; j < f.pairs[k].n; j++)
+			for (int q = 0; q < f.pairs[k].sides[j].nplace; q++) {
+				const place &p = f.pairs[k].sides[j].places[q];
+				bool away = p.marks[0] == mabsent || p.marks[1] == mabsent || p.marks[2] == mabsent;
+				if (away && p.bowler >= 0)
+					gridabsent(p.bowler);
+			}
 }
 
 int main(int argc, char *argv[])
@@ -234,43 +273,69 @@ int main(int argc, char *argv[])
 	nightargs(o.nights, argv + 1);
 	int files, dated;
 	surveynights(files, dated);
+	if (r == 0 && o.fmt == octeams && !teamleague())
+		misused(c, "--csv=teams is the standings of a team league, and no rules file names a team", "");
 	if (r != 0)
 		return unchecked(r);
-	std::FILE *sp = nullptr;
-	if (o.fmt != ocsv && (sp = spool()) == nullptr) {
+	// The night objects and the pairing objects of JSON each have a
+	// scratch file, since every night object goes first.
+	bool teams = teamleague();
+	std::FILE *sp = nullptr, *pp = nullptr;
+	if ((o.fmt != ocsv && o.fmt != octeams && (sp = spool()) == nullptr) ||
+		(o.fmt == ojson && teams && (pp = spool()) == nullptr)) {
 		std::fprintf(stderr, "skorvel-season: a scratch file: %s\n", std::strerror(errno));
 		return 2;
 	}
 	bool carets = istty(stderr);
-	int cannot = 0, bad = 0, warned = mixedweeks(files, dated);
+	int cannot = 0, bad = 0, unpaired = 0, warned = mixedweeks(files, dated);
 	while (nextweek()) {
-		weeklineof(thisweek.date, thisweek.number);
 		if (o.fmt == otext)
 			textweek(sp, thisweek);
 		else if (o.fmt == ohtml)
 			htmlweek(sp, thisweek);
+		if (o.fmt == ohtml)
+			gridweek(thisweek);
+		int before = cannot + bad;
 		while (const nightfile *f = weekfile())
 			readone(*f, o.fmt, carets, sp, cannot, bad, warned);
+		// A week of a night in error is not paired, since its games are not
+		// all known; its week line is a week's all the same.
+		if (teams && cannot + bad > before)
+			weeklineof(thisweek.date, thisweek.number);
+		if (teams && cannot + bad == before) {
+			if (pairweek(thisweek)) {
+				addweek(thispairs);
+				writepairs(thispairs, o.fmt, sp, pp);
+			} else {
+				unpaired++;
+			}
+		}
+		if (o.fmt == ohtml)
+			gridend();
 	}
 	cannot += unread;
 	int ruled = 0;  // the rules file's errors that the nights tell
 	warned += leftovers(ruled);
 	int strict = o.strict ? warned : 0;
-	if (sp != nullptr && (std::fflush(sp) != 0 || std::ferror(sp))) {
+	if ((sp != nullptr && (std::fflush(sp) != 0 || std::ferror(sp))) ||
+		(pp != nullptr && (std::fflush(pp) != 0 || std::ferror(pp)))) {
 		std::fprintf(stderr, "skorvel-season: a scratch file: %s\n", std::strerror(errno));
 		cannot++;
 	}
-	if (cannot + bad + strict + ruled > 0) {
+	if (cannot + bad + unpaired + strict + ruled > 0) {
 		bool first = ruled == 0;
 		std::fprintf(stderr, "skorvel-season: no standings written: %s", first ? "" : "the rules file has errors");
 		counted(bad, "night with errors", "nights with errors", first);
+		counted(unpaired, "week without its pairings", "weeks without their pairings", first);
 		counted(strict, "warning under --strict", "warnings under --strict", first);
 		counted(cannot, "file that cannot be read", "files that cannot be read", first);
 		std::fprintf(stderr, "\n");
 		return cannot > 0 ? 2 : 1;
 	}
 
-	rankbowlers();
+	rankbowlers(teams);
+	if (teams)
+		rankteams();
 	if (o.fmt != otext)
 		binary(stdout);  // the format's own line ends, on every platform
 	if (o.fmt == otext) {
@@ -278,15 +343,21 @@ int main(int argc, char *argv[])
 		copyout(sp);
 	} else if (o.fmt == ojson) {
 		copyout(sp);
+		if (pp != nullptr)
+			copyout(pp);
 		jsonplayers();
+		jsonteams();
 	} else if (o.fmt == ocsv) {
 		csvplayers();
+	} else if (o.fmt == octeams) {
+		csvteams();
 	} else {
 		htmlseason(o.title);
 		copyout(sp);
 		htmlend();
 	}
-	if (std::fflush(stdout) != 0 || std::ferror(stdout) || (sp != nullptr && std::ferror(sp))) {
+	if (std::fflush(stdout) != 0 || std::ferror(stdout) || (sp != nullptr && std::ferror(sp)) ||
+		(pp != nullptr && std::ferror(pp))) {
 		std::fprintf(stderr, "skorvel-season: standard output: %s\n", std::strerror(errno));
 		return 2;
 	}

@@ -4,9 +4,18 @@
 
 #include <cstddef>
 
+#include "fold.h"
+
 // Points in 120ths as written: whole, or with two decimals. In one of 8
 // buffers used in turn.
 const char *pointstext(long long p);
+// Points in 120ths as the text and the page write them, so that a sheet's
+// points add up: the whole number and its fraction as a vulgar fraction
+// where Unicode has one (5½, 1⅓), else in superscript and subscript digits
+// about a fraction slash (1¹⁄₁₂); the fraction alone for no whole point.
+// UTF-8, each character one column on a terminal; in one of 8 buffers used
+// in turn.
+const char *pointsshown(long long p);
 
 // A week by its number and its name, "week 2, 2026-09-10" (Week with a
 // capital for a heading), as every format names one. In one of 4 buffers
@@ -18,3 +27,6 @@ const char *weekcalled(int number, const char *called, bool heading);
 // and the handicap rule if there is one. The text writes it wrapped, the
 // page as HTML text.
 void sumup(char *out, std::size_t size);
+
+// The teams' highs as the text and the page name them ("Team game").
+extern const highname teamhighnames[nhighkind];
