@@ -119,7 +119,7 @@ static void sideof(int t, const week &w, side &s)
 }
 
 // Points worth tenths to the higher of x and y, shared on a tie, into a and b.
-static void award(int x, int y, int tenths, long long &a, long long &b)
+static void shareout(int x, int y, int tenths, long long &a, long long &b)
 {
 	long long worth = tenths * (share / 10);
 	a += x > y ? worth : x == y ? worth / 2 : 0;
@@ -137,8 +137,8 @@ static void pointsof(pairing &p)
 	if (a.bowled && b.bowled) {
 		const int *x = pointgames(a), *y = pointgames(b);
 		for (int m = 0; m < maxmat; m++)
-			award(x[m], y[m], rules.match, a.points, b.points);
-		award(pointseries(a), pointseries(b), rules.night, a.points, b.points);
+			shareout(x[m], y[m], rules.match, a.points, b.points);
+		shareout(pointseries(a), pointseries(b), rules.night, a.points, b.points);
 	} else if (a.bowled || b.bowled) {
 		(a.bowled ? a : b).points = (maxmat * rules.match + rules.night) * (share / 10);
 	}

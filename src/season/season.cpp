@@ -259,80 +259,66 @@ static void writepairs(const fixtures &f, outfmt fmt, std::FILE *sp, std::FILE *
 			}
 }
 
-int main(int argc, char *argv[])
+// What the week loop counts: the files that cannot be read, the nights with
+// errors, the weeks that cannot be paired and the warnings.
+struct tally {
+	int cannot, bad, unpaired, warned;
+};
+
+// Reads, folds and pairs every week, what the format fmt writes of each
+// going to sp (and the JSON's pairing objects to pp).
+static void readweeks(outfmt fmt, std::FILE *sp, std::FILE *pp, tally &t)
 {
-	// Nothing is done with a standard stream closed: the scratch file would
-	// take its place and get the standings.
-	if (!started("skorvel-season"))
-		return 2;
-	cmdline c = {usage, help, SKORVEL_VERSION, opts, nopt, argc, argv};
-	command o = parse(c);
-	int r = o.rules != nullptr ? readrules(o.rules) : 0;
-	if (vetnights(o.nights, argv + 1) != 0)
-		return 2;
-	nightargs(o.nights, argv + 1);
-	int files, dated;
-	surveynights(files, dated);
-	if (r == 0 && o.fmt == octeams && !teamleague())
-		misused(c, "--csv=teams is the standings of a team league, and no rules file names a team", "");
-	if (r != 0)
-		return unchecked(r);
-	// The night objects and the pairing objects of JSON each have a
-	// scratch file, since every night object goes first.
-	bool teams = teamleague();
-	std::FILE *sp = nullptr, *pp = nullptr;
-	if ((o.fmt != ocsv && o.fmt != octeams && (sp = spool()) == nullptr) ||
-		(o.fmt == ojson && teams && (pp = spool()) == nullptr)) {
-		std::fprintf(stderr, "skorvel-season: a scratch file: %s\n", std::strerror(errno));
-		return 2;
-	}
-	bool carets = istty(stderr);
-	int cannot = 0, bad = 0, unpaired = 0, warned = mixedweeks(files, dated);
+	bool carets = istty(stderr), teams = teamleague();
 	while (nextweek()) {
-		if (o.fmt == otext)
+		if (fmt == otext)
 			textweek(sp, thisweek);
-		else if (o.fmt == ohtml)
+		else if (fmt == ohtml)
 			htmlweek(sp, thisweek);
-		if (o.fmt == ohtml)
+		if (fmt == ohtml)
 			gridweek(thisweek);
-		int before = cannot + bad;
+		int before = t.cannot + t.bad;
 		while (const nightfile *f = weekfile())
-			readone(*f, o.fmt, carets, sp, cannot, bad, warned);
+			readone(*f, fmt, carets, sp, t.cannot, t.bad, t.warned);
 		// A week of a night in error is not paired, since its games are not
 		// all known; its week line is a week's all the same.
-		if (teams && cannot + bad > before)
+		if (teams && t.cannot + t.bad > before)
 			weeklineof(thisweek.date, thisweek.number);
-		if (teams && cannot + bad == before) {
+		if (teams && t.cannot + t.bad == before) {
 			if (pairweek(thisweek)) {
 				addweek(thispairs);
-				writepairs(thispairs, o.fmt, sp, pp);
+				writepairs(thispairs, fmt, sp, pp);
 			} else {
-				unpaired++;
+				t.unpaired++;
 			}
 		}
-		if (o.fmt == ohtml)
+		if (fmt == ohtml)
 			gridend();
 	}
-	cannot += unread;
-	int ruled = 0;  // the rules file's errors that the nights tell
-	warned += leftovers(ruled);
-	int strict = o.strict ? warned : 0;
-	if ((sp != nullptr && (std::fflush(sp) != 0 || std::ferror(sp))) ||
-		(pp != nullptr && (std::fflush(pp) != 0 || std::ferror(pp)))) {
-		std::fprintf(stderr, "skorvel-season: a scratch file: %s\n", std::strerror(errno));
-		cannot++;
-	}
-	if (cannot + bad + unpaired + strict + ruled > 0) {
-		bool first = ruled == 0;
-		std::fprintf(stderr, "skorvel-season: no standings written: %s", first ? "" : "the rules file has errors");
-		counted(bad, "night with errors", "nights with errors", first);
-		counted(unpaired, "week without its pairings", "weeks without their pairings", first);
-		counted(strict, "warning under --strict", "warnings under --strict", first);
-		counted(cannot, "file that cannot be read", "files that cannot be read", first);
-		std::fprintf(stderr, "\n");
-		return cannot > 0 ? 2 : 1;
-	}
+}
 
+// Says why no standings are written, if any reason stands (ruled: the
+// rules file's errors that the nights tell; strict: the warnings that
+// --strict counts), and gives the status; 0 when the standings go on.
+static int refused(const tally &t, int strict, int ruled)
+{
+	if (t.cannot + t.bad + t.unpaired + strict + ruled == 0)
+		return 0;
+	bool first = ruled == 0;
+	std::fprintf(stderr, "skorvel-season: no standings written: %s", first ? "" : "the rules file has errors");
+	counted(t.bad, "night with errors", "nights with errors", first);
+	counted(t.unpaired, "week without its pairings", "weeks without their pairings", first);
+	counted(strict, "warning under --strict", "warnings under --strict", first);
+	counted(t.cannot, "file that cannot be read", "files that cannot be read", first);
+	std::fprintf(stderr, "\n");
+	return t.cannot > 0 ? 2 : 1;
+}
+
+// Ranks the season and writes it in the format o asks for, what the weeks
+// wrote copied from sp and pp; the status.
+static int writeout(const command &o, std::FILE *sp, std::FILE *pp)
+{
+	bool teams = teamleague();
 	rankbowlers(teams);
 	if (teams)
 		rankteams();
@@ -362,4 +348,44 @@ int main(int argc, char *argv[])
 		return 2;
 	}
 	return 0;
+}
+
+int main(int argc, char *argv[])
+{
+	// Nothing is done with a standard stream closed: the scratch file would
+	// take its place and get the standings.
+	if (!started("skorvel-season"))
+		return 2;
+	cmdline c = {usage, help, SKORVEL_VERSION, opts, nopt, argc, argv};
+	command o = parse(c);
+	int r = o.rules != nullptr ? readrules(o.rules) : 0;
+	if (vetnights(o.nights, argv + 1) != 0)
+		return 2;
+	nightargs(o.nights, argv + 1);
+	int files, dated;
+	surveynights(files, dated);
+	if (r == 0 && o.fmt == octeams && !teamleague())
+		misused(c, "--csv=teams is the standings of a team league, and no rules file names a team", "");
+	if (r != 0)
+		return unchecked(r);
+	// The night objects and the pairing objects of JSON each have a
+	// scratch file, since every night object goes first.
+	std::FILE *sp = nullptr, *pp = nullptr;
+	if ((o.fmt != ocsv && o.fmt != octeams && (sp = spool()) == nullptr) ||
+		(o.fmt == ojson && teamleague() && (pp = spool()) == nullptr)) {
+		std::fprintf(stderr, "skorvel-season: a scratch file: %s\n", std::strerror(errno));
+		return 2;
+	}
+	tally t = {0, 0, 0, mixedweeks(files, dated)};
+	readweeks(o.fmt, sp, pp, t);
+	t.cannot += unread;
+	int ruled = 0;  // the rules file's errors that the nights tell
+	t.warned += leftovers(ruled);
+	if ((sp != nullptr && (std::fflush(sp) != 0 || std::ferror(sp))) ||
+		(pp != nullptr && (std::fflush(pp) != 0 || std::ferror(pp)))) {
+		std::fprintf(stderr, "skorvel-season: a scratch file: %s\n", std::strerror(errno));
+		t.cannot++;
+	}
+	int status = refused(t, o.strict ? t.warned : 0, ruled);
+	return status != 0 ? status : writeout(o, sp, pp);
 }
