@@ -159,10 +159,8 @@ static void nightpoints(night &n)
 	award(n, series, rules.night);
 }
 
-// The season's high of kind k, as v of bowler b in week w.
-static void reached(highkind k, int v, int b, const week &w)
+void reach(high &h, int v, int who, const week &w)
 {
-	high &h = highs[k];
 	if (v < h.value)
 		return;
 	if (v == h.value) {
@@ -170,7 +168,7 @@ static void reached(highkind k, int v, int b, const week &w)
 		return;
 	}
 	h.value = v;
-	h.who = b;
+	h.who = who;
 	h.more = 0;
 	h.week = w.number;
 	std::memcpy(h.name, w.name, sizeof h.name);
@@ -192,18 +190,18 @@ static void intoseason(const night &n)
 			b.hpins += g + hcp;
 			b.high = g > b.high ? g : b.high;
 			b.hhigh = g + hcp > b.hhigh ? g + hcp : b.hhigh;
-			reached(hgame, g, n.who[p], *n.in);
+			reach(highs[hgame], g, n.who[p], *n.in);
 			if (rules.handicap)
-				reached(hhgame, g + hcp, n.who[p], *n.in);
+				reach(highs[hhgame], g + hcp, n.who[p], *n.in);
 		}
 		b.games += count;
 		b.points += n.points[p];
 		if (count == maxmat) {
 			b.series = series > b.series ? series : b.series;
 			b.hseries = series + maxmat * hcp > b.hseries ? series + maxmat * hcp : b.hseries;
-			reached(hseries, series, n.who[p], *n.in);
+			reach(highs[hseries], series, n.who[p], *n.in);
 			if (rules.handicap)
-				reached(hhseries, series + maxmat * hcp, n.who[p], *n.in);
+				reach(highs[hhseries], series + maxmat * hcp, n.who[p], *n.in);
 		}
 		b.nights += count > 0;
 	}

@@ -31,6 +31,9 @@ struct high {
 	char name[weeknamemax];
 };
 extern high highs[nhighkind];
+// Holds v, of who (a bowler, or a team line) in week w, against the high h:
+// a new high, or one more that reaches it.
+void reach(high &h, int v, int who, const week &w);
 // Each high as the formats name it ("High game"), with the word for one
 // more of its kind and for several ("game", "games"); and the highs that
 // the season has: the scratch ones, and those with the handicap under a

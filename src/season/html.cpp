@@ -92,6 +92,20 @@ static void htmlrules()
 	std::printf("</p>\n");
 }
 
+// The cell of column c of a row of figures fig: points (c.fig below 0)
+// as the sheet shows them, a figure that does not exist as a dash.
+static void cell(const column &c, const long long *fig, long long points)
+{
+	std::printf("<td data-k=\"%s\">", c.key);
+	if (c.fig < 0)
+		std::printf("%s", pointsshown(points));
+	else if (fig[c.fig] < 0)
+		std::printf("&ndash;");
+	else
+		std::printf("%lld", fig[c.fig]);
+	std::printf("</td>");
+}
+
 // The standings, a row a bowler: under teams, headed Bowlers, with each
 // one's team and without points.
 static void htmlbowlers()
@@ -124,14 +138,7 @@ static void htmlbowlers()
 		for (const column &c : stcolumns) {
 			if ((!rules.handicap && c.handicap) || (teams && c.fig < 0))
 				continue;
-			std::printf("<td data-k=\"%s\">", c.key);
-			if (c.fig < 0)
-				std::printf("%s", pointsshown(bowlers[b].points));
-			else if (fig[c.fig] < 0)
-				std::printf("&ndash;");
-			else
-				std::printf("%lld", fig[c.fig]);
-			std::printf("</td>");
+			cell(c, fig, bowlers[b].points);
 		}
 		std::printf("</tr>\n");
 		any = any || shared[b];
@@ -176,14 +183,7 @@ static void htmlteams()
 		for (const column &c : teamcolumns) {
 			if (!rules.handicap && c.handicap)
 				continue;
-			std::printf("<td data-k=\"%s\">", c.key);
-			if (c.fig < 0)
-				std::printf("%s", pointsshown(c.fig == -1 ? teamrecords[t].points : teamrecords[t].lost));
-			else if (fig[c.fig] < 0)
-				std::printf("&ndash;");
-			else
-				std::printf("%lld", fig[c.fig]);
-			std::printf("</td>");
+			cell(c, fig, c.fig == -1 ? teamrecords[t].points : teamrecords[t].lost);
 		}
 		std::printf("</tr>\n");
 		any = any || teamshared[t];

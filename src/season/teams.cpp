@@ -14,23 +14,6 @@ bool teamshared[maxteam];
 const char *const teamfigname[nteamfigure] = {"pinfall", "pinfall_handicap", "high_game", "high_series",
 	"high_game_handicap", "high_series_handicap"};
 
-// The season's high team figure of kind k, as v of team t in week w.
-static void teamreached(highkind k, int v, int t, const week &w)
-{
-	high &h = teamhighs[k];
-	if (v < h.value)
-		return;
-	if (v == h.value) {
-		h.more++;
-		return;
-	}
-	h.value = v;
-	h.who = t;
-	h.more = 0;
-	h.week = w.number;
-	std::memcpy(h.name, w.name, sizeof h.name);
-}
-
 // A team's side of the week into its season.
 static void addside(const side &s)
 {
@@ -44,15 +27,15 @@ static void addside(const side &s)
 		r.hpins += s.withhcp[m];
 		r.high = s.scratch[m] > r.high ? s.scratch[m] : r.high;
 		r.hhigh = s.withhcp[m] > r.hhigh ? s.withhcp[m] : r.hhigh;
-		teamreached(hgame, s.scratch[m], s.team, thisweek);
+		reach(teamhighs[hgame], s.scratch[m], s.team, thisweek);
 		if (rules.handicap)
-			teamreached(hhgame, s.withhcp[m], s.team, thisweek);
+			reach(teamhighs[hhgame], s.withhcp[m], s.team, thisweek);
 	}
 	r.series = s.series > r.series ? s.series : r.series;
 	r.hseries = s.hseries > r.hseries ? s.hseries : r.hseries;
-	teamreached(hseries, s.series, s.team, thisweek);
+	reach(teamhighs[hseries], s.series, s.team, thisweek);
 	if (rules.handicap)
-		teamreached(hhseries, s.hseries, s.team, thisweek);
+		reach(teamhighs[hhseries], s.hseries, s.team, thisweek);
 }
 
 void addweek(const fixtures &f)
