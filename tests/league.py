@@ -72,6 +72,20 @@ def handicap(rule, avg):
     return max(0, (base - avg) * percent // 100)
 
 
+def tally(b, own, h):
+    """A night's games bowled, own, with the handicap h, into bowler b's record."""
+    b['games'] += len(own)
+    b['pins'] += sum(own)
+    b['hpins'] += sum(own) + h * len(own)
+    b['nights'] += bool(own)
+    for g in own:
+        b['high'] = max(b['high'] or 0, g)
+        b['hhigh'] = max(b['hhigh'] or 0, g + h)
+    if len(own) == 3:
+        b['series'] = max(b['series'] or 0, sum(own))
+        b['hseries'] = max(b['hseries'] or 0, sum(own) + 3 * h)
+
+
 def work(files, rules, written=points_text):
     """What skorvel-season makes of the nights, given in order: files is a
     list of (path, names, games[m][p]), rules a dict of match and night
@@ -119,16 +133,7 @@ def work(files, rules, written=points_text):
         for p, nm in enumerate(names):
             b, own, h = bowlers[nm], [g for g in score[p] if g is not None], hcp[p] or 0
             b['points'] += won[p]
-            b['games'] += len(own)
-            b['pins'] += sum(own)
-            b['hpins'] += sum(own) + h * len(own)
-            b['nights'] += bool(own)
-            for g in own:
-                b['high'] = max(b['high'] or 0, g)
-                b['hhigh'] = max(b['hhigh'] or 0, g + h)
-            if len(own) == 3:
-                b['series'] = max(b['series'] or 0, sum(own))
-                b['hseries'] = max(b['hseries'] or 0, sum(own) + 3 * h)
+            tally(b, own, h)
         out.append({'kind': 'night', 'week': number, 'date': date, 'file': path, 'players': [
             {'name': nm, 'games': score[p], 'handicap': hcp[p], 'points': written(won[p])}
             for p, nm in enumerate(names)]})

@@ -239,16 +239,7 @@ def work(files, rules, written=league.points_text):
 
         for nm, sc in score.items():
             b, own, h = bowlers[nm], [g for g in sc if g is not None], hcp[nm] or 0
-            b['games'] += len(own)
-            b['pins'] += sum(own)
-            b['hpins'] += sum(own) + h * len(own)
-            b['nights'] += bool(own)
-            for g in own:
-                b['high'] = max(b['high'] or 0, g)
-                b['hhigh'] = max(b['hhigh'] or 0, g + h)
-            if len(own) == 3:
-                b['series'] = max(b['series'] or 0, sum(own))
-                b['hseries'] = max(b['hseries'] or 0, sum(own) + 3 * h)
+            league.tally(b, own, h)
         if teams:
             pairings += week(number, date, rules, score, avg, hcp, standing, absent, lineup, vacancy)
 
