@@ -1284,7 +1284,8 @@ for what, argv, says in (
 # A sheets file is a night, read as skorvel-enter reads it: its games are
 # those of the score file that skorvel-enter makes of it. Beside its score
 # file in a folder, the sheets file is the night, and a score file that is
-# not the one it makes is warned of, which --strict lets pass.
+# not the one it makes is warned of, which --strict lets pass; a name's
+# bytes past ASCII compare as they are.
 rng = random.Random(29)
 names = ['Alpha', 'Ann Lee', 'Zoë']
 games = [[tn.game(rng), tn.game(rng, True), []] for _ in range(3)]
@@ -1302,11 +1303,11 @@ STALE = b': warning: differs from the score file that skorvel-enter makes of %s,
 whole = [[tn.game(rng) for _ in range(2)] for _ in range(3)]
 mended = [row[:] for row in whole]
 mended[1][0] = tn.game(rng)
-for what, txt, says in (('the same', tn.scorefile(['Alpha', 'Bravo'], whole), b''),
-                        ('the same but for CR LF', tn.scorefile(['Alpha', 'Bravo'], whole).replace('\n', '\r\n'), b''),
-                        ('another', tn.scorefile(['Alpha', 'Bravo'], mended),
+for what, txt, says in (('the same', tn.scorefile(['Alpha', 'Zoë'], whole), b''),
+                        ('the same but for CR LF', tn.scorefile(['Alpha', 'Zoë'], whole).replace('\n', '\r\n'), b''),
+                        ('another', tn.scorefile(['Alpha', 'Zoë'], mended),
                          b'beside' + B + b'2026-09-03.txt' + STALE % (b'beside' + B + b'2026-09-03.sheets'))):
-    put('beside/2026-09-03.sheets', teams.sheets(['Alpha', 'Bravo'], whole))
+    put('beside/2026-09-03.sheets', teams.sheets(['Alpha', 'Zoë'], whole))
     put('beside/2026-09-03.txt', txt)
     for strict in ([], ['--strict']):
         rc, out, err = run(['--json'] + strict + ['beside'])

@@ -48,7 +48,7 @@ bool staletxt(const char *txt)
 			else if (next != EOF)
 				std::ungetc(next, f);
 		}
-		same = at < n && made[at++] == ch;
+		same = at < n && static_cast<unsigned char>(made[at++]) == ch;
 	}
 	same = same && at == n && !std::ferror(f);
 	std::fclose(f);
