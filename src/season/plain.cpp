@@ -44,18 +44,26 @@ static void textrow(const layout &t, const char *pl, const char *nm, const char 
 	std::printf("\n");
 }
 
-// A row of the table, the name and team on a line of their own above
-// the figures where they do not fit their columns.
+// A row of the table, of the name nm and the team tm as read: the name and
+// team on lines of their own above the figures where they do not fit their
+// columns, broken at a blank or where a line is full, never inside a
+// character as shown.
 static void textentry(const layout &t, const char *pl, const char *nm, const char *tm, cells c)
 {
-	if (width(nm) <= t.nw && (t.tw == 0 || width(tm) <= t.tw)) {
-		textrow(t, pl, nm, tm, c);
+	const char *snm = textname(nm), *stm = textname(tm);
+	if (width(snm) <= t.nw && (t.tw == 0 || width(stm) <= t.tw)) {
+		textrow(t, pl, snm, stm, c);
 		return;
 	}
+	// The team in its column still, after a name that fits its own.
+	int pad = width(snm) < t.nw ? t.nw - width(snm) : 0;
+	char line[256];
 	if (t.tw > 0)
-		std::printf("%5s  %s  %s\n", pl, nm, tm);
+		std::snprintf(line, sizeof line, "%5s  %s%*s  %s", pl, nm, pad, "", tm);
 	else
-		std::printf("%5s  %s\n", pl, nm);
+		std::snprintf(line, sizeof line, "%5s  %s", pl, nm);
+	std::fflush(stdout);
+	putwrapped(stdout, line, 7);
 	textrow(t, "", "", "", c);
 }
 
@@ -134,11 +142,11 @@ static void bowlercells(int b, cells out)
 	}
 }
 
-// The team of bowler b as the text names it: its name shown, - for none.
+// The team of bowler b as the text names it: its name, - for none.
 static const char *teamname(int b)
 {
 	int t = teamof(bowlers[b].name);
-	return t >= 0 ? textname(teamlines[t].name) : "-";
+	return t >= 0 ? teamlines[t].name : "-";
 }
 
 // The bowlers' standings, with a legend where a place is shared.
@@ -156,7 +164,7 @@ static void textbowlers()
 	for (int k = 0; k < nbowler; k++) {
 		bowlercells(k, rows[k]);
 		nw = width(textname(bowlers[k].name)) > nw ? width(textname(bowlers[k].name)) : nw;
-		tw = teams && width(teamname(k)) > tw ? width(teamname(k)) : tw;
+		tw = teams && width(textname(teamname(k))) > tw ? width(textname(teamname(k))) : tw;
 	}
 	widths(t, nw, tw, rows, nbowler);
 	textheads(t, "Team");
@@ -165,7 +173,7 @@ static void textbowlers()
 		int b = ranked[k];
 		char pl[16];
 		std::snprintf(pl, sizeof pl, "%d%s", placed[b], shared[b] ? "=" : " ");
-		textentry(t, pl, textname(bowlers[b].name), teams ? teamname(b) : "", rows[b]);
+		textentry(t, pl, bowlers[b].name, teams ? teamname(b) : "", rows[b]);
 		any = any || shared[b];
 	}
 	if (any && teams)
@@ -227,7 +235,7 @@ static void textteams()
 		int tm = teamranked[k];
 		char pl[16];
 		std::snprintf(pl, sizeof pl, "%d%s", teamplaced[tm], teamshared[tm] ? "=" : " ");
-		textentry(t, pl, textname(teamlines[tm].name), "", rows[tm]);
+		textentry(t, pl, teamlines[tm].name, "", rows[tm]);
 		any = any || teamshared[tm];
 	}
 	if (any)

@@ -188,10 +188,14 @@ static void recapscore(recapline &l, int c, int v, mark how)
 // on the line of the games that the points go by.
 static void textside(std::FILE *to, const side &s)
 {
-	const char *tm = teamlines[s.team].name;
-	std::fputs("    ", to);
-	std::fputs(plainlen(tm) >= 0 ? tm : shown(tm, static_cast<int>(std::strlen(tm))), to);
-	std::fputs(s.bowled ? "\n" : ": no bowler bowled a ball\n", to);
+	const char *tm = teamlines[s.team].name, *how = s.bowled ? "" : ": no bowler bowled a ball";
+	if (plainlen(tm) >= 0) {  // a name of 24 bytes and its words fit a line
+		std::fprintf(to, "    %s%s\n", tm, how);
+	} else {
+		char line[teamlen + 48];
+		std::snprintf(line, sizeof line, "    %s%s", tm, how);
+		putwrapped(to, line, 6);
+	}
 	if (!s.bowled) {
 		recapline l = {{}, 0};
 		recaplead(to, l, "      Points", 12);
@@ -244,9 +248,8 @@ void textpairs(std::FILE *to, const fixtures &f)
 		if (plainlen(a) >= 0 && plainlen(b) >= 0) {  // two names of 24 bytes and their words fit a line
 			std::fprintf(to, "  %s%s%s\n", a, p.n == 2 ? " against " : ": a bye", b);
 		} else {
-			char line[8 * teamlen + 16];
-			std::snprintf(line, sizeof line, "  %s%s%s", shown(a, static_cast<int>(std::strlen(a))),
-				p.n == 2 ? " against " : ": a bye", shown(b, static_cast<int>(std::strlen(b))));
+			char line[2 * teamlen + 16];
+			std::snprintf(line, sizeof line, "  %s%s%s", a, p.n == 2 ? " against " : ": a bye", b);
 			putwrapped(to, line, 4);
 		}
 		for (int j = 0; j < p.n; j++)
