@@ -451,7 +451,8 @@ for k, (what, nights, rulestext, argv, status, want) in enumerate(ERRORS):
            '%d %r' % (rc, said))
 
 # A week with a night in error is not paired, since its games are not all
-# known: the night's error alone is said, with or without its week line.
+# known: the night's error alone is said, with or without its week line,
+# and no team line's bowler is said to bowl in none of the nights.
 root = os.path.join(TMP, 'badnight')
 os.makedirs(os.path.join(root, 'nights'))
 with open(os.path.join(root, 'nights', '2026-01-08-a.txt'), 'w', encoding='utf-8') as f:
@@ -464,6 +465,28 @@ for what, weekline in (('no week line', ''), ('its week line', 'week 2026-01-08 
     rc, out, err = run(['--json', '--rules', 'league.rules', 'nights'], root)
     expect('a night in error in a week of %s: status 1, its error and no other said' % what,
            rc == 1 and out == b'' and b'week line' not in err and b'no week of the season' not in err and
+           b'bowls in none of the nights' not in err and
            err.endswith(b'\n' + NOTHING.encode() + b'1 night with errors\n'), '%d %r' % (rc, err))
+
+# Team names of bytes that are not UTF-8, and a bowler's, shown escaped:
+# the text keeps to 79 columns and breaks no escape across its lines.
+root = os.path.join(TMP, 'escaped')
+os.makedirs(os.path.join(root, 'nights'))
+odd, accented, who = b'\xff' * 24, b'\xc3' * 12 + b'\xe9' * 12, b'\xff\xfe\xfd\xfc\xfb\xfa\xf9\xf8'
+for name, names in (('2026-01-01-a.txt', [b'A', b'B']), ('2026-01-01-b.txt', [who])):
+    text = teams.tn.scorefile(['P%d' % k for k in range(len(names))],
+                              [[teams.tn.game(rng) for _ in names] for _ in range(3)]).encode()
+    for k, nm in enumerate(names):
+        text = text.replace(b'\nP%d\n' % k, b'\n' + nm + b'\n', 1)
+    with open(os.path.join(root, 'nights', name), 'wb') as f:
+        f.write(text)
+with open(os.path.join(root, 'league.rules'), 'wb') as f:
+    f.write(b'handicap 200 90\nlineup 3\nvacancy 100\nteam "' + odd + b'" A B\nteam "' + accented + b'" "' + who +
+            b'"\nweek 2026-01-01 "' + odd + b'" "' + accented + b'"\n')
+rc, out, err = run(['--rules', 'league.rules', 'nights'], root)
+lines = out.decode('utf-8').replace('\r\n', '\n').split('\n')
+broken = [line for line in lines if len(line) > 79 or re.search(r'\\(x[0-9a-f]?)?$', line)]
+expect('team names of bytes not UTF-8: --text, status 0, every line in 79 columns, no escape broken',
+       rc == 0 and not broken and '\\xff' * 18 in out.decode('utf-8'), '%d %r' % (rc, broken[:3]))
 
 sys.exit(done())

@@ -379,8 +379,11 @@ int main(int argc, char *argv[])
 	tally t = {0, 0, 0, mixedweeks(files, dated)};
 	readweeks(o.fmt, sp, pp, t);
 	t.cannot += unread;
+	// What of the rules file no night uses is known once every night is
+	// read: with one in error, its bowlers would seem to bowl in none.
 	int ruled = 0;  // the rules file's errors that the nights tell
-	t.warned += leftovers(ruled);
+	if (t.cannot + t.bad == 0)
+		t.warned += leftovers(ruled);
 	if ((sp != nullptr && (std::fflush(sp) != 0 || std::ferror(sp))) ||
 		(pp != nullptr && (std::fflush(pp) != 0 || std::ferror(pp)))) {
 		std::fprintf(stderr, "skorvel-season: a scratch file: %s\n", std::strerror(errno));
