@@ -508,8 +508,8 @@ def season(rng, nweeks=None, bench=False):
                 continue
             came = [b for k, b in enumerate(line) if b not in twin and
                     rng.random() < (0.85 if lineup is None or k < lineup else 0.3)]
-            if automatic and not came and line[0] not in twin:
-                came = [line[0]]
+            if automatic and line[0] not in came and line[0] not in twin:
+                came = [line[0]] + came  # a team of the week's one pairing comes, its first bowler at least
             here += came
         if undated:  # a week a file: at most four, the extras first to stay away
             here += [b for b in extras if rng.random() < 0.3 and len(here) < 4]
