@@ -859,7 +859,8 @@ expect('rules file: team and week lines, establish, lineup, absentee and vacancy
        [(o['name'], list(o)[-1], o['team']) for o in objs if o['kind'] == 'player'] ==
        [('Alpha', 'team', 'Pin #1'), ('Bravo', 'team', None)]
        and [line for line in text(err).splitlines() if line.startswith(R)] ==
-       ['rules.txt:1:6: warning: the week 2024-02-29 is no week of the season: its pairings count for nothing',
+       ['rules.txt:1:6: warning: the week 2024-02-29 is no week of the season: its weeks have no dates: write the '
+        'week\'s number, 1',
         'rules.txt:2:6: warning: the week 2 is no week of the season: its pairings count for nothing',
         'rules.txt:3:21: warning: "Ann Lee" of the team "Pin #1" bowls in none of the nights: a name misspelt?',
         'rules.txt:4:15: warning: "Cleo" of the team "Strikers" bowls in none of the nights: a name misspelt?'],

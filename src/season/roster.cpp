@@ -16,6 +16,7 @@ member members[maxteam * maxmember];
 int nmember;
 weekline weeklines[maxweekline];
 int nweekline;
+weekslooked looked;
 
 // The names that the team lines and the week lines give teams, each once,
 // with its team line, pending while there is none, or inerror when a team
@@ -43,6 +44,7 @@ static const char takesweek[] =
 void clearroster()
 {
 	nteamline = nmember = nweekline = nteamword = waiting = nerred = 0;
+	looked = {};
 	teamseen = false;
 }
 
@@ -250,7 +252,7 @@ void readweek(int at, int &i)
 		firstweekcol = at;
 	}
 	weekline &l = weeklines[nweekline];
-	l = {date, number, ruleno, w.col, n, {}, false};
+	l = {date, number, ruleno, w.col, n, {}, false, 0};
 	for (int k = 0; k < n; k++) {
 		int x = findteam(t[k].text);
 		l.team[k] = static_cast<unsigned char>(x >= 0 ? x : newteamword(t[k].text, pending));
@@ -307,6 +309,15 @@ int teamof(const char *nm)
 
 int weeklineof(int date, int number)
 {
+	if (date > 0 && looked.dated++ == 0)
+		looked.firstdate = date;
+	looked.undated += date == 0;
+	looked.last = number;
+	// A week line by the number of a dated week is none of its, but its
+	// warning can name the date that the week goes by.
+	for (int w = 0; w < nweekline && date > 0; w++)
+		if (weeklines[w].date == 0 && weeklines[w].number == number)
+			weeklines[w].dateof = date;
 	for (int w = 0; w < nweekline; w++)
 		if (weeklines[w].date == date && (date > 0 || weeklines[w].number == number)) {
 			weeklines[w].used = true;
