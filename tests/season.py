@@ -779,6 +779,23 @@ RULES = [
      '5:6: error: the week 7 is given twice: the first is on line 4'),
     ('a week\'s team that is no team, the team lines after it', 'week 3 A D\n' + TEAMS,
      '1:10: error: "D" is no team of a team line'),
+    # A week line that names a team whose own line has an error gets no
+    # second error for it, before or after that line; a name of no team
+    # line beside it still does, and so does a week line in a file whose
+    # only team lines are in error.
+    ('a week\'s team whose line has a bowler of another team', 'team Pins Zed Amy\nteam Gutters Gus Ivy Hal Zed\n'
+     'week 2026-09-03 Gutters Pins\nweek 2026-09-10 Pins Gutters\n',
+     '2:26: error: "Zed" is a bowler of the team "Pins" too, on line 1: a bowler is in one team'),
+    ('a week\'s team whose line has a bowler twice, the week line first', 'week 3 Pins "Ten Pins"\n'
+     'team "Ten Pins" Gus Ivy Gus\nteam Pins Amy\n',
+     '2:25: error: "Gus" is twice in this team: the first is at column 17'),
+    ('a week\'s team whose line has a quote left open', TEAMS + 'team Gutters Gus "Ivy\nweek 3 A Gutters B D\n',
+     '4:18: error: the quoted text has no closing quote\nrules.txt:5:20: error: "D" is no team of a team line'),
+    ('a week\'s teams whose lines have no bowlers and 9', 'team Gutters\nteam Pins A B C D E F G H I\n'
+     'week 3 Gutters Pins\n', '1:13: error: %s\nrules.txt:2:27: error: a team of more than 8 bowlers: a team line '
+     'holds at most 8' % TAKESTEAM),
+    ('a week\'s team of the 65th team line', ''.join('team T%d B%d\n' % (k, k) for k in range(65)) +
+     'week 3 T0 T64\n', '65:1: error: more than 64 team lines: a season holds at most 64 teams'),
     ('a week\'s team with a blank, unquoted', TEAMS + 'team "Pin Pals" w\nweek 3 Pin Pals B C\n',
      '5:8: error: "Pin" is no team, but "Pin Pals" is: a name with a blank is written in double quotes'),
     ('a week\'s team of 25 bytes', TEAMS + 'week 3 A %s\n' % ('x' * 25),
@@ -842,7 +859,8 @@ expect('rules file: team and week lines, establish, lineup, absentee and vacancy
        [(o['name'], list(o)[-1], o['team']) for o in objs if o['kind'] == 'player'] ==
        [('Alpha', 'team', 'Pin #1'), ('Bravo', 'team', None)]
        and [line for line in text(err).splitlines() if line.startswith(R)] ==
-       ['rules.txt:1:6: warning: the week 2024-02-29 is no week of the season: its pairings count for nothing',
+       ['rules.txt:1:6: warning: the week 2024-02-29 is no week of the season: its weeks have no dates: write the '
+        'week\'s number, 1',
         'rules.txt:2:6: warning: the week 2 is no week of the season: its pairings count for nothing',
         'rules.txt:3:21: warning: "Ann Lee" of the team "Pin #1" bowls in none of the nights: a name misspelt?',
         'rules.txt:4:15: warning: "Cleo" of the team "Strikers" bowls in none of the nights: a name misspelt?'],

@@ -450,6 +450,43 @@ for k, (what, nights, rulestext, argv, status, want) in enumerate(ERRORS):
     expect('%s: status %d, said, nothing written' % (what, status), rc == status and out == b'' and said == want,
            '%d %r' % (rc, said))
 
+# A week line that names its week the other way from the season's weeks,
+# by number where they go by dates or by date where they have none: its
+# warning says how they go, with the date of the week of its number where
+# there is one. Each case: its nights, its week lines, the status and the
+# rules file's warnings of week lines.
+NOWEEK = 'league.rules:%d:6: warning: the week %s is no week of the season: '
+OTHERWAY = [
+    ('by number in a dated season', ['2026-09-03', '2026-09-10', '2026-09-17'],
+     'week 2 A B\nweek 7 B A\nweek 2026-09-24 A B\n', 0,
+     [NOWEEK % (4, '2') + 'its weeks go by their dates, such as 2026-09-10',
+      NOWEEK % (5, '7') + 'its weeks go by their dates: write the week\'s date, such as 2026-09-03',
+      NOWEEK % (6, '2026-09-24') + 'its pairings count for nothing']),
+    ('by number in a dated week that no week line pairs', ['2026-09-03-a', '2026-09-03-b'], 'week 1 A B\n', 1,
+     [NOWEEK % (4, '1') + 'its weeks go by their dates, such as 2026-09-03']),
+    ('by date in an undated season', ['week1', 'week2', 'week3'], 'week 2026-09-10 A B\nweek 4 A B\n', 0,
+     [NOWEEK % (4, '2026-09-10') + 'its weeks have no dates: write the week\'s number, from 1 to 3',
+      NOWEEK % (5, '4') + 'its pairings count for nothing']),
+    ('by date in a season of one undated week', ['week1'], 'week 2026-09-03 A B\n', 0,
+     [NOWEEK % (4, '2026-09-03') + 'its weeks have no dates: write the week\'s number, 1']),
+    ('by number and by date in a season of both', ['2026-09-03', 'week2'], 'week 1 A B\nweek 2026-09-10 A B\n', 0,
+     [NOWEEK % (4, '1') + 'the season\'s week 1 goes by its date, 2026-09-03',
+      NOWEEK % (5, '2026-09-10') + 'its pairings count for nothing']),
+]
+for k, (what, files, weeklines, status, want) in enumerate(OTHERWAY):
+    root = os.path.join(TMP, 'otherway%d' % k)
+    os.makedirs(os.path.join(root, 'nights'))
+    for name in files:  # two teams a week, or three where a week has two files
+        with open(os.path.join(root, 'nights', name + '.txt'), 'w', encoding='utf-8') as f:
+            names = ['Dana'] if name.endswith('-b') else ['Alpha', 'Cleo']
+            f.write(teams.tn.scorefile(names, [[teams.tn.game(rng) for _ in names] for _ in range(3)]))
+    with open(os.path.join(root, 'league.rules'), 'w', encoding='utf-8') as f:
+        f.write(THREE + weeklines)
+    rc, out, err = run(['--json', '--rules', 'league.rules', 'nights'], root)
+    said = [line for line in err.decode('utf-8', 'replace').splitlines() if ' is no week of the season: ' in line]
+    expect('a week line %s: status %d, said how the weeks go' % (what, status), rc == status and said == want,
+           '%d %r' % (rc, err))
+
 # A week with a night in error is not paired, since its games are not all
 # known: the night's error alone is said, with or without its week line,
 # and no team line's bowler is said to bowl in none of the nights.

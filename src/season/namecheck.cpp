@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bowlers.h"
+#include "dates.h"
 #include "league.h"
 #include "namecheck.h"
 #include "names.h"
@@ -104,19 +105,35 @@ static int unbowledteam(int t, int &errors)
 	return warned;
 }
 
-// Warns of week line w when no week of the season is it.
+// Warns of week line w when no week of the season is it: where the line
+// names its week by number and the season's weeks by date, or the other
+// way round, saying how they go, and else that its pairings count for
+// nothing.
 static int unusedweek(int w)
 {
 	const weekline &l = weeklines[w];
 	if (l.used)
 		return 0;
-	char week[16];
+	char week[16], day[11], why[80];
 	if (l.date > 0)
-		std::snprintf(week, sizeof week, "%04d-%02d-%02d", l.date / 10000, l.date / 100 % 100, l.date % 100);
+		datetext(l.date, week);
 	else
 		std::snprintf(week, sizeof week, "%d", l.number);
-	diagnose(rulespath, l.line, l.col, false, "the week %s is no week of the season: its pairings count for nothing",
-		week);
+	bool dated = looked.dated > 0 && looked.undated == 0, undated = looked.undated > 0 && looked.dated == 0;
+	datetext(l.dateof > 0 ? l.dateof : looked.firstdate, day);
+	if (l.date == 0 && l.dateof > 0 && dated)
+		std::snprintf(why, sizeof why, "its weeks go by their dates, such as %s", day);
+	else if (l.date == 0 && l.dateof > 0)
+		std::snprintf(why, sizeof why, "the season's week %d goes by its date, %s", l.number, day);
+	else if (l.date == 0 && dated)
+		std::snprintf(why, sizeof why, "its weeks go by their dates: write the week's date, such as %s", day);
+	else if (l.date > 0 && undated && looked.last > 1)
+		std::snprintf(why, sizeof why, "its weeks have no dates: write the week's number, from 1 to %d", looked.last);
+	else if (l.date > 0 && undated)
+		std::snprintf(why, sizeof why, "its weeks have no dates: write the week's number, 1");
+	else
+		std::snprintf(why, sizeof why, "its pairings count for nothing");
+	diagnose(rulespath, l.line, l.col, false, "the week %s is no week of the season: %s", week, why);
 	return 1;
 }
 

@@ -13,8 +13,10 @@ int strangers(const night &n, int first);
 
 // Once every night is folded: warns of each name of an average line or a
 // team line that bowls in none of the nights, naming a bowler whose name
-// is like it, and of each week line that is no week of the season; says
-// as an error each two neighbouring bowlers of a team line that bowl in
-// none of the nights while the two joined by a blank do. The number of
-// warnings; the errors are added to errors.
+// is like it, and of each week line that is no week of the season (how
+// the weeks go where it names its week by number and they go by their
+// dates, or the other way round); says as an error each two neighbouring
+// bowlers of a team line that bowl in none of the nights while the two
+// joined by a blank do. The number of warnings; the errors are added to
+// errors.
 int leftovers(int &errors);

@@ -16,18 +16,23 @@ member members[maxteam * maxmember];
 int nmember;
 weekline weeklines[maxweekline];
 int nweekline;
+weekslooked looked;
 
 // The names that the team lines and the week lines give teams, each once,
-// with its team line, -1 while there is none. A week line's team is an
-// index here until the file is read; at most maxteam names wait for their
-// team line, since a season of more could not hold them.
-inline constexpr int maxname = 2 * maxteam;
+// with its team line, pending while there is none, or inerror when a team
+// line of that name had an error. A week line's team is an index here
+// until the file is read; at most maxteam names wait for their team line,
+// since a season of more could not hold them, and at most maxteam are
+// marked in error, so that a week line naming one gets no second error.
+inline constexpr int maxname = 3 * maxteam;
+inline constexpr int pending = -1, inerror = -2;
 struct teamword {
 	char name[teamlen];
 	int team;
 };
 static teamword teamwords[maxname];
-static int nteamword, waiting;
+static int nteamword, waiting, nerred;
+static bool teamseen;  // whether the file has a team line, right or wrong
 // Each week line's teams' columns, and the first week line's key's.
 static short teamcol[maxweekline][maxteam];
 static int firstweek, firstweekcol;
@@ -36,7 +41,12 @@ static const char takesteam[] = "team takes a team's name and its bowlers, 1 to 
 static const char takesweek[] =
 	"week takes a week (its date, such as 2026-09-03, or its number) and the teams that meet, two by two";
 
-void clearroster() { nteamline = nmember = nweekline = nteamword = waiting = 0; }
+void clearroster()
+{
+	nteamline = nmember = nweekline = nteamword = waiting = nerred = 0;
+	looked = {};
+	teamseen = false;
+}
 
 // The index of the team name nm among the names, or -1.
 static int findteam(const char *nm)
@@ -47,13 +57,13 @@ static int findteam(const char *nm)
 	return -1;
 }
 
-// A new name of a team, with its team line, or -1 for a name waiting for one.
+// A new name of a team, with its team line, pending or inerror.
 static int newteamword(const char *nm, int team)
 {
 	teamword &w = teamwords[nteamword];
 	std::memcpy(w.name, nm, std::strlen(nm) + 1);
 	w.team = team;
-	waiting += team < 0;
+	waiting += team == pending;
 	return nteamword++;
 }
 
@@ -83,12 +93,12 @@ static bool newmember(const rulevalue *b, int n)
 }
 
 // A team line read without an error into the tables: the team nm, its
-// word's slot k (-1 for a name that no week line gave), its n bowlers b.
+// word's slot k (-1 for a name new to the file), its n bowlers b.
 static void keepteam(const rulevalue &nm, const rulevalue *b, int n, int k)
 {
 	if (k < 0)
 		k = newteamword(nm.text, nteamline);
-	else
+	else if (teamwords[k].team == pending)
 		waiting--;
 	teamwords[k].team = nteamline;
 	teamline &t = teamlines[nteamline];
@@ -107,21 +117,38 @@ static void keepteam(const rulevalue &nm, const rulevalue *b, int n, int k)
 	nteamline++;
 }
 
+// Marks the team nm, whose line has an error, so that a week line that
+// names it is not said to name no team; a name that is a team's is kept.
+static void erredteam(const rulevalue &nm)
+{
+	int k = findteam(nm.text);
+	if (nm.size == 0 || nm.size > teamlen - 1 || nerred == maxteam || (k >= 0 && teamwords[k].team != pending))
+		return;
+	nerred++;
+	if (k < 0) {
+		newteamword(nm.text, inerror);
+	} else {
+		teamwords[k].team = inerror;
+		waiting--;
+	}
+}
+
 void readteam(int at, int &i)
 {
 	rulevalue nm, b[maxmember + 1];
 	int got = ruleword(i, nm), n = 0;
+	bool named = got > 0;
+	teamseen = true;
 	while (got > 0 && n <= maxmember && (got = ruleword(i, b[n])) > 0)
 		n++;
-	if (got < 0)
-		return;
-	if (n == 0) {
-		misrule(i + 1, "%s", takesteam);
-		return;
-	}
-	if (n > maxmember) {
-		misrule(b[maxmember].col, "a team of more than %d bowlers: a team line holds at most %d", maxmember,
-			maxmember);
+	if (got < 0 || n == 0 || n > maxmember) {
+		if (got >= 0 && n == 0)
+			misrule(i + 1, "%s", takesteam);
+		else if (got > 0)
+			misrule(b[maxmember].col, "a team of more than %d bowlers: a team line holds at most %d", maxmember,
+				maxmember);
+		if (named)
+			erredteam(nm);
 		return;
 	}
 	int before = ruleerrors, k = findteam(nm.text);
@@ -138,6 +165,8 @@ void readteam(int at, int &i)
 		newmember(b, m);
 	if (ruleerrors == before)
 		keepteam(nm, b, n, k);
+	else
+		erredteam(nm);
 }
 
 // The week of a week line, its date or its number into date and number;
@@ -223,10 +252,10 @@ void readweek(int at, int &i)
 		firstweekcol = at;
 	}
 	weekline &l = weeklines[nweekline];
-	l = {date, number, ruleno, w.col, n, {}, false};
+	l = {date, number, ruleno, w.col, n, {}, false, 0};
 	for (int k = 0; k < n; k++) {
 		int x = findteam(t[k].text);
-		l.team[k] = static_cast<unsigned char>(x >= 0 ? x : newteamword(t[k].text, -1));
+		l.team[k] = static_cast<unsigned char>(x >= 0 ? x : newteamword(t[k].text, pending));
 		teamcol[nweekline][k] = static_cast<short>(t[k].col);
 	}
 	nweekline++;
@@ -256,14 +285,14 @@ static bool noteam(int w, int k)
 
 void endroster()
 {
-	if (nweekline > 0 && nteamline == 0) {
+	if (nweekline > 0 && !teamseen) {
 		misruleat(firstweek, firstweekcol, "a week line pairs the teams of team lines, and the file has no team line");
 		return;
 	}
 	for (int w = 0; w < nweekline; w++) {
 		weekline &l = weeklines[w];
 		for (int k = 0; k < l.size; k++)
-			if (teamwords[l.team[k]].team < 0 && noteam(w, k))
+			if (teamwords[l.team[k]].team == pending && noteam(w, k))
 				k++;
 		for (int k = 0; k < l.size; k++)
 			l.team[k] = static_cast<unsigned char>(teamwords[l.team[k]].team >= 0 ? teamwords[l.team[k]].team : 0);
@@ -280,6 +309,15 @@ int teamof(const char *nm)
 
 int weeklineof(int date, int number)
 {
+	if (date > 0 && looked.dated++ == 0)
+		looked.firstdate = date;
+	looked.undated += date == 0;
+	looked.last = number;
+	// A week line by the number of a dated week is none of its, but its
+	// warning can name the date that the week goes by.
+	for (int w = 0; w < nweekline && date > 0; w++)
+		if (weeklines[w].date == 0 && weeklines[w].number == number)
+			weeklines[w].dateof = date;
 	for (int w = 0; w < nweekline; w++)
 		if (weeklines[w].date == date && (date > 0 || weeklines[w].number == number)) {
 			weeklines[w].used = true;

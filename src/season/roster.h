@@ -34,22 +34,34 @@ extern int nmember;
 // A week line: its week, by date (YYYYMMDD, such as 20260903) or, with
 // date 0, by number; where the week stands in the line; the teams in
 // pairs, team[0] meeting team[1], team[2] meeting team[3] and so on, each
-// a team line; and whether a week of the season is it.
+// a team line; whether a week of the season is it; and for a week line by
+// number, the date of the season's week of that number, 0 for none.
 struct weekline {
 	int date, number;
 	int line, col;
 	int size;
 	unsigned char team[maxteam];
 	bool used;
+	int dateof;
 };
 extern weekline weeklines[maxweekline];
 extern int nweekline;
+
+// The weeks that week lines were looked up for: how many had a date and
+// how many had none, the first one's date (0 before one), and the last
+// week's number.
+struct weekslooked {
+	int dated, undated;
+	int firstdate, last;
+};
+extern weekslooked looked;
 
 // The team of the bowler of this name, or -1 for one in no team line.
 int teamof(const char *nm);
 
 // The week line of the week of this date (yyyymmdd) or, for a week
-// without a date (date 0), of this number, marked used; -1 for none.
+// without a date (date 0), of this number, marked used; -1 for none. Asked
+// once a week of the season, in order, so that looked counts them.
 int weeklineof(int date, int number);
 
 // For the rules reader: no teams and no weeks; the values of a team line
