@@ -47,26 +47,13 @@ static int avgfor(const char *nm, int b) { return b >= 0 ? weekaverage(bowlers[b
 // A place's handicap from an average, -1 for none.
 static int hcpof(int avg) { return rules.handicap && avg >= 0 ? handicap(avg) : -1; }
 
-// Team t's side of week w: whether it bowled, its places game by game,
-// its team games and series.
-static void sideof(int t, const week &w, side &s)
+// Who of team line tl takes a place in each game of week w, and how:
+// each bowler's score (pins) and mark (how) by game, from the bowlers who
+// bowled (who, in the table), then under a lineup the absentees at their
+// averages (avg); and each game's vacancies (vac).
+static void takeplaces(const teamline &tl, const week &w, const int *who, const int *avg, int pins[][maxmat],
+	mark how[][maxmat], int vac[maxmat])
 {
-	const teamline &tl = teamlines[t];
-	s = {};
-	s.team = t;
-	int who[maxmember], avg[maxmember];
-	for (int k = 0; k < tl.size; k++) {
-		const char *nm = members[tl.first + k].name;
-		who[k] = findbowler(nm);
-		avg[k] = avgfor(nm, who[k]);
-		for (int m = 0; m < maxmat; m++)
-			s.bowled = s.bowled || scoreof(who[k], m, w) >= 0;
-	}
-	if (!s.bowled)
-		return;
-	// Each bowler's score and mark in each game, and each game's vacancies.
-	int pins[maxmember][maxmat], vac[maxmat];
-	mark how[maxmember][maxmat];
 	for (int m = 0; m < maxmat; m++) {
 		int taken = 0;
 		for (int k = 0; k < tl.size; k++) {
@@ -82,6 +69,13 @@ static void sideof(int t, const week &w, side &s)
 			}
 		vac[m] = taken < rules.lineup ? rules.lineup - taken : 0;
 	}
+}
+
+// The places of side s, its line's bowlers in the line's order and then
+// its vacancies, from what takeplaces gave; then its team games and series.
+static void fillside(side &s, const teamline &tl, const int *who, const int *avg, int pins[][maxmat],
+	mark how[][maxmat], const int vac[maxmat])
+{
 	int vhcp = rules.vacancy >= 0 ? hcpof(rules.vacancy) : -1, vscore = rules.vacancy >= 0 ? rules.vacancy : 0;
 	for (int k = 0; k < tl.size; k++) {
 		if (how[k][0] == mnone && how[k][1] == mnone && how[k][2] == mnone)
@@ -95,9 +89,7 @@ static void sideof(int t, const week &w, side &s)
 			p.marks[m] = how[k][m];
 		}
 	}
-	for (int v = 0; v < maxmember; v++) {
-		if (v >= vac[0] && v >= vac[1] && v >= vac[2])
-			break;
+	for (int v = 0; v < maxmember && (v < vac[0] || v < vac[1] || v < vac[2]); v++) {
 		place &p = s.places[s.nplace++];
 		p.member = p.bowler = -1;
 		p.hcp = vhcp;
@@ -116,6 +108,29 @@ static void sideof(int t, const week &w, side &s)
 		s.series += s.scratch[m];
 		s.hseries += s.withhcp[m];
 	}
+}
+
+// Team t's side of week w: whether it bowled, its places game by game,
+// its team games and series.
+static void sideof(int t, const week &w, side &s)
+{
+	const teamline &tl = teamlines[t];
+	s = {};
+	s.team = t;
+	int who[maxmember], avg[maxmember];
+	for (int k = 0; k < tl.size; k++) {
+		const char *nm = members[tl.first + k].name;
+		who[k] = findbowler(nm);
+		avg[k] = avgfor(nm, who[k]);
+		for (int m = 0; m < maxmat; m++)
+			s.bowled = s.bowled || scoreof(who[k], m, w) >= 0;
+	}
+	if (!s.bowled)
+		return;
+	int pins[maxmember][maxmat], vac[maxmat];
+	mark how[maxmember][maxmat];
+	takeplaces(tl, w, who, avg, pins, how, vac);
+	fillside(s, tl, who, avg, pins, how, vac);
 }
 
 // Points worth tenths to the higher of x and y, shared on a tie, into a and b.

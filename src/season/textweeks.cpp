@@ -183,6 +183,17 @@ static void recapscore(recapline &l, int c, int v, mark how)
 	recapmarked(l, c, v, how == mabsent ? "a " : how == mvacant ? "v " : "");
 }
 
+// The line of a team that bowled no ball in the week: its points, none.
+static void nopoints(std::FILE *to)
+{
+	recapline l = {{}, 0};
+	recaplead(to, l, "      Points", 12);
+	for (int c = rgames; c < rpoints; c++)
+		recapcell(l, c, "");
+	recapcell(l, rpoints, "0");
+	recapend(to, l);
+}
+
 // One team's side of a pairing: its name, its places, its team games and
 // series, scratch and with the handicap under a rule, and the points won
 // on the line of the games that the points go by.
@@ -197,12 +208,7 @@ static void textside(std::FILE *to, const side &s)
 		putwrapped(to, line, 6);
 	}
 	if (!s.bowled) {
-		recapline l = {{}, 0};
-		recaplead(to, l, "      Points", 12);
-		for (int c = rgames; c < rpoints; c++)
-			recapcell(l, c, "");
-		recapcell(l, rpoints, "0");
-		recapend(to, l);
+		nopoints(to);
 		return;
 	}
 	for (int k = 0; k < s.nplace; k++) {
