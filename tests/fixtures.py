@@ -84,3 +84,38 @@ def markup(page, tags):
     parsed = Page()
     parsed.feed(page)
     return parsed.strange, ''.join(parsed.text)
+
+
+class Tables(html.parser.HTMLParser):
+    """A page's tables as rows of cell texts, by the table's class: with
+    keep, the rows of every table of one class one after another, else
+    those of its last; with soft, a soft hyphen (where a long word may
+    break) kept in the text, else left out."""
+
+    def __init__(self, keep=True, soft=False):
+        super().__init__()
+        self.keep, self.soft = keep, soft
+        self.table, self.rows, self.cell = None, {}, None
+
+    def handle_starttag(self, tag, attrs):
+        if tag == 'table':
+            self.table = dict(attrs).get('class')
+            if self.keep:
+                self.rows.setdefault(self.table, [])
+            else:
+                self.rows[self.table] = []
+        elif tag == 'tr' and self.table:
+            self.rows[self.table].append([])
+        elif tag in ('td', 'th') and self.table:
+            self.cell = ''
+
+    def handle_endtag(self, tag):
+        if tag in ('td', 'th') and self.cell is not None and self.table:
+            self.rows[self.table][-1].append(self.cell)
+            self.cell = None
+        elif tag == 'table':
+            self.table = None
+
+    def handle_data(self, d):
+        if self.cell is not None:
+            self.cell += d if self.soft else d.replace('\xad', '')

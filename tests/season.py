@@ -13,7 +13,6 @@ On Windows (under an emulator) a pattern such as nights\\*.txt is expanded
 by the program itself.
 """
 import datetime
-import html.parser
 import json
 import os
 import random
@@ -24,6 +23,7 @@ import sys
 import tempfile
 import unicodedata
 
+import fixtures
 import league
 import teams
 import tournaments as tn
@@ -157,40 +157,29 @@ def recap(want, handicap, page=False):
     return rows
 
 
-class Page(html.parser.HTMLParser):
-    """The page's tables as rows of cell texts, and the charts' labels."""
+class Page(fixtures.Tables):
+    """The page's tables as rows of cell texts (of each class, its last
+    table), and the charts' labels and the highs."""
 
     def __init__(self):
-        super().__init__()
-        self.table, self.rows, self.cell, self.labels, self.highs, self.inli = None, {}, None, [], [], False
+        super().__init__(keep=False, soft=True)
+        self.labels, self.highs, self.inli = [], [], False
 
     def handle_starttag(self, tag, attrs):
-        a = dict(attrs)
-        if tag == 'table':
-            self.table = a.get('class')
-            self.rows[self.table] = []
-        elif tag == 'tr' and self.table:
-            self.rows[self.table].append([])
-        elif tag in ('td', 'th') and self.table:
-            self.cell = ''
-        elif tag == 'svg':
-            self.labels.append(a.get('aria-label'))
+        super().handle_starttag(tag, attrs)
+        if tag == 'svg':
+            self.labels.append(dict(attrs).get('aria-label'))
         elif tag == 'li':
             self.inli = True
             self.highs.append('')
 
     def handle_endtag(self, tag):
-        if tag in ('td', 'th') and self.cell is not None and self.table:
-            self.rows[self.table][-1].append(self.cell)
-            self.cell = None
-        elif tag == 'table':
-            self.table = None
-        elif tag == 'li':
+        super().handle_endtag(tag)
+        if tag == 'li':
             self.inli = False
 
     def handle_data(self, d):
-        if self.cell is not None:
-            self.cell += d
+        super().handle_data(d)
         if self.inli:
             self.highs[-1] += d
 

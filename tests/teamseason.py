@@ -15,7 +15,6 @@ makes of SEED, as its failures name it; with WEEKS above 0, one of 8 teams
 and that many dated weeks, score files only, in the one folder, for the
 benchmark. --example: the example league's nights into DIR.
 """
-import html.parser
 import json
 import os
 import random
@@ -25,6 +24,7 @@ import sys
 import tempfile
 import unicodedata
 
+import fixtures
 import league
 import teams
 from fixtures import done, expect, read
@@ -240,35 +240,6 @@ def recap_text(want, rule):
     return out
 
 
-class Page(html.parser.HTMLParser):
-    """The page's tables as rows of cell texts, by the table's class."""
-
-    def __init__(self):
-        super().__init__()
-        self.table, self.rows, self.cell = None, {}, None
-
-    def handle_starttag(self, tag, attrs):
-        a = dict(attrs)
-        if tag == 'table':
-            self.table = a.get('class')
-            self.rows.setdefault(self.table, [])
-        elif tag == 'tr' and self.table:
-            self.rows[self.table].append([])
-        elif tag in ('td', 'th') and self.table:
-            self.cell = ''
-
-    def handle_endtag(self, tag):
-        if tag in ('td', 'th') and self.cell is not None and self.table:
-            self.rows[self.table][-1].append(self.cell)
-            self.cell = None
-        elif tag == 'table':
-            self.table = None
-
-    def handle_data(self, d):
-        if self.cell is not None:
-            self.cell += d.replace('\xad', '')  # a soft hyphen, where a long word may break
-
-
 def page_rows(want, rule):
     """The rows that the page's team standings, bowlers and recap must
     show, of the model's objects, the points as the page writes them."""
@@ -324,7 +295,7 @@ def sheet_checks(what, argv, cwd, files, rules):
     expect('%s: the text\'s recap of every week, each pairing and each place, is the model\'s' % what, got == wanted,
            '%r' % (next(((g, w) for g, w in zip(got, wanted) if g != w), (len(got), len(wanted))),))
     rc, out, err = run(['--html'] + argv, cwd)
-    pg = Page()
+    pg = fixtures.Tables()
     pg.feed(out.decode('utf-8'))
     teamrows, bowlerrows, recap = page_rows(want, rule)
     for title, key, rows in (('team standings', 'season teams', teamrows), ('bowlers', 'season', bowlerrows),
